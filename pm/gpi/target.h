@@ -38,6 +38,9 @@ struct DrawTarget {
   // Size of the drawing area in its own units (window width and height), for queries.
   int width = 0;
   int height = 0;
+  // Called after drawing changed pixels of `surface` (device rectangle); the window manager
+  // uses it to tell the display backend what to present. May be empty.
+  std::function<void(const DeviceRect&)> changed;
 };
 
 // Fills the target; false when the window or bitmap behind it no longer exists.
@@ -48,9 +51,5 @@ using TargetResolver = std::function<bool(DrawTarget&)>;
 HPS CreateTargetPS(HAB hab, HWND owner, TargetResolver resolver);
 // Implemented by the graphics engine: releases a space made by CreateTargetPS.
 void DestroyTargetPS(HPS hps);
-
-// Implemented by the window manager: tells the display backend that device pixels of the
-// screen surface changed, so it can present them. Drawing on other surfaces never calls it.
-void ScreenChanged(cairo_surface_t* surface, const DeviceRect& area);
 
 }  // namespace pm::detail
