@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "pm/resources.h"
 
@@ -41,4 +43,9 @@ TEST(ModuleResources, FileEmbeddedAtBuildTimeIsRegisteredBeforeMain) {
   const char expected[] = "LPX\0embedded bytes 0123456789abcdef\n";
   ASSERT_EQ(size, sizeof expected - 1);
   EXPECT_EQ(0, memcmp(p, expected, size));
+}
+
+TEST(TestEnvironment, TestsRunHeadless) {
+  ASSERT_NE(getenv("PM_DISPLAY"), nullptr);
+  EXPECT_STREQ(getenv("PM_DISPLAY"), "headless");
 }
