@@ -46,7 +46,7 @@ void setWindowName(int16_t, const char* name) {
 
 FakeToolkit::FakeToolkit() {
     gFake = this;
-    toolkitCalls() = {getUsercolor, setNextUsercolor, deleteUsercolors, setWindowName};
+    toolkitCalls() = {getUsercolor, setNextUsercolor, deleteUsercolors, setWindowName, nullptr};
 }
 
 FakeToolkit::~FakeToolkit() {

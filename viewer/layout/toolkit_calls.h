@@ -1,4 +1,5 @@
-// The toolkit services the parser and the style code call (user colours and the window name).
+// The toolkit services the parser and the style code call (user colours, the window name and
+// its background erasing).
 // They are reached through one table so that the viewer's parsing can run and be tested without
 // windows; an entry that is null means the service is not available (colours then stay unmapped
 // and the window name is not set).
@@ -15,6 +16,8 @@ struct LSToolkitCalls {
     void (*deleteUsercolors)(int16_t instance);
     // Sets the name (title) of a toolkit window.
     void (*setWindowName)(int16_t window, const char* name);
+    // Switches the erasing of a window's background before painting on (1) or off (0).
+    void (*eraseBackground)(int16_t window, int16_t flag);
 };
 
 // The table in use; its entries may be replaced (by the library start-up or by tests).

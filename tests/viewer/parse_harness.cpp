@@ -1,0 +1,113 @@
+#include "parse_harness.h"
+
+#include <cstdio>
+
+namespace {
+
+LSParseEnv makeEnv(ParseHarness& h, int32_t ownsWindow, LFLoadImage loader) {
+    LSParseEnv env;
+    env.input = &h.input;
+    env.output = &h.output;
+    env.styles = &h.styles;
+    env.view = &h.view;
+    env.page = &h.page;
+    env.showImages = &h.showImages;
+    env.ownsWindow = ownsWindow;
+    env.instance = 0;
+    env.window = 7;
+    env.loadImage = loader;
+    return env;
+}
+
+std::string number(int64_t n) {
+    char text[24];
+    std::snprintf(text, sizeof text, ":%lld", static_cast<long long>(n));
+    return text;
+}
+
+const char* commandName(uint8_t code) {
+    static const char* names[] = {"?",     "FONT",  "STYLE",   "ANCHOR",  "NOP",   "IMAGE",   "FIGURE",
+                                  "RULE",  "CLEAR", "PRE",     "CONTROL", "TABLE", "CELLEND", "BULLET"};
+    return code < 14 ? names[code] : "?";
+}
+
+}  // namespace
+
+ParseHarness::ParseHarness(int32_t ownsWindow, LFLoadImage loader)
+    : parser(makeEnv(*this, ownsWindow, loader)) {}
+
+std::string ParseHarness::parse(const std::string& html) {
+    input.loadBuffer(html.data(), int32_t(html.size()));
+    parser.parse();
+    std::string d = describe(output);
+    if (!d.empty() && d.back() == '\n') d.pop_back();
+    return d;
+}
+
+std::vector<ParseHarness::Command> ParseHarness::commands() const {
+    std::vector<Command> found;
+    const uint8_t* d = output.data();
+    for (int32_t i = 0; i < output.length(); ++i) {
+        if (d[i] != kOutCommand || i + 5 >= output.length()) continue;
+        uint32_t v = uint32_t(d[i + 2]) | uint32_t(d[i + 3]) << 8 | uint32_t(d[i + 4]) << 16 | uint32_t(d[i + 5]) << 24;
+        found.push_back({d[i + 1], v});
+        i += 5;
+    }
+    return found;
+}
+
+std::vector<LSTextStyle> ParseHarness::styles_() const {
+    std::vector<LSTextStyle> found;
+    for (LSTextStyle* s : recordsOf<LSTextStyle>(OUT_STYLE)) found.push_back(*s);
+    return found;
+}
+
+std::string describe(const LCOutput& output) {
+    std::string s;
+    const uint8_t* d = output.data();
+    for (int32_t i = 0; i < output.length(); ++i) {
+        uint8_t c = d[i];
+        if (c != kOutCommand) {
+            s += char(c);
+            continue;
+        }
+        uint8_t code = d[i + 1];
+        uint32_t v = uint32_t(d[i + 2]) | uint32_t(d[i + 3]) << 8 | uint32_t(d[i + 4]) << 16 | uint32_t(d[i + 5]) << 24;
+        i += 5;
+        s += '{';
+        s += commandName(code);
+        switch (code) {
+        case OUT_ANCHOR:
+            if (LSAnchor* a = output.record<LSAnchor>(v)) {
+                s += a->nameOnly ? ":#" : ":";
+                s += a->href;
+            }
+            break;
+        case OUT_IMAGE:
+            if (LSImage* img = output.record<LSImage>(v)) {
+                s += ':';
+                s += img->src;
+            }
+            break;
+        case OUT_FIGURE:
+            if (LSFigure* f = output.record<LSFigure>(v)) {
+                s += ':';
+                s += f->src;
+            }
+            break;
+        case OUT_CLEAR:
+            if (LSClear* c = output.record<LSClear>(v)) s += number(c->side);
+            break;
+        case OUT_BULLET:
+            if (LSBullet* b = output.record<LSBullet>(v)) s += number(b->kind);
+            break;
+        case OUT_PRE:
+            s += number(int64_t(v));
+            break;
+        default:
+            break;
+        }
+        s += '}';
+    }
+    return s;
+}
