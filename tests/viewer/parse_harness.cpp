@@ -39,10 +39,12 @@ ParseHarness::ParseHarness(int32_t ownsWindow, LFLoadImage loader)
 std::string ParseHarness::parse(const std::string& html) {
     input.loadBuffer(html.data(), int32_t(html.size()));
     parser.parse();
-    std::string d = describe(output);
+    std::string d = ::describe(output);
     if (!d.empty() && d.back() == '\n') d.pop_back();
     return d;
 }
+
+std::string ParseHarness::describe() const { return ::describe(output); }
 
 std::vector<ParseHarness::Command> ParseHarness::commands() const {
     std::vector<Command> found;

@@ -28,6 +28,8 @@ struct ParseHarness {
 
     // Parses the text; returns the description of the stream (without the final line break).
     std::string parse(const std::string& html);
+    // The description of the stream as it stands.
+    std::string describe() const;
     // Every command of the stream with its record number, in order.
     struct Command {
         uint8_t code;
