@@ -41,7 +41,7 @@ TEST(ParseBlocks, HeadingNumbersWhenTheStyleAsksForThem) {
     heading("<H2>", 2, 1);
     heading("<H3 SKIP=4>", 3, 1);
     heading("<H2>", 2, 2);
-    EXPECT_EQ(h.describe(), "{STYLE}\r3. {STYLE} 3.1 {STYLE} 3.1.4 {STYLE} C.B ");
+    EXPECT_EQ(h.describe(), "{STYLE}\r3. {STYLE}\r3.1 {STYLE}\r3.1.4 {STYLE}\rC.B ");
 }
 
 TEST(ParseBlocks, ParagraphsAndBlockEnds) {
