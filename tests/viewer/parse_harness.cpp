@@ -58,6 +58,25 @@ std::vector<ParseHarness::Command> ParseHarness::commands() const {
     return found;
 }
 
+bool ParseHarness::commandsValid() const {
+    for (const Command& c : commands()) {
+        bool valid = false;
+        switch (c.code) {
+        case OUT_STYLE: valid = output.record<LSTextStyle>(c.value) != nullptr; break;
+        case OUT_ANCHOR: valid = output.record<LSAnchor>(c.value) != nullptr; break;
+        case OUT_IMAGE: valid = output.record<LSImage>(c.value) != nullptr; break;
+        case OUT_FIGURE: valid = output.record<LSFigure>(c.value) != nullptr; break;
+        case OUT_RULE: valid = output.record<LSRule>(c.value) != nullptr; break;
+        case OUT_CLEAR: valid = output.record<LSClear>(c.value) != nullptr; break;
+        case OUT_BULLET: valid = output.record<LSBullet>(c.value) != nullptr; break;
+        case OUT_PRE: valid = c.value <= 1; break;
+        default: break;
+        }
+        if (!valid) return false;
+    }
+    return true;
+}
+
 std::vector<LSTextStyle> ParseHarness::styles_() const {
     std::vector<LSTextStyle> found;
     for (LSTextStyle* s : recordsOf<LSTextStyle>(OUT_STYLE)) found.push_back(*s);

@@ -36,6 +36,8 @@ struct ParseHarness {
         uint32_t value;
     };
     std::vector<Command> commands() const;
+    // True when every command names a record of the type its code stands for.
+    bool commandsValid() const;
     // The styles of the OUT_STYLE commands, in order.
     std::vector<LSTextStyle> styles_() const;
     template <class T>
