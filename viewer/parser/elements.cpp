@@ -1,5 +1,6 @@
 #include "parser/elements.h"
 
+#include <cctype>
 #include <strings.h>
 
 #include "layout/style_sheet.h"
@@ -86,8 +87,11 @@ const LSElement kElements[] = {
 };
 
 int32_t findElement(const char* name) {
+    // Table names are upper case; comparing the first letter first keeps the linear search
+    // cheap.
+    char first = char(std::toupper(uint8_t(name[0])));
     for (int32_t i = 1; kElements[i].name[0]; ++i) {
-        if (strcasecmp(kElements[i].name, name) == 0) return i;
+        if (kElements[i].name[0] == first && strcasecmp(kElements[i].name, name) == 0) return i;
     }
     return -1;
 }
