@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "core/memory_pool.h"
 #include "lpx/messages.h"
 
@@ -72,6 +76,45 @@ void reportBlockError(int16_t instance, const unsigned char* pool, int32_t p, in
   Li_Sys_Message(instance, message);
 }
 
+// Best fit over the gap capacities: the index of the smallest capacity that holds size,
+// the lowest index among equals, or -1; *capacity receives it. Eight capacities at a time
+// where the machine has SSE2: a minimum first, then the first lane that equals it.
+int32_t bestFit(const int16_t* capacities, int32_t count, int32_t size, int32_t* capacity) {
+  constexpr int32_t kNone = INT16_MAX;  // no gap of a 16 KB pool reaches it
+  int32_t best = kNone;
+  int32_t i = 0;
+#ifdef __SSE2__
+  const __m128i tooSmallLimit = _mm_set1_epi16(static_cast<int16_t>(size));
+  const __m128i none = _mm_set1_epi16(INT16_MAX);
+  __m128i minimum = none;
+  for (; i + 8 <= count; i += 8) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(capacities + i));
+    __m128i tooSmall = _mm_cmpgt_epi16(tooSmallLimit, v);
+    minimum = _mm_min_epi16(minimum, _mm_or_si128(_mm_and_si128(tooSmall, none),
+                                                  _mm_andnot_si128(tooSmall, v)));
+  }
+  alignas(16) int16_t lanes[8];
+  _mm_store_si128(reinterpret_cast<__m128i*>(lanes), minimum);
+  for (int16_t lane : lanes) best = std::min<int32_t>(best, lane);
+#endif
+  for (; i < count; ++i) {
+    if (capacities[i] >= size) best = std::min<int32_t>(best, capacities[i]);
+  }
+  if (best == kNone) return -1;
+  *capacity = best;
+  int32_t at = 0;
+#ifdef __SSE2__
+  const __m128i wanted = _mm_set1_epi16(static_cast<int16_t>(best));
+  for (; at + 8 <= count; at += 8) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(capacities + at));
+    int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(v, wanted));
+    if (mask != 0) return at + __builtin_ctz(static_cast<unsigned>(mask)) / 2;
+  }
+#endif
+  while (capacities[at] != best) ++at;
+  return at;
+}
+
 }  // namespace
 
 int16_t checkPool(int16_t instance, const unsigned char* pool) {
@@ -94,25 +137,15 @@ int16_t checkPool(int16_t instance, const unsigned char* pool) {
 }
 
 unsigned char* placeBlock(int16_t instance, Pool& pool, int32_t size) {
-  // The manager's hot path. Best fit is the smallest capacity that holds size, the lowest
-  // gap among equals. Capacity and index are packed into one key (capacity in the high
-  // half), so the smallest key of the gaps that fit names the winner: a single minimum over
-  // the array, which the compiler vectorises.
-  const int16_t* capacities = pool.capacities.data();
-  const size_t count = pool.capacities.size();
-  constexpr uint32_t kNone = UINT32_MAX;
-  uint32_t bestKey = kNone;
-  for (size_t i = 0; i < count; ++i) {
-    int32_t capacity = capacities[i];
-    uint32_t key = (static_cast<uint32_t>(capacity) << 16) | static_cast<uint32_t>(i);
-    bestKey = std::min(bestKey, capacity >= size ? key : kNone);
-  }
-  if (bestKey == kNone) {
+  // The manager's hot path: the best gap of the pool (see bestFit).
+  int32_t best = 0;
+  const int32_t found = bestFit(pool.capacities.data(),
+                                static_cast<int32_t>(pool.capacities.size()), size, &best);
+  if (found < 0) {
     Li_Sys_Message(instance, "Calloc:  Fehler 1");
     return nullptr;
   }
-  const auto best = static_cast<int32_t>(bestKey >> 16);
-  const size_t at = bestKey & 0xFFFF;
+  const auto at = static_cast<size_t>(found);
 
   unsigned char* base = pool.base;
   const int32_t following = pool.offsets[at];
