@@ -4,11 +4,7 @@
 
 #include <string>
 
-#include "layout/output.h"
-#include "layout/style_sheet.h"
-#include "layout/view_colors.h"
-#include "parser/input.h"
-#include "parser/parser.h"
+#include "parser/document.h"
 
 namespace {
 
@@ -18,27 +14,11 @@ int32_t picture(void*, const char*, const char*, LSPicture* p) {
     return 0;
 }
 
-struct Viewer {
-    LCInput input;
-    LCOutput output;
-    LCStyleSheet styles;
-    LSViewColors view;
-    LSPageInfo page;
-    int32_t showImages = 1;
-    LCParser parser{env()};
-
-    LSParseEnv env() {
-        LSParseEnv e;
-        e.input = &input;
-        e.output = &output;
-        e.styles = &styles;
-        e.view = &view;
-        e.page = &page;
-        e.showImages = &showImages;
-        e.loadImage = picture;
-        return e;
-    }
-};
+LCDocument* newDocument() {
+    LSDocumentPlace place;
+    place.loadImage = picture;
+    return new LCDocument(place);
+}
 
 const char* kSentence =
     "Die <EM>Werkstatt</EM> liegt am Ende der Stra&szlig;e, hinter dem <A HREF=\"hof.htm\">Hof</A>; "
@@ -83,10 +63,9 @@ std::string imagePage() {
 }
 
 void parsePage(benchmark::State& state, const std::string& html) {
-    static Viewer* viewer = new Viewer;
+    static LCDocument* viewer = newDocument();
     for (auto _ : state) {
-        viewer->input.loadBuffer(html.data(), int32_t(html.size()));
-        viewer->parser.parse();
+        viewer->parseBuffer(html.data(), int32_t(html.size()));
         benchmark::DoNotOptimize(viewer->output.length());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(html.size()));

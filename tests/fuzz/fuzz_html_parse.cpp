@@ -3,12 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "layout/output.h"
 #include "layout/records.h"
-#include "layout/style_sheet.h"
-#include "layout/view_colors.h"
-#include "parser/input.h"
-#include "parser/parser.h"
+#include "parser/document.h"
 
 namespace {
 
@@ -21,36 +17,19 @@ int32_t loadNothing(void*, const char*, const char* source, LSPicture* picture) 
     }
 }
 
-struct Viewer {
-    LCInput input;
-    LCOutput output;
-    LCStyleSheet styles;
-    LSViewColors view;
-    LSPageInfo page;
-    int32_t showImages = 1;
-    LCParser parser{env()};
-
-    LSParseEnv env() {
-        LSParseEnv e;
-        e.input = &input;
-        e.output = &output;
-        e.styles = &styles;
-        e.view = &view;
-        e.page = &page;
-        e.showImages = &showImages;
-        e.loadImage = loadNothing;
-        return e;
-    }
-};
+LCDocument* newDocument() {
+    LSDocumentPlace place;
+    place.loadImage = loadNothing;
+    return new LCDocument(place);
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Viewer* viewer = new Viewer;
+    static LCDocument* viewer = newDocument();
     if (size == 0 || size > size_t(kInputFileCapacity)) return 0;
     viewer->showImages = data[0] & 1;
-    viewer->input.loadBuffer(reinterpret_cast<const char*>(data), int32_t(size));
-    viewer->parser.parse();
+    viewer->parseBuffer(reinterpret_cast<const char*>(data), int32_t(size));
 
     // Every command the parser wrote must name a record of the type its code stands for.
     LCOutput& out = viewer->output;

@@ -4,19 +4,12 @@
 
 namespace {
 
-LSParseEnv makeEnv(ParseHarness& h, int32_t ownsWindow, LFLoadImage loader) {
-    LSParseEnv env;
-    env.input = &h.input;
-    env.output = &h.output;
-    env.styles = &h.styles;
-    env.view = &h.view;
-    env.page = &h.page;
-    env.showImages = &h.showImages;
-    env.ownsWindow = ownsWindow;
-    env.instance = 0;
-    env.window = 7;
-    env.loadImage = loader;
-    return env;
+LSDocumentPlace place(int32_t ownsWindow, LFLoadImage loader) {
+    LSDocumentPlace p;
+    p.window = 7;
+    p.ownsWindow = ownsWindow;
+    p.loadImage = loader;
+    return p;
 }
 
 std::string number(int64_t n) {
@@ -34,11 +27,17 @@ const char* commandName(uint8_t code) {
 }  // namespace
 
 ParseHarness::ParseHarness(int32_t ownsWindow, LFLoadImage loader)
-    : parser(makeEnv(*this, ownsWindow, loader)) {}
+    : document(place(ownsWindow, loader)),
+      input(document.input),
+      output(document.output),
+      styles(document.styles),
+      view(document.view),
+      page(document.page),
+      showImages(document.showImages),
+      parser(document.parser) {}
 
 std::string ParseHarness::parse(const std::string& html) {
-    input.loadBuffer(html.data(), int32_t(html.size()));
-    parser.parse();
+    document.parseBuffer(html.data(), int32_t(html.size()));
     std::string d = ::describe(output);
     if (!d.empty() && d.back() == '\n') d.pop_back();
     return d;

@@ -7,22 +7,19 @@
 #include <vector>
 
 #include "fake_toolkit.h"
-#include "layout/output.h"
 #include "layout/records.h"
-#include "layout/style_sheet.h"
-#include "layout/view_colors.h"
-#include "parser/input.h"
-#include "parser/parser.h"
+#include "parser/document.h"
 
 struct ParseHarness {
     FakeToolkit toolkit;
-    LCInput input;
-    LCOutput output;
-    LCStyleSheet styles;
-    LSViewColors view;
-    LSPageInfo page;
-    int32_t showImages = 1;
-    LCParser parser;
+    LCDocument document;
+    LCInput& input;
+    LCOutput& output;
+    LCStyleSheet& styles;
+    LSViewColors& view;
+    LSPageInfo& page;
+    int32_t& showImages;
+    LCParser& parser;
 
     explicit ParseHarness(int32_t ownsWindow = 0, LFLoadImage loader = nullptr);
 

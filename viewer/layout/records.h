@@ -61,12 +61,10 @@ struct LSPicture {
     int32_t height = 0;
 };
 
-// An inline or floating image (IMG).
-struct LSImage {
+// What images and figures share: the attributes that place a picture, and the picture.
+struct LSPictureRecord {
     char id[kIdSize] = {};
     char src[kUrlSize] = {};
-    char alt[kUrlSize] = {};
-    int32_t ismap = 0;
     int32_t hspace = -1;
     int32_t vspace = -1;
     int32_t width = 0;
@@ -75,25 +73,18 @@ struct LSImage {
     int32_t heightUnit = WIDTH_UNSET;
     int32_t units = UNIT_NONE;
     int32_t align = 0;
-    void* marginBlock = nullptr;  // the layout's block of a floating image
     LSPicture picture;
+    void* marginBlock = nullptr;  // the layout's block of a floating picture
+};
+
+// An inline or floating image (IMG).
+struct LSImage : LSPictureRecord {
+    char alt[kUrlSize] = {};
+    int32_t ismap = 0;
 };
 
 // A floating figure (FIG).
-struct LSFigure {
-    char id[kIdSize] = {};
-    char src[kUrlSize] = {};
-    int32_t hspace = -1;
-    int32_t vspace = -1;
-    int32_t width = 0;
-    int32_t widthUnit = WIDTH_UNSET;
-    int32_t height = 0;
-    int32_t heightUnit = WIDTH_UNSET;
-    int32_t units = UNIT_NONE;
-    int32_t align = 0;
-    LSPicture picture;
-    void* marginBlock = nullptr;
-};
+struct LSFigure : LSPictureRecord {};
 
 // A horizontal rule (HR).
 struct LSRule {

@@ -21,5 +21,8 @@ struct LSElement {
 extern const LSElement kElements[];
 inline constexpr int kElementCount = 74;
 
+// The row number a handler was called with, whether by the dispatcher or by another handler.
+inline int32_t elementRow(int32_t elementIndex) { return elementIndex < 0 ? -elementIndex : elementIndex; }
+
 // Row number of an element name (any case), or -1.
 int32_t findElement(const char* name);

@@ -10,29 +10,11 @@
 #include "parser/parser.h"
 #include "parser/values.h"
 
-namespace {
-
-int32_t row(int32_t element) { return element < 0 ? -element : element; }
-
-const char* attr(const LCParser& p, const char* name) {
-    const char* value = nullptr;
-    p.attributes.getAttrPointer(name, &value);
-    return value;
-}
-
-int32_t intAttr(const LCParser& p, const char* name) {
-    int32_t value = -1;
-    p.attributes.getAttrInt(name, &value);
-    return value;
-}
-
-}  // namespace
-
 int32_t handleParagraph(LCParser& p, int32_t element) {
     p.readAttributes(element);
     LSClear clear;
-    parseClear(attr(p, "CLEAR"), &clear);
-    int32_t align = parseAlign(attr(p, "ALIGN"));
+    parseClear(p.attrValue("CLEAR"), &clear);
+    int32_t align = parseAlign(p.attrValue("ALIGN"));
     if (align == 0) align = p.sheetStyle(STYLE_DEFAULT).alignment;
     if (p.forcedAlignment != -1) align = p.forcedAlignment;
     p.currentStyle.alignment = align;
@@ -45,7 +27,7 @@ int32_t handleParagraph(LCParser& p, int32_t element) {
 
 int32_t handleBlock(LCParser& p, int32_t element) {
     p.readAttributes(element);
-    int32_t style = kElements[row(element)].style;
+    int32_t style = kElements[elementRow(element)].style;
     // A quotation is set apart before its style starts; ADDRESS and NOTE break after theirs.
     p.saveAndMerge(p.sheetStyle(style), style == STYLE_BLOCKQUOTE);
     return 0;
@@ -59,11 +41,11 @@ int32_t handleBlockEnd(LCParser& p, int32_t element) {
 
 int32_t handleHeading(LCParser& p, int32_t element) {
     p.readAttributes(element);
-    int32_t level = kElements[row(element)].style;  // H1 ... H7 use styles 1 ... 7
+    int32_t level = kElements[elementRow(element)].style;  // H1 ... H7 use styles 1 ... 7
     LSTextStyle record = p.sheetStyle(level);
-    int32_t seqnum = intAttr(p, "SEQNUM");
-    int32_t skip = intAttr(p, "SKIP");
-    record.alignment = parseAlign(attr(p, "ALIGN"));
+    int32_t seqnum = p.attrInt("SEQNUM");
+    int32_t skip = p.attrInt("SKIP");
+    record.alignment = parseAlign(p.attrValue("ALIGN"));
     if (!p.saveAndMerge(record)) return 0;
     int32_t format = p.currentStyle.listMarker;
     if (format == 0) return 0;

@@ -6,20 +6,6 @@
 
 namespace {
 
-bool imagesShown(const LCParser& p) { return p.env.showImages == nullptr || *p.env.showImages != 0; }
-
-const char* attr(const LCParser& p, const char* name) {
-    const char* value = nullptr;
-    p.attributes.getAttrPointer(name, &value);
-    return value;
-}
-
-int32_t intAttr(const LCParser& p, const char* name) {
-    int32_t value = -1;
-    p.attributes.getAttrInt(name, &value);
-    return value;
-}
-
 // " [ALT] " as text, "Grafik" standing in for an empty ALT.
 void writeAltText(LCParser& p) {
     char alt[kUrlSize];
@@ -34,20 +20,18 @@ void writeAltText(LCParser& p) {
 }
 
 // Fields that images and figures share.
-template <class Record>
-void readPictureAttributes(const LCParser& p, Record& r) {
+void readPictureAttributes(const LCParser& p, LSPictureRecord& r) {
     p.attributes.getAttrString("ID", r.id, kIdSize);
     p.attributes.getAttrString("SRC", r.src, kUrlSize);
-    r.hspace = intAttr(p, "HSPACE");
-    r.vspace = intAttr(p, "VSPACE");
-    parseWidth(attr(p, "WIDTH"), &r.width, &r.widthUnit);
-    parseWidth(attr(p, "HEIGHT"), &r.height, &r.heightUnit);
-    r.units = parseUnitKeyword(attr(p, "UNITS"));
+    r.hspace = p.attrInt("HSPACE");
+    r.vspace = p.attrInt("VSPACE");
+    parseWidth(p.attrValue("WIDTH"), &r.width, &r.widthUnit);
+    parseWidth(p.attrValue("HEIGHT"), &r.height, &r.heightUnit);
+    r.units = parseUnitKeyword(p.attrValue("UNITS"));
 }
 
 // Loads the picture; false when the record is to be dropped (no source, undecodable file).
-template <class Record>
-bool loadPicture(const LCParser& p, Record& r) {
+bool loadPicture(const LCParser& p, LSPictureRecord& r) {
     if (r.src[0] == 0) return false;
     if (p.env.loadImage) {
         const char* base = p.env.page ? p.env.page->baseDir : "";
@@ -58,19 +42,25 @@ bool loadPicture(const LCParser& p, Record& r) {
     return true;
 }
 
+// Reads the tag; with images off writes the ALT text instead and returns false.
+bool startPicture(LCParser& p, int32_t element, LSPictureRecord& r) {
+    p.readAttributes(element);
+    if (!p.imagesShown()) {
+        writeAltText(p);
+        return false;
+    }
+    readPictureAttributes(p, r);
+    return true;
+}
+
 }  // namespace
 
 int32_t handleImage(LCParser& p, int32_t element) {
-    p.readAttributes(element);
-    if (!imagesShown(p)) {
-        writeAltText(p);
-        return 0;
-    }
     LSImage image;
-    readPictureAttributes(p, image);
+    if (!startPicture(p, element, image)) return 0;
     p.attributes.getAttrString("ALT", image.alt, kUrlSize);
     p.attributes.hasAttr("ISMAP", &image.ismap);
-    int32_t align = parseAlign(attr(p, "ALIGN"));
+    int32_t align = parseAlign(p.attrValue("ALIGN"));
     if (align == kAlignCenter) align = kAlignMiddle;
     if (align == 0) align = kAlignBottom;
     image.align = align;
@@ -80,14 +70,9 @@ int32_t handleImage(LCParser& p, int32_t element) {
 }
 
 int32_t handleFigure(LCParser& p, int32_t element) {
-    p.readAttributes(element);
-    if (!imagesShown(p)) {
-        writeAltText(p);
-        return 0;
-    }
     LSFigure figure;
-    readPictureAttributes(p, figure);
-    int32_t align = parseAlign(attr(p, "ALIGN"));
+    if (!startPicture(p, element, figure)) return 0;
+    int32_t align = parseAlign(p.attrValue("ALIGN"));
     // A figure floats: the vertical placements and no ALIGN put it on the left.
     if (align == 0 || align == kAlignTop || align == kAlignMiddle || align == kAlignBottom) align = kAlignLeft;
     figure.align = align;

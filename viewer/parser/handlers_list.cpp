@@ -10,8 +10,6 @@
 
 namespace {
 
-int32_t row(int32_t element) { return element < 0 ? -element : element; }
-
 // The counter of a list level (1 ...). Lists may nest deeper than there are counters (end tags
 // of other elements can empty the style stack under an open list), so the deepest levels share
 // the last counter.
@@ -22,7 +20,7 @@ int32_t& counterOf(LCParser& p, int32_t level) {
 // Every list start and end first closes the item left open.
 void closeOpenItem(LCParser& p, int32_t element) {
     if (!p.itemOpen) return;
-    handleItemEnd(p, -row(element));
+    handleItemEnd(p, -elementRow(element));
     p.itemOpen = 0;
 }
 
@@ -37,10 +35,13 @@ bool startList(LCParser& p, LSTextStyle record, int32_t resetOffset, int32_t seq
     return true;
 }
 
-int32_t intAttr(const LCParser& p, const char* name) {
-    int32_t value = -1;
-    p.attributes.getAttrInt(name, &value);
-    return value;
+// Opens an item (LI, DT, DD): inside a list the open item is closed first. False outside lists.
+bool openItem(LCParser& p, int32_t element) {
+    p.readAttributes(element);
+    if (p.listDepth < 1) return false;
+    closeOpenItem(p, element);
+    p.itemOpen = 1;
+    return true;
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ int32_t intAttr(const LCParser& p, const char* name) {
 int32_t handleOrderedList(LCParser& p, int32_t element) {
     p.readAttributes(element);
     closeOpenItem(p, element);
-    startList(p, p.sheetStyle(STYLE_OL), 0, intAttr(p, "SEQNUM"));
+    startList(p, p.sheetStyle(STYLE_OL), 0, p.attrInt("SEQNUM"));
     return 0;
 }
 
@@ -79,11 +80,8 @@ int32_t handleListEnd(LCParser& p, int32_t element) {
 }
 
 int32_t handleListItem(LCParser& p, int32_t element) {
-    p.readAttributes(element);
-    if (p.listDepth < 1) return 0;
-    closeOpenItem(p, element);
-    p.itemOpen = 1;
-    int32_t skip = intAttr(p, "SKIP");
+    if (!openItem(p, element)) return 0;
+    int32_t skip = p.attrInt("SKIP");
     LSTextStyle record = p.sheetStyle(STYLE_LI);
     record.tabs[0] = 0;
     if (!p.saveAndMerge(record)) return 0;
@@ -100,11 +98,8 @@ int32_t handleListItem(LCParser& p, int32_t element) {
 }
 
 int32_t handleDefinitionItem(LCParser& p, int32_t element) {
-    p.readAttributes(element);
-    if (p.listDepth < 1) return 0;
-    closeOpenItem(p, element);
-    p.itemOpen = 1;
-    LSTextStyle record = p.sheetStyle(kElements[row(element)].style);
+    if (!openItem(p, element)) return 0;
+    LSTextStyle record = p.sheetStyle(kElements[elementRow(element)].style);
     record.tabs[0] = 0;
     record.leftIndent += p.currentStyle.leftIndent;
     p.saveAndMerge(record);

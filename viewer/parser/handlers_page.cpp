@@ -12,18 +12,10 @@
 
 namespace {
 
-const char* attr(const LCParser& p, const char* name) {
-    const char* value = nullptr;
-    p.attributes.getAttrPointer(name, &value);
-    return value;
-}
-
 // The toolkit colour of a colour attribute, or -1 (missing or not mappable).
 int32_t colourAttr(const LCParser& p, const char* name, LCRGBColor* colour) {
-    return parseColor(attr(p, name), colour, p.env.instance);
+    return parseColor(p.attrValue(name), colour, p.env.instance);
 }
-
-bool imagesShown(const LCParser& p) { return p.env.showImages == nullptr || *p.env.showImages != 0; }
 
 }  // namespace
 
@@ -31,7 +23,7 @@ int32_t handleBody(LCParser& p, int32_t element) {
     p.readAttributes(element);
     LSViewColors* view = p.env.view;
     char background[kUrlSize];
-    if (p.attributes.getAttrString("BACKGROUND", background, kUrlSize) == 0 && background[0] && imagesShown(p) &&
+    if (p.attributes.getAttrString("BACKGROUND", background, kUrlSize) == 0 && background[0] && p.imagesShown() &&
         view && p.env.loadImage) {
         LSPicture picture;
         int32_t result = p.env.loadImage(p.env.imageOwner, p.env.page ? p.env.page->baseDir : "", background, &picture);
@@ -73,7 +65,7 @@ int32_t handleFont(LCParser& p, int32_t element) {
 int32_t handleLineBreak(LCParser& p, int32_t element) {
     p.readAttributes(element);
     LSClear clear;
-    parseClear(attr(p, "CLEAR"), &clear);
+    parseClear(p.attrValue("CLEAR"), &clear);
     p.env.output->putLineBreak();
     p.emitClear(clear);
     return 0;
@@ -86,10 +78,10 @@ int32_t handleRule(LCParser& p, int32_t element) {
     a.getAttrString("ID", rule.id, kIdSize);
     a.getAttrInt("SIZE", &rule.size);
     a.hasAttr("NOSHADE", &rule.noshade);
-    parseClear(attr(p, "CLEAR"), &rule.clear);
-    const char* align = attr(p, "ALIGN");
+    parseClear(p.attrValue("CLEAR"), &rule.clear);
+    const char* align = p.attrValue("ALIGN");
     rule.align = align ? parseAlign(align) : kAlignCenter;
-    parseWidth(attr(p, "WIDTH"), &rule.width, &rule.widthUnit);
+    parseWidth(p.attrValue("WIDTH"), &rule.width, &rule.widthUnit);
     LCOutput& out = *p.env.output;
     out.putSoftBreak();
     if (rule.clear.side != 0) {

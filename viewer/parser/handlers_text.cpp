@@ -29,7 +29,7 @@ int32_t handleComment(LCParser& p, int32_t element) {
 
 int32_t handlePhrase(LCParser& p, int32_t element) {
     p.readAttributes(element);
-    LSTextStyle record = p.sheetStyle(kElements[element < 0 ? -element : element].style);
+    LSTextStyle record = p.sheetStyle(kElements[elementRow(element)].style);
     // Nested emphasis adds up: the element's flags join the flags in force.
     record.fontFlags |= p.currentStyle.fontFlags;
     p.saveAndMerge(record);
@@ -48,7 +48,7 @@ enum class FontChange { Start, End };
 
 void changeFont(LCParser& p, int32_t element, FontChange change) {
     p.consumeTag(element);
-    const char* name = kElements[element < 0 ? -element : element].name;
+    const char* name = kElements[elementRow(element)].name;
     const LSTextStyle& now = p.currentStyle;
     LSTextStyle record = inheritedStyle();
     bool start = change == FontChange::Start;

@@ -113,3 +113,15 @@ void LCParser::putBullet(int32_t kind) {
     env.output->putRecord(OUT_BULLET, bullet);
     env.output->putChar(kOutTab);
 }
+
+const char* LCParser::attrValue(const char* name) const {
+    const char* value = nullptr;
+    attributes.getAttrPointer(name, &value);
+    return value;
+}
+
+int32_t LCParser::attrInt(const char* name) const {
+    int32_t value = -1;
+    attributes.getAttrInt(name, &value);
+    return value;
+}

@@ -84,6 +84,12 @@ public:
     LSTextStyle sheetStyle(int32_t id) const;
     // Writes a bullet command and a tab.
     void putBullet(int32_t kind);
+    // The raw value of an attribute of the current tag, or null.
+    const char* attrValue(const char* name) const;
+    // Its number (getAttrInt), -1 when missing or empty.
+    int32_t attrInt(const char* name) const;
+    // Whether the viewer shows images (a missing flag counts as yes).
+    bool imagesShown() const { return env.showImages == nullptr || *env.showImages != 0; }
 
     const LSParseEnv env;
     LCAttributes attributes;
