@@ -40,7 +40,7 @@ TEST(Output, SoftAndParagraphBreaksReplaceTheBreakBefore) {
     out.reset();
     out.putChar('x');
     out.putParaBreak();
-    out.putRecord(OUT_STYLE, inheritedStyle());  // a style between breaks does not separate them
+    out.putRecord(OUT_STYLE, newStyle());  // a style between breaks does not separate them
     out.putParaBreak();
     out.putSoftBreak();
     out.putChar('y');

@@ -83,7 +83,7 @@ TEST_F(StyleTest, ExistingSheetChangesOnlyWhenReset) {
 
 TEST(TextStyle, MergeTakesOnlySetFields) {
     LSTextStyle current = defaultStyles()[0].style;
-    LSTextStyle record = inheritedStyle();
+    LSTextStyle record = newStyle();
     record.fontFlags = 4;
     record.leftIndent = 40;
     mergeStyle(current, record);

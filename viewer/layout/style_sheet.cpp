@@ -86,7 +86,7 @@ void restoreBuiltinStyles() {
 }
 
 void setDefaultStyle(int32_t id, const char* face, int32_t size, int32_t fontFlags, int32_t colour) {
-    LSTextStyle part = inheritedStyle();
+    LSTextStyle part = newStyle();
     copyFace(part.face, face);
     part.size = size;
     part.colour = colour;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-LSTextStyle inheritedStyle() {
+LSTextStyle newStyle() {
     LSTextStyle s;
     std::memset(s.face, 0, sizeof s.face);
     s.size = s.colour = s.fontFlags = -1;

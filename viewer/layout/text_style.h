@@ -51,7 +51,7 @@ struct LSTextStyle {
 };
 
 // A record that changes nothing when merged: empty face, every 32-bit field -1, no tab stops.
-LSTextStyle inheritedStyle();
+LSTextStyle newStyle();
 
 // Merges the font part of `record` into `current`: a non-empty face, and size, colour and flags
 // where they are not -1.

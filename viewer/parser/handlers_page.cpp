@@ -50,7 +50,7 @@ int32_t handleBody(LCParser& p, int32_t element) {
 
 int32_t handleFont(LCParser& p, int32_t element) {
     p.readAttributes(element);
-    LSTextStyle record = inheritedStyle();
+    LSTextStyle record = newStyle();
     char face[kFaceSize];
     p.attributes.getAttrString("FACE", face, kFaceSize);
     copyFace(record.face, face);

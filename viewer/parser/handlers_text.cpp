@@ -50,7 +50,7 @@ void changeFont(LCParser& p, int32_t element, FontChange change) {
     p.consumeTag(element);
     const char* name = kElements[elementRow(element)].name;
     const LSTextStyle& now = p.currentStyle;
-    LSTextStyle record = inheritedStyle();
+    LSTextStyle record = newStyle();
     bool start = change == FontChange::Start;
     auto flag = [&](int32_t bit) { record.fontFlags = start ? (now.fontFlags | bit) : (now.fontFlags & ~bit); };
     std::string_view n(name);

@@ -10,7 +10,7 @@
 #include "parser/input.h"
 
 LCParser::LCParser(const LSParseEnv& environment) : env(environment), attributes(environment.input) {
-    currentStyle = inheritedStyle();
+    currentStyle = newStyle();
 }
 
 void LCParser::startDocument() {
