@@ -50,6 +50,10 @@ TEST(ParseBlocks, ParagraphsAndBlockEnds) {
     EXPECT_EQ(h.parse("<P ALIGN=center CLEAR=left>x"), "{STYLE}\r{CLEAR:-2}x");
     EXPECT_EQ(h.styles_()[0].alignment, kAlignCenter);
     EXPECT_EQ(h.styles_()[0].firstLineOffset, 0);
+    h.parse("<P ALIGN=\"CENTER\">x");
+    EXPECT_EQ(h.styles_()[0].alignment, kAlignCenter);
+    h.parse("<P ALIGN=\"CENTER TOP\">x");
+    EXPECT_EQ(h.styles_()[0].alignment, kAlignLeft);  // no keyword: the alignment of style 0
     // A P end tag ends the style saved by the block before it.
     EXPECT_EQ(h.parse("<BLOCKQUOTE><P>q</P>after"), " {STYLE}{STYLE}\rq{STYLE}\rafter");
     EXPECT_EQ(h.styles_()[0].leftIndent, 15);

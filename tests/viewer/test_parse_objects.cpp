@@ -57,6 +57,13 @@ TEST(ParseLinks, NamedPlacesAndUnbalancedLinks) {
     EXPECT_EQ(h.describe(), "{STYLE}{ANCHOR:one}1{STYLE}{ANCHOR:two}2{ANCHOR:two}{STYLE}34\n");
 }
 
+TEST(ParseLinks, QuotedGreaterThanEndsTheTag) {
+    // The first '>' ends the tag even inside quotes: the value runs to the end of the tag's
+    // text, and the rest of it becomes document text.
+    ParseHarness h;
+    EXPECT_EQ(h.parse("<A HREF=\"a>b\">x</A>"), "{STYLE}{ANCHOR:a> }b\">x{ANCHOR:a> }{STYLE}");
+}
+
 TEST(ParseLinks, BaseSetsDirectoryAndSecondName) {
     ParseHarness h;
     EXPECT_EQ(h.parse("<BASE HREF=\"/srv/docs/\" TARGET=main>x"), "x");

@@ -7,8 +7,8 @@
 namespace {
 
 struct Case {
-    const char* html;
-    const char* stream;
+    std::string html;
+    std::string stream;
 };
 
 void expectStreams(const Case* begin, const Case* end) {
@@ -32,6 +32,9 @@ TEST(ParseText, TextWhitespaceAndSkippedTags) {
         {"a <B> b </B> c", "a{STYLE} b{STYLE} c"},
         {"<unterminated", ""},
         {"x<", "x"},
+        // A cut tag name: its rest is read as the tag's first attribute, so BR still acts.
+        {"a<BRXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX>b", "ab"},
+        {"a<" + std::string("BR") + ">b", "a\nb"},
     };
     expectStreams(std::begin(cases), std::end(cases));
 }
@@ -137,4 +140,35 @@ TEST(ParseText, DeepNestingStaysBounded) {
     EXPECT_NE(out.find("deep"), std::string::npos);
     EXPECT_EQ(h.parser.listDepth, 0);
     EXPECT_EQ(h.parser.styleStack.count(), 0);
+}
+
+TEST(ParseText, DocumentHooksFrameEveryParse) {
+    struct Calls {
+        int starts = 0, ends = 0;
+        int32_t lengthAtStart = -1, lengthAtEnd = -1;
+        LCOutput* output = nullptr;
+    } calls;
+    LCDocument document;
+    calls.output = &document.output;
+    LSParseEnv env = document.parser.env;
+    env.documentOwner = &calls;
+    env.onDocumentStart = [](void* owner) {
+        auto* c = static_cast<Calls*>(owner);
+        ++c->starts;
+        c->lengthAtStart = c->output->length();
+    };
+    env.onDocumentEnd = [](void* owner) {
+        auto* c = static_cast<Calls*>(owner);
+        ++c->ends;
+        c->lengthAtEnd = c->output->length();
+    };
+    LCParser parser(env);
+    document.input.loadBuffer("abc", 3);
+    parser.parse();
+    document.input.loadBuffer("de", 2);
+    parser.parse();
+    EXPECT_EQ(calls.starts, 2);
+    EXPECT_EQ(calls.ends, 2);
+    EXPECT_EQ(calls.lengthAtStart, 4);  // the previous document is still there
+    EXPECT_EQ(calls.lengthAtEnd, 3);    // "de" and the final line break
 }

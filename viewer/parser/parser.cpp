@@ -44,6 +44,7 @@ int32_t LCParser::parse() {
         else env.output->putChar(c);
     }
     env.output->putLineBreak();
+    if (env.onDocumentEnd) env.onDocumentEnd(env.documentOwner);
     return 0;
 }
 

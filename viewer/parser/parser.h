@@ -45,6 +45,9 @@ struct LSParseEnv {
     // Called at every document start to reset what other parts keep per document (images,
     // forms, tables, frame sets).
     void (*onDocumentStart)(void* owner) = nullptr;
+    // Called after the whole input was read (a frame set the document defined is laid out
+    // then).
+    void (*onDocumentEnd)(void* owner) = nullptr;
     void* documentOwner = nullptr;
 };
 
