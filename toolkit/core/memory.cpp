@@ -101,7 +101,10 @@ void Li_Free(int16_t instance, void* block) {
     if (checkPool(instance, base) != 0 || index < 0) return;
     int32_t count = load16(base + kPoolCountAt) - 1;
     store16(base + kPoolCountAt, count);
-    if (count <= 0) {
+    // A pool goes back to the system only when this was really its last block: a damaged
+    // count must not return memory that other blocks still live in.
+    bool lastBlock = pool->offsets.size() == 2;  // this block and the closing entry
+    if (count <= 0 && lastBlock) {
       releasePool(instance, pool);
     } else {
       unlinkBlock(*pool, index);
