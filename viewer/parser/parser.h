@@ -95,21 +95,22 @@ public:
     bool imagesShown() const { return env.showImages == nullptr || *env.showImages != 0; }
 
     const LSParseEnv env;
-    LCAttributes attributes;
-    LCStack styleStack;
+    LCAttributes attributes;  // of the tag being handled
+    LCStack styleStack;       // styles saved by start tags, restored by end tags
 
-    int32_t inPre = 0;
-    int32_t itemOpen = 0;
-    int32_t forcedAlignment = -1;
-    LSAnchor* openAnchor = nullptr;   // the link whose end tag has not come yet
-    uint32_t openAnchorNumber = 0;    // its record number in the stream
-    LSTextStyle currentStyle{};
-    void* frameSets[kFrameSetDepth] = {};
+    // Per-document state, reset at every document start.
+    int32_t inPre = 0;             // between PRE and its end tag
+    int32_t itemOpen = 0;          // an LI, DT or DD has not been closed yet
+    int32_t forcedAlignment = -1;  // overrides the alignment of merged styles (CENTER); -1 none
+    LSAnchor* openAnchor = nullptr;  // the link whose end tag has not come yet
+    uint32_t openAnchorNumber = 0;   // its record number in the stream
+    LSTextStyle currentStyle{};      // the style in force
+    void* frameSets[kFrameSetDepth] = {};  // open frame sets and their depth
     int32_t frameSetDepth = 0;
-    int32_t tableDepth = 0;
-    int32_t headingCounters[kHeadingLevels] = {};
-    int32_t listCounters[kListLevels] = {};
-    int32_t listDepth = 0;
+    int32_t tableDepth = 0;                        // nesting of tables
+    int32_t headingCounters[kHeadingLevels] = {};  // numbers of H1 ... H7
+    int32_t listCounters[kListLevels] = {};        // item numbers per list level
+    int32_t listDepth = 0;                         // nesting of lists
 
 private:
     void startDocument();
