@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "layout/buffer.h"
+#include "layout/record_type.h"
 
 // Bytes of the stream, of which all but one can be used.
 inline constexpr int32_t kOutputSize = 0x50000;
@@ -76,7 +77,7 @@ public:
     // Takes over a record and returns its number (the value of its commands).
     template <class T>
     uint32_t adopt(std::unique_ptr<T> record) {
-        records_.push_back(Slot{typeKey<T>(), record.release(), [](void* p) { delete static_cast<T*>(p); }});
+        records_.push_back(Slot{LSRecordType<T>::id, record.release(), [](void* p) { delete static_cast<T*>(p); }});
         return uint32_t(records_.size() - 1);
     }
     // Adopts a copy of the record and appends a command with it; *stored (optional) receives
@@ -99,7 +100,7 @@ public:
     // The record with that number if it is of type T, else null.
     template <class T>
     T* record(uint32_t number) const {
-        if (number >= records_.size() || records_[number].type != typeKey<T>()) return nullptr;
+        if (number >= records_.size() || records_[number].type != LSRecordType<T>::id) return nullptr;
         return static_cast<T*>(records_[number].data);
     }
     size_t recordCount() const { return records_.size(); }
@@ -118,15 +119,10 @@ public:
 
 private:
     struct Slot {
-        const void* type;
+        uint32_t type;  // LSRecordType<T>::id
         void* data;
         void (*destroy)(void*);
     };
-    template <class T>
-    static const void* typeKey() {
-        static const char key = 0;
-        return &key;
-    }
     int32_t putBreak(uint8_t c, bool soft);
     void releaseRecords();
 

@@ -96,3 +96,11 @@ struct LSRule {
     int32_t align = 0;
     int32_t noshade = 0;
 };
+
+// Record type numbers (the command codes that carry them, for easy reading).
+template <> struct LSRecordType<LSAnchor> { static constexpr uint32_t id = 3; };
+template <> struct LSRecordType<LSImage> { static constexpr uint32_t id = 5; };
+template <> struct LSRecordType<LSFigure> { static constexpr uint32_t id = 6; };
+template <> struct LSRecordType<LSRule> { static constexpr uint32_t id = 7; };
+template <> struct LSRecordType<LSClear> { static constexpr uint32_t id = 8; };
+template <> struct LSRecordType<LSBullet> { static constexpr uint32_t id = 13; };

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "layout/record_type.h"
+
 inline constexpr int kFaceSize = 32;
 inline constexpr int kTabStops = 8;
 // A tab stop of this value ends the list of stops; a first stop of it means "inherit the stops".
@@ -48,6 +50,11 @@ struct LSTextStyle {
     int32_t rightIndent;     // pixels taken from the right edge
     int32_t firstLineOffset; // pixels added to x at a paragraph start
     uint16_t tabs[kTabStops];  // relative to the line start; kNoTab ends the list
+};
+
+template <>
+struct LSRecordType<LSTextStyle> {
+    static constexpr uint32_t id = 2;
 };
 
 // A record that changes nothing when merged: empty face, every 32-bit field -1, no tab stops.
