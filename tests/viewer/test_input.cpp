@@ -168,4 +168,8 @@ TEST(Input, LoadFileFailureKeepsPreviousText) {
     EXPECT_EQ(in.loadFile("/nonexistent/dir/page.htm"), -1);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(in.data()), 4), "keep");
     EXPECT_EQ(in.loadFile(nullptr), -1);
+    // A directory opens but cannot be read: no page, not an empty one.
+    auto dir = writeTemp("keep.htm", "x").parent_path();
+    EXPECT_EQ(in.loadFile(dir.c_str()), -1);
+    EXPECT_EQ(in.length(), 0);
 }

@@ -75,7 +75,13 @@ int32_t LCInput::loadFile(const char* name) {
     }
     length_ = prefix + readText(file, data_.get() + prefix, kInputFileCapacity - prefix);
     position_ = 0;
+    // A name that opens but cannot be read (a directory, a device error) is no page.
+    bool failed = std::ferror(file) != 0;
     std::fclose(file);
+    if (failed) {
+        release();
+        return -1;
+    }
     return 0;
 }
 

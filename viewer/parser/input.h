@@ -18,7 +18,8 @@ public:
 
     // Reads a file (CR LF read as LF). A name whose extension does not begin with "htm" is shown
     // as preformatted text: "<PRE>" is put in front of its bytes. 0, or -1 when the file cannot
-    // be opened (the previous text is then kept) or memory is short (the text is then released).
+    // be opened (the previous text is then kept), or memory is short or reading fails (the text
+    // is then released).
     int32_t loadFile(const char* name);
 
     // Copies `length` bytes of text as they are. 0, or -1 for a null text, a length below 1 or
