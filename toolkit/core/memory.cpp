@@ -80,8 +80,8 @@ void* Li_Calloc(int16_t instance, int32_t size) {
   unsigned char* data = nullptr;
   if (size > kMaxPoolRequest) {
     data = allocateLarge(size);
-  } else if (unsigned char* pool = poolForRequest(size)) {
-    if (checkPool(instance, pool) == 0) data = placeBlock(instance, pool, size);
+  } else if (Pool* pool = poolForRequest(size)) {
+    if (checkPool(instance, pool->base) == 0) data = placeBlock(instance, *pool, size);
     if (data != nullptr) std::memset(data, 0, static_cast<size_t>(size));
   }
   if (data == nullptr) Li_Sys_Message(instance, kOutOfMemory);
@@ -93,16 +93,21 @@ void* L_Calloc(int32_t size) { return Li_Calloc(Li_get_current_instance(), size)
 void Li_Free(int16_t instance, void* block) {
   auto* q = static_cast<unsigned char*>(block);
   if (q == nullptr) return;
-  if (unsigned char* pool = poolContaining(q)) {
-    if (poolTag(pool, q) != kTagPool) return;
-    int32_t p = blockOffset(pool, q);
-    if (checkPool(instance, pool) != 0 || !blockIsLinked(pool, p)) return;
-    int32_t count = load16(pool + kPoolCountAt) - 1;
-    store16(pool + kPoolCountAt, count);
-    if (count <= 0) {
+  if (Pool* pool = findPool(q)) {
+    unsigned char* base = pool->base;
+    if (poolTag(base, q) != kTagPool) return;
+    int32_t p = blockOffset(base, q);
+    int32_t index = blockIndex(*pool, p);
+    if (checkPool(instance, base) != 0 || index < 0) return;
+    int32_t count = load16(base + kPoolCountAt) - 1;
+    store16(base + kPoolCountAt, count);
+    // A pool goes back to the system only when this was really its last block: a damaged
+    // count must not return memory that other blocks still live in.
+    bool lastBlock = pool->offsets.size() == 2;  // this block and the closing entry
+    if (count <= 0 && lastBlock) {
       releasePool(instance, pool);
     } else {
-      unlinkBlock(pool, p);
+      unlinkBlock(*pool, index);
     }
     return;
   }
@@ -114,18 +119,20 @@ void L_Free(void* block) { Li_Free(Li_get_current_instance(), block); }
 void* Li_Realloc(int16_t instance, void* block, int32_t size) {
   auto* q = static_cast<unsigned char*>(block);
   if (q == nullptr) return Li_Calloc(instance, size);
-  if (unsigned char* pool = poolContaining(q)) {
-    int32_t p = blockOffset(pool, q);
-    if (poolTag(pool, q) != kTagPool || !blockIsLinked(pool, p)) {
+  if (Pool* pool = findPool(q)) {
+    unsigned char* base = pool->base;
+    int32_t p = blockOffset(base, q);
+    int32_t index = blockIndex(*pool, p);
+    if (poolTag(base, q) != kTagPool || index < 0) {
       Li_Message(instance, 1, kBadPointer);
       return nullptr;
     }
     // A negative size would corrupt the chain in place; it is refused like a failed move.
     if (size < 0) return nullptr;
-    if (checkPool(instance, pool) == 0 && resizeInPlace(pool, p, size)) return q;
+    if (checkPool(instance, base) == 0 && resizeInPlace(*pool, index, size)) return q;
     // A damaged header must not make the copy run past the pool.
     int32_t oldSize = std::clamp<int32_t>(load16(q - kBlockHeaderSize + kBlockSizeAt), 0,
-                                          static_cast<int32_t>(pool + kPoolSize - q));
+                                          static_cast<int32_t>(base + kPoolSize - q));
     return moveBlock(instance, q, oldSize, size);
   }
   if (!isLargeBlock(q)) {

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "layout/output.h"
+#include "layout/records.h"
+#include "layout/text_style.h"
+
+namespace {
+
+std::string bytes(const LCOutput& out) { return std::string(reinterpret_cast<const char*>(out.data()), size_t(out.length())); }
+
+}  // namespace
+
+TEST(Output, SpacesCollapseAndDropAfterBreaks) {
+    LCOutput out;
+    out.reset();
+    for (char c : std::string(" a  b")) out.putChar(uint8_t(c));
+    out.putParaBreak();
+    out.putChar(' ');
+    out.putChar('c');
+    EXPECT_EQ(bytes(out), "a b\rc");
+
+    out.reset();
+    out.setKeepSpaces(1);
+    for (char c : std::string("  x  ")) out.putChar(uint8_t(c));
+    EXPECT_EQ(bytes(out), "  x  ");
+}
+
+TEST(Output, ControlBytesBecomeSpaces) {
+    LCOutput out;
+    out.reset();
+    out.setKeepSpaces(1);
+    for (uint8_t c : {uint8_t(0), uint8_t(1), uint8_t(27), uint8_t(9), uint8_t(10), uint8_t(13), uint8_t('z')}) out.putChar(c);
+    EXPECT_EQ(bytes(out), std::string("   \t\n\rz"));
+}
+
+TEST(Output, SoftAndParagraphBreaksReplaceTheBreakBefore) {
+    LCOutput out;
+    out.reset();
+    out.putChar('x');
+    out.putParaBreak();
+    out.putRecord(OUT_STYLE, newStyle());  // a style between breaks does not separate them
+    out.putParaBreak();
+    out.putSoftBreak();
+    out.putChar('y');
+    out.putLineBreak();
+    out.putLineBreak();  // line breaks never replace one another
+    out.putChar('z');
+    out.putSoftBreak();
+    std::string b = bytes(out);
+    EXPECT_EQ(b.substr(0, 2), "x ");
+    EXPECT_EQ(b.substr(8), " \ny\n\nz\n");
+
+    out.reset();
+    out.putParaBreak();
+    out.putRecord(OUT_CLEAR, LSClear{});  // any other command separates them
+    out.putParaBreak();
+    EXPECT_EQ(bytes(out)[0], '\r');
+}
+
+TEST(Output, CommandLayoutAndRecordLookup) {
+    LCOutput out;
+    out.reset();
+    LSRule rule;
+    rule.size = 7;
+    LSRule* stored = nullptr;
+    ASSERT_EQ(out.putRecord(OUT_RULE, rule, &stored), 0);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->size, 7);
+    out.putCommand(OUT_PRE, 0x01020304);
+    std::string b = bytes(out);
+    ASSERT_EQ(b.size(), 12u);
+    EXPECT_EQ(b.substr(0, 6), std::string("\x1b\x07\x00\x00\x00\x00", 6));
+    EXPECT_EQ(b.substr(6), std::string("\x1b\x09\x04\x03\x02\x01", 6));
+
+    EXPECT_EQ(out.readChar(), kOutCommand);
+    uint8_t code = 0;
+    uint32_t value = 0;
+    ASSERT_EQ(out.readCommand(&code, &value), 0);
+    EXPECT_EQ(code, OUT_RULE);
+    EXPECT_EQ(out.record<LSRule>(value), stored);
+    EXPECT_EQ(out.record<LSImage>(value), nullptr);  // wrong type
+    EXPECT_EQ(out.record<LSRule>(99), nullptr);      // no such record
+}
+
+TEST(Output, FullStreamRefusesWrites) {
+    LCOutput out;
+    out.reset();
+    for (int i = 0; i < kOutputCapacity - 5; ++i) ASSERT_EQ(out.putChar('a'), 0);
+    EXPECT_EQ(out.putCommand(OUT_NOP, 0), -1);   // needs 6 bytes, 5 are left
+    EXPECT_EQ(out.putChar('b'), 0);
+    EXPECT_EQ(out.putCommand(OUT_NOP, 0), -1);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(out.putChar('c'), 0);
+    EXPECT_EQ(out.length(), kOutputCapacity);
+    EXPECT_EQ(out.putChar('d'), -1);
+    EXPECT_EQ(out.putLineBreak(), -1);
+    EXPECT_EQ(out.putParaBreak(), -1);
+    LSAnchor* a = nullptr;
+    EXPECT_EQ(out.putRecord(OUT_ANCHOR, LSAnchor{}, &a), -1);
+    EXPECT_NE(a, nullptr);  // still owned by the stream, released with it
+    EXPECT_EQ(out.length(), kOutputCapacity);
+}
+
+TEST(Output, NumbersInEveryFormat) {
+    struct Case {
+        int number, format;
+        bool dot;
+        const char* expected;
+    } cases[] = {
+        {3, 1, true, "3."},  {12, 1, false, "12"}, {1, 2, true, "A."}, {26, 2, false, "Z"},
+        {27, 2, false, "27"}, {2, 4, true, "b."},  {0, 4, false, "0"},  {5, 8, true, "5."},
+        {5, 16, false, "5"},  {5, 3, true, ""},    {5, -2, true, ""},
+    };
+    for (const Case& c : cases) {
+        LCOutput out;
+        out.reset();
+        out.putNumber(c.number, c.format, c.dot);
+        EXPECT_EQ(bytes(out), c.expected) << c.number << " " << c.format;
+    }
+}
+
+TEST(Output, ReaderDecodesReferencesButNeverToControlBytes) {
+    LCOutput out;
+    out.reset();
+    for (char c : std::string("a&amp;&#27;&#10;&x;b&amp")) out.putChar(uint8_t(c));
+    std::string read;
+    for (uint8_t c = out.readChar(); c != 0; c = out.readChar()) read += char(c);
+    EXPECT_EQ(read, "a&  &x;b");
+}
+
+TEST(Output, ShortCommandAtTheEndIsSkipped) {
+    LCOutput out;
+    out.reset();
+    out.putCommand(OUT_NOP, 0);
+    out.setReadPosition(3);
+    uint8_t code;
+    uint32_t value;
+    EXPECT_EQ(out.readCommand(&code, &value), -1);
+    EXPECT_EQ(out.readPosition(), out.length());
+}

@@ -1,0 +1,116 @@
+#include "layout/output.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "parser/entities.h"
+
+LCOutput::LCOutput() : data_(new uint8_t[kOutputSize]) {}
+
+LCOutput::~LCOutput() { releaseRecords(); }
+
+void LCOutput::releaseRecords() {
+    for (Slot& slot : records_) slot.destroy(slot.data);
+    records_.clear();
+}
+
+void LCOutput::reset() {
+    releaseRecords();
+    readPosition_ = 0;
+    length_ = 0;
+    lastBreak_ = -1;
+    // The start of a document counts as a break: leading space is dropped.
+    afterBreak_ = true;
+    keepSpaces_ = 0;
+}
+
+int32_t LCOutput::putChar(uint8_t c) {
+    if (length_ >= kOutputCapacity) return -1;
+    if (c < 0x20 && c != kOutTab && c != kOutLineBreak && c != kOutParaBreak) c = ' ';
+    if (c == ' ' && !keepSpaces_ && afterBreak_) return 0;
+    data_[size_t(length_++)] = c;
+    afterBreak_ = c == ' ';
+    lastBreak_ = -1;
+    return 0;
+}
+
+int32_t LCOutput::putCommand(uint8_t code, uint32_t value) {
+    if (kOutputCapacity - length_ < 6) return -1;
+    uint8_t* p = data_.get() + length_;
+    p[0] = kOutCommand;
+    p[1] = code;
+    for (int i = 0; i < 4; ++i) p[2 + i] = uint8_t(value >> (8 * i));
+    length_ += 6;
+    if (code != OUT_STYLE) {
+        afterBreak_ = false;
+        lastBreak_ = -1;
+    }
+    return 0;
+}
+
+int32_t LCOutput::putBreak(uint8_t c, bool soft) {
+    if (length_ >= kOutputCapacity) return -1;
+    if (soft && lastBreak_ >= 0) data_[size_t(lastBreak_)] = ' ';
+    lastBreak_ = length_;
+    data_[size_t(length_++)] = c;
+    afterBreak_ = true;
+    return 0;
+}
+
+int32_t LCOutput::putLineBreak() { return putBreak(kOutLineBreak, false); }
+int32_t LCOutput::putSoftBreak() { return putBreak(kOutLineBreak, true); }
+int32_t LCOutput::putParaBreak() { return putBreak(kOutParaBreak, true); }
+
+int32_t LCOutput::putNumber(int32_t number, int32_t format, bool withDot) {
+    clearAfterBreak();
+    char text[16] = {};
+    bool letter = number >= 1 && number <= 26;
+    switch (format) {
+    case 1:
+    case 8:
+    case 16:
+        std::snprintf(text, sizeof text, "%d", number);
+        break;
+    case 2:
+    case 4:
+        if (letter) text[0] = char((format == 2 ? 'A' : 'a') + number - 1);
+        else std::snprintf(text, sizeof text, "%d", number);
+        break;
+    default:
+        return 0;
+    }
+    if (withDot) std::strcat(text, ".");
+    int32_t result = 0;
+    for (const char* p = text; *p; ++p) result |= putChar(uint8_t(*p));
+    return result;
+}
+
+void LCOutput::setReadPosition(int32_t position) { readPosition_ = std::clamp(position, 0, length_); }
+
+uint8_t LCOutput::readChar() {
+    if (readPosition_ >= length_) return kOutEnd;
+    uint8_t c = data_[size_t(readPosition_++)];
+    if (c != '&') return c;
+    size_t consumed = 0;
+    int value = decodeReference(data_.get() + readPosition_, size_t(length_ - readPosition_), &consumed);
+    if (value == kReferenceAtEnd) {
+        readPosition_ = length_;
+        return kOutEnd;
+    }
+    if (value == 0) return '&';
+    readPosition_ += int32_t(consumed);
+    return value < 0x20 ? ' ' : uint8_t(value);
+}
+
+int32_t LCOutput::readCommand(uint8_t* code, uint32_t* value) {
+    if (length_ - readPosition_ < 5) {
+        readPosition_ = length_;
+        return -1;
+    }
+    const uint8_t* p = data_.get() + readPosition_;
+    *code = p[0];
+    *value = uint32_t(p[1]) | uint32_t(p[2]) << 8 | uint32_t(p[3]) << 16 | uint32_t(p[4]) << 24;
+    readPosition_ += 5;
+    return 0;
+}

@@ -1,0 +1,136 @@
+// The output stream of one viewer: the whole document as one flat byte string of text, breaks
+// and output commands, written once by the parser and read by every layout pass.
+//
+// A command is the byte 27, a command code and a 4-byte little-endian value. The value of a
+// command with a record is the record's number in the stream's record table, not an address:
+// the table owns the records (so they live exactly as long as the document), and a reader can
+// check a number, so no byte sequence of a document can be taken for a pointer.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "layout/buffer.h"
+#include "layout/record_type.h"
+
+// Bytes of the stream, of which all but one can be used.
+inline constexpr int32_t kOutputSize = 0x50000;
+inline constexpr int32_t kOutputCapacity = kOutputSize - 1;
+
+// Stream bytes with a meaning of their own.
+inline constexpr uint8_t kOutEnd = 0;         // end of data
+inline constexpr uint8_t kOutEndDocument = 1; // ends the line and the layout pass
+inline constexpr uint8_t kOutTab = 9;
+inline constexpr uint8_t kOutLineBreak = 10;
+inline constexpr uint8_t kOutParaBreak = 13;
+inline constexpr uint8_t kOutCommand = 27;
+
+// Output command codes.
+enum LEOutCommand : uint8_t {
+    OUT_FONT = 1,      // LSTextStyle, font part only
+    OUT_STYLE = 2,     // LSTextStyle
+    OUT_ANCHOR = 3,    // LSAnchor: start or end of a hot area
+    OUT_NOP = 4,       // value 0
+    OUT_IMAGE = 5,     // LSImage
+    OUT_FIGURE = 6,    // LSFigure
+    OUT_RULE = 7,      // LSRule
+    OUT_CLEAR = 8,     // LSClear
+    OUT_PRE = 9,       // value itself: 1 keep spaces, 0 collapse them
+    OUT_CONTROL = 10,  // form control record
+    OUT_TABLE = 11,    // table record
+    OUT_CELLEND = 12,  // table part record
+    OUT_BULLET = 13,   // LSBullet
+};
+
+class LCOutput : public LCBuffer {
+public:
+    LCOutput();
+    ~LCOutput();
+    LCOutput(const LCOutput&) = delete;
+    LCOutput& operator=(const LCOutput&) = delete;
+
+    // Empties the stream for a new document and releases every record.
+    void reset();
+
+    // --- writing (all return 0, or -1 when the stream is full and nothing was written) ---
+
+    // Appends one character. Outside keep-spaces mode a space right after a space or a break is
+    // dropped (returns 0). Control bytes other than tab, line and paragraph break are written as
+    // spaces, so text can never look like a command or the end of the document.
+    int32_t putChar(uint8_t c);
+    // Appends a command; needs 6 free bytes. Any code but OUT_STYLE also ends the run of spaces
+    // and breaks, so a space or break after it counts again.
+    int32_t putCommand(uint8_t code, uint32_t value);
+    // Appends a line break (10).
+    int32_t putLineBreak();
+    // Turns the break written last (when no text came after it) into a space, then appends a
+    // line break (putSoftBreak) or a paragraph break (putParaBreak).
+    int32_t putSoftBreak();
+    int32_t putParaBreak();
+    // Writes the decimal form of a number (format 1, 8, 16), a capital (2) or small (4) letter
+    // for 1 ... 26 (decimal beyond), optionally followed by "."; other formats write nothing.
+    int32_t putNumber(int32_t number, int32_t format, bool withDot);
+
+    // Takes over a record and returns its number (the value of its commands).
+    template <class T>
+    uint32_t adopt(std::unique_ptr<T> record) {
+        records_.push_back(Slot{LSRecordType<T>::id, record.release(), [](void* p) { delete static_cast<T*>(p); }});
+        return uint32_t(records_.size() - 1);
+    }
+    // Adopts a copy of the record and appends a command with it; *stored (optional) receives
+    // the stream's copy, which stays valid (and owned by the stream) even when the stream was
+    // full and -1 is returned.
+    template <class T>
+    int32_t putRecord(uint8_t code, const T& record, T** stored = nullptr) {
+        uint32_t number = adopt(std::make_unique<T>(record));
+        if (stored) *stored = this->record<T>(number);
+        return putCommand(code, number);
+    }
+
+    void setKeepSpaces(int32_t on) { keepSpaces_ = on; }
+    int32_t keepSpaces() const { return keepSpaces_; }
+    // Forgets that the last thing written was a space or break (numbers are not leading space).
+    void clearAfterBreak() { afterBreak_ = false; }
+
+    // --- reading ---
+
+    // The record with that number if it is of type T, else null.
+    template <class T>
+    T* record(uint32_t number) const {
+        if (number >= records_.size() || records_[number].type != LSRecordType<T>::id) return nullptr;
+        return static_cast<T*>(records_[number].data);
+    }
+    size_t recordCount() const { return records_.size(); }
+
+    // Next character with references decoded (a reference never yields a control byte: those
+    // come back as spaces); 0 at the end. After 27 call readCommand.
+    uint8_t readChar();
+    // Reads the command behind a 27 just read. 0, or -1 (read position at the end) when fewer
+    // than 5 bytes are left.
+    int32_t readCommand(uint8_t* code, uint32_t* value);
+
+    int32_t readPosition() const { return readPosition_; }
+    void setReadPosition(int32_t position);
+    int32_t length() const { return length_; }
+    const uint8_t* data() const { return data_.get(); }
+
+private:
+    struct Slot {
+        uint32_t type;  // LSRecordType<T>::id
+        void* data;
+        void (*destroy)(void*);
+    };
+    int32_t putBreak(uint8_t c, bool soft);
+    void releaseRecords();
+
+    std::unique_ptr<uint8_t[]> data_;
+    int32_t readPosition_ = 0;
+    int32_t length_ = 0;
+    int32_t lastBreak_ = -1;   // index of the last break written while no text followed it
+    bool afterBreak_ = true;   // the last thing written was a space or a break
+    int32_t keepSpaces_ = 0;
+    std::vector<Slot> records_;
+};

@@ -1,0 +1,6 @@
+#include "layout/toolkit_calls.h"
+
+LSToolkitCalls& toolkitCalls() {
+    static LSToolkitCalls calls = {};
+    return calls;
+}

@@ -1,0 +1,97 @@
+#include "parser/elements.h"
+
+#include <cctype>
+#include <strings.h>
+
+#include "layout/style_sheet.h"
+#include "parser/handlers.h"
+
+// Tables, frame sets and forms (CAPTION ... TR, FORM, INPUT, SELECT, TEXTAREA) go through
+// handleStructure for now: their tags are consumed and their content flows as text.
+const LSElement kElements[] = {
+    {"DEFAULT", handleSkip, nullptr, -1},
+    {"!--", handleComment, nullptr, -1},
+    {"A", handleAnchor, handleAnchorEnd, STYLE_LINK},
+    {"ABBREV", handlePhrase, handlePhraseEnd, 25},
+    {"ACRONYM", handlePhrase, handlePhraseEnd, 24},
+    {"ADDRESS", handleBlock, handleBlockEnd, STYLE_ADDRESS},
+    {"AU", handlePhrase, handlePhraseEnd, 22},
+    {"B", handleFontStyle, handleFontStyleEnd, -1},
+    {"BASE", handleBase, nullptr, -1},
+    {"BIG", handleFontStyle, handleFontStyleEnd, -1},
+    {"BODY", handleBody, nullptr, -1},
+    {"BQ", handleBlock, handleBlockEnd, STYLE_BLOCKQUOTE},
+    {"BLOCKQUOTE", handleBlock, handleBlockEnd, STYLE_BLOCKQUOTE},
+    {"BR", handleLineBreak, nullptr, -1},
+    {"CAPTION", handleStructure, handleStructure, -1},
+    {"CENTER", handleFontStyle, handleFontStyleEnd, -1},
+    {"CITE", handlePhrase, handlePhraseEnd, 15},
+    {"CODE", handlePhrase, handlePhraseEnd, 17},
+    {"COL", handleStructure, handleStructure, -1},
+    {"COLGROUP", handleStructure, handleStructure, -1},
+    {"DD", handleDefinitionItem, handleItemEnd, STYLE_DD},
+    {"DEL", handlePhrase, handlePhraseEnd, 27},
+    {"DFN", handlePhrase, handlePhraseEnd, 21},
+    {"DL", handleDefinitionList, handleListEnd, STYLE_DL},
+    {"DT", handleDefinitionItem, handleItemEnd, STYLE_DT},
+    {"EM", handlePhrase, handlePhraseEnd, 14},
+    {"FIG", handleFigure, handleFigureEnd, -1},
+    {"FONT", handleFont, nullptr, -1},
+    {"FORM", handleStructure, handleStructure, -1},
+    {"FRAME", handleStructure, nullptr, -1},
+    {"FRAMESET", handleStructure, handleStructure, -1},
+    {"H1", handleHeading, handleHeadingEnd, 1},
+    {"H2", handleHeading, handleHeadingEnd, 2},
+    {"H3", handleHeading, handleHeadingEnd, 3},
+    {"H4", handleHeading, handleHeadingEnd, 4},
+    {"H5", handleHeading, handleHeadingEnd, 5},
+    {"H6", handleHeading, handleHeadingEnd, 6},
+    {"H7", handleHeading, handleHeadingEnd, 7},
+    {"HR", handleRule, nullptr, -1},
+    {"HTML", handleSkip, handleSkip, -1},
+    {"I", handleFontStyle, handleFontStyleEnd, -1},
+    {"IMG", handleImage, nullptr, -1},
+    {"INPUT", handleStructure, nullptr, -1},
+    {"INS", handlePhrase, handlePhraseEnd, 26},
+    {"KBD", handlePhrase, handlePhraseEnd, 19},
+    {"LI", handleListItem, handleItemEnd, STYLE_LI},
+    {"MENU", handleUnorderedList, handleListEnd, STYLE_UL},
+    {"NOFRAME", handleStructure, nullptr, -1},
+    {"NOTE", handleBlock, handleBlockEnd, STYLE_NOTE},
+    {"OL", handleOrderedList, handleListEnd, STYLE_OL},
+    {"P", handleParagraph, handleBlockEnd, STYLE_DEFAULT},
+    {"PERSON", handlePhrase, handlePhraseEnd, 23},
+    {"PRE", handlePre, handlePreEnd, STYLE_PRE},
+    {"S", handleFontStyle, handleFontStyleEnd, -1},
+    {"SAMP", handlePhrase, handlePhraseEnd, 18},
+    {"SELECT", handleStructure, nullptr, -1},
+    {"STRONG", handlePhrase, handlePhraseEnd, 16},
+    {"SMALL", handleFontStyle, handleFontStyleEnd, -1},
+    {"SUB", handleFontStyle, handleFontStyleEnd, -1},
+    {"SUP", handleFontStyle, handleFontStyleEnd, -1},
+    {"T", handleFontStyle, handleFontStyleEnd, -1},
+    {"TABLE", handleStructure, handleStructure, -1},
+    {"TBODY", handleStructure, handleStructure, -1},
+    {"TD", handleStructure, handleStructure, -1},
+    {"TFOOT", handleStructure, handleStructure, -1},
+    {"THEAD", handleStructure, handleStructure, -1},
+    {"TEXTAREA", handleStructure, nullptr, -1},
+    {"TH", handleStructure, handleStructure, -1},
+    {"TR", handleStructure, handleStructure, -1},
+    {"TT", handleFontStyle, handleFontStyleEnd, -1},
+    {"TITLE", handleTitle, nullptr, -1},
+    {"U", handleFontStyle, handleFontStyleEnd, -1},
+    {"UL", handleUnorderedList, handleListEnd, STYLE_UL},
+    {"VAR", handlePhrase, handlePhraseEnd, 20},
+    {"", nullptr, nullptr, -1},
+};
+
+int32_t findElement(const char* name) {
+    // Table names are upper case; comparing the first letter first keeps the linear search
+    // cheap.
+    char first = char(std::toupper(uint8_t(name[0])));
+    for (int32_t i = 1; kElements[i].name[0]; ++i) {
+        if (kElements[i].name[0] == first && strcasecmp(kElements[i].name, name) == 0) return i;
+    }
+    return -1;
+}

@@ -1,0 +1,54 @@
+// The element handlers, one file per family: text (skip, comment, phrase, font style), blocks
+// (P, headings, ADDRESS, BLOCKQUOTE, NOTE, PRE, TITLE), lists, links and BASE, images and
+// figures, rules, breaks, BODY and FONT, and the table, frame and form elements.
+#pragma once
+
+#include <cstdint>
+
+class LCParser;
+
+// handlers_text.cpp
+int32_t handleSkip(LCParser& p, int32_t element);
+int32_t handleComment(LCParser& p, int32_t element);
+int32_t handlePhrase(LCParser& p, int32_t element);
+int32_t handlePhraseEnd(LCParser& p, int32_t element);
+int32_t handleFontStyle(LCParser& p, int32_t element);
+int32_t handleFontStyleEnd(LCParser& p, int32_t element);
+
+// handlers_block.cpp
+int32_t handleParagraph(LCParser& p, int32_t element);
+int32_t handleBlock(LCParser& p, int32_t element);  // ADDRESS, BQ, BLOCKQUOTE, NOTE
+int32_t handleBlockEnd(LCParser& p, int32_t element);
+int32_t handleHeading(LCParser& p, int32_t element);
+int32_t handleHeadingEnd(LCParser& p, int32_t element);
+int32_t handlePre(LCParser& p, int32_t element);
+int32_t handlePreEnd(LCParser& p, int32_t element);
+int32_t handleTitle(LCParser& p, int32_t element);
+
+// handlers_list.cpp
+int32_t handleOrderedList(LCParser& p, int32_t element);
+int32_t handleUnorderedList(LCParser& p, int32_t element);  // UL, MENU
+int32_t handleDefinitionList(LCParser& p, int32_t element);
+int32_t handleListEnd(LCParser& p, int32_t element);
+int32_t handleListItem(LCParser& p, int32_t element);
+int32_t handleDefinitionItem(LCParser& p, int32_t element);  // DT, DD
+int32_t handleItemEnd(LCParser& p, int32_t element);
+
+// handlers_link.cpp
+int32_t handleAnchor(LCParser& p, int32_t element);
+int32_t handleAnchorEnd(LCParser& p, int32_t element);
+int32_t handleBase(LCParser& p, int32_t element);
+
+// handlers_image.cpp
+int32_t handleImage(LCParser& p, int32_t element);
+int32_t handleFigure(LCParser& p, int32_t element);
+int32_t handleFigureEnd(LCParser& p, int32_t element);
+
+// handlers_page.cpp
+int32_t handleBody(LCParser& p, int32_t element);
+int32_t handleFont(LCParser& p, int32_t element);
+int32_t handleLineBreak(LCParser& p, int32_t element);
+int32_t handleRule(LCParser& p, int32_t element);
+
+// handlers_structure.cpp: tables, frame sets and forms
+int32_t handleStructure(LCParser& p, int32_t element);

@@ -1,0 +1,51 @@
+// Links and named places (A) and the document's BASE.
+#include <cstring>
+
+#include "layout/output.h"
+#include "layout/style_sheet.h"
+#include "parser/handlers.h"
+#include "parser/parser.h"
+
+int32_t handleAnchor(LCParser& p, int32_t element) {
+    p.readAttributes(element);
+    LSAnchor anchor;
+    const LCAttributes& a = p.attributes;
+    bool isLink = a.getAttrString("HREF", anchor.href, kUrlSize) == 0;
+    a.getAttrString("TARGET", anchor.target, kUrlSize);
+    if (!isLink) {
+        a.getAttrString("NAME", anchor.href, kUrlSize);
+        if (anchor.href[0] == 0) a.getAttrString("ID", anchor.href, kUrlSize);
+        anchor.nameOnly = 1;
+        p.env.output->putRecord(OUT_ANCHOR, anchor);
+        return 0;
+    }
+    if (!p.saveAndMerge(p.sheetStyle(STYLE_LINK))) return 0;
+    // The same record marks the start and, at the end tag, the end of the link's hot area.
+    uint32_t number = p.env.output->adopt(std::make_unique<LSAnchor>(anchor));
+    p.openAnchor = p.env.output->record<LSAnchor>(number);
+    p.openAnchorNumber = number;
+    p.env.output->putCommand(OUT_ANCHOR, number);
+    return 0;
+}
+
+int32_t handleAnchorEnd(LCParser& p, int32_t element) {
+    p.consumeTag(element);
+    if (p.openAnchor == nullptr) return 0;
+    const LSTextStyle* saved = p.styleStack.popStyle();
+    if (saved == nullptr) return 0;
+    p.currentStyle = *saved;
+    p.env.output->putCommand(OUT_ANCHOR, p.openAnchorNumber);
+    p.openAnchor = nullptr;
+    p.emitStyle();
+    return 0;
+}
+
+int32_t handleBase(LCParser& p, int32_t element) {
+    p.readAttributes(element);
+    LSPageInfo* page = p.env.page;
+    if (page == nullptr) return 0;
+    p.attributes.getAttrString("TARGET", page->secondName, kUrlSize);
+    char href[kUrlSize];
+    if (p.attributes.getAttrString("HREF", href, kUrlSize) == 0) std::memcpy(page->baseDir, href, kUrlSize);
+    return 0;
+}

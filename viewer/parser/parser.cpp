@@ -1,0 +1,128 @@
+#include "parser/parser.h"
+
+#include <cstring>
+
+#include "layout/output.h"
+#include "layout/style_sheet.h"
+#include "layout/toolkit_calls.h"
+#include "layout/view_colors.h"
+#include "parser/elements.h"
+#include "parser/input.h"
+
+LCParser::LCParser(const LSParseEnv& environment) : env(environment), attributes(environment.input) {
+    currentStyle = newStyle();
+}
+
+void LCParser::startDocument() {
+    inPre = 0;
+    itemOpen = 0;
+    forcedAlignment = -1;
+    openAnchor = nullptr;
+    openAnchorNumber = 0;
+    std::memset(frameSets, 0, sizeof frameSets);
+    frameSetDepth = 0;
+    tableDepth = 0;
+    std::memset(headingCounters, 0, sizeof headingCounters);
+    std::memset(listCounters, 0, sizeof listCounters);
+    listDepth = 0;
+
+    env.styles->resetStyles();
+    env.styles->getStyle(STYLE_DEFAULT, &currentStyle);
+    if (env.view) env.view->reset();
+    if (env.onDocumentStart) env.onDocumentStart(env.documentOwner);
+    // The stream owns every record its commands refer to (anchors included), so emptying it
+    // releases the previous document's records.
+    env.output->reset();
+    styleStack.clear();
+    if (toolkitCalls().deleteUsercolors) toolkitCalls().deleteUsercolors(env.instance);
+}
+
+int32_t LCParser::parse() {
+    startDocument();
+    for (uint8_t c = env.input->nextChar(); c != 0; c = env.input->nextChar()) {
+        if (c == '<') dispatchTag();
+        else env.output->putChar(c);
+    }
+    env.output->putLineBreak();
+    if (env.onDocumentEnd) env.onDocumentEnd(env.documentOwner);
+    return 0;
+}
+
+void LCParser::dispatchTag() {
+    char name[32];
+    env.input->readTagName(name, sizeof name);
+    bool endTag = name[0] == '/';
+    int32_t row = findElement(endTag ? name + 1 : name);
+    if (row > 0) {
+        const LSElement& e = kElements[row];
+        LFElementHandler handler = endTag ? e.end : e.start;
+        if (handler) {
+            handler(*this, row);
+            return;
+        }
+    }
+    kElements[0].start(*this, 0);
+}
+
+void LCParser::readAttributes(int32_t elementIndex) {
+    if (elementIndex >= 0) attributes.parseAttributes();
+    else attributes.clear();
+}
+
+void LCParser::consumeTag(int32_t elementIndex) {
+    if (elementIndex >= 0) env.input->skipTag();
+}
+
+void LCParser::emitStyle() { env.output->putRecord(OUT_STYLE, currentStyle); }
+
+void LCParser::emitClear(const LSClear& clear) {
+    if (clear.side != 0) env.output->putRecord(OUT_CLEAR, clear);
+}
+
+LSTextStyle LCParser::sheetStyle(int32_t id) const {
+    LSTextStyle s;
+    env.styles->getStyle(id, &s);
+    return s;
+}
+
+bool LCParser::saveAndMerge(const LSTextStyle& record, bool breakFirst) {
+    if (styleStack.pushStyle(currentStyle) != 0) return false;
+    mergeStyle(currentStyle, record, forcedAlignment);
+    // The element's own style decides: elements that inherit the break setting (phrases) must
+    // not break because the paragraph style around them does.
+    bool wantsBreak = record.breakBefore == 1;
+    if (breakFirst && wantsBreak) env.output->putParaBreak();
+    emitStyle();
+    if (!breakFirst && wantsBreak) env.output->putParaBreak();
+    return true;
+}
+
+bool LCParser::restore(bool breakAfter, int32_t alignment) {
+    bool wantsBreak = breakAfter && currentStyle.breakAfter == 1;
+    const LSTextStyle* saved = styleStack.popStyle();
+    if (saved == nullptr) return false;
+    currentStyle = *saved;
+    if (alignment != -1) currentStyle.alignment = alignment;
+    emitStyle();
+    if (wantsBreak) env.output->putParaBreak();
+    return true;
+}
+
+void LCParser::putBullet(int32_t kind) {
+    LSBullet bullet;
+    bullet.kind = kind;
+    env.output->putRecord(OUT_BULLET, bullet);
+    env.output->putChar(kOutTab);
+}
+
+const char* LCParser::attrValue(const char* name) const {
+    const char* value = nullptr;
+    attributes.getAttrPointer(name, &value);
+    return value;
+}
+
+int32_t LCParser::attrInt(const char* name) const {
+    int32_t value = -1;
+    attributes.getAttrInt(name, &value);
+    return value;
+}
