@@ -2,6 +2,7 @@
 #include "base/profile_store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,11 +67,28 @@ const IniFile& ProfileStore::read() {
   return ini_;
 }
 
-bool ProfileStore::write(const IniFile& next) {
-  if (path_.empty()) return false;
+int ProfileStore::lockFile() {
+  if (path_.empty()) return -1;
   std::size_t slash = path_.find_last_of('/');
   std::string dir = slash == std::string::npos ? std::string() : path_.substr(0, slash);
-  if (!makeDirectories(dir)) return false;
+  if (!makeDirectories(dir)) return -1;
+  int fd = ::open((path_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  while (::flock(fd, LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      ::close(fd);
+      return -1;
+    }
+  }
+  return fd;
+}
+
+void ProfileStore::unlockFile(int fd) {
+  ::flock(fd, LOCK_UN);
+  ::close(fd);
+}
+
+bool ProfileStore::write(const IniFile& next) {
   std::string tmp = path_ + ".XXXXXX";
   int fd = ::mkstemp(tmp.data());
   if (fd < 0) return false;

@@ -20,17 +20,25 @@ class ProfileStore {
   // The contents, read again first when the file changed since it was last read.
   const IniFile& read();
   // Applies `change` to the current contents and writes the file (atomically, through a
-  // temporary file and a rename; missing directories are created). False when it cannot be
-  // written; the contents in memory then stay as they were on disk.
+  // temporary file and a rename; missing directories are created). Writers of other processes
+  // are kept out meanwhile by a lock on "<file>.lock", so no change of theirs is lost. False
+  // when the file cannot be written; the contents in memory then stay as they were on disk.
   template <typename Change>
   bool modify(Change change) {
+    int lock = lockFile();
+    if (lock < 0) return false;
     IniFile next = read();
     change(next);
-    return write(next);
+    bool ok = write(next);
+    unlockFile(lock);
+    return ok;
   }
 
  private:
   bool write(const IniFile& next);
+  // Creates the directory and takes the lock; the descriptor, or -1.
+  int lockFile();
+  static void unlockFile(int fd);
 
   struct Identity {
     dev_t dev = 0;

@@ -81,8 +81,13 @@ BOOL QueryPrinterCaps(HDC hdc, LONG lStart, LONG lCount, LONG* alArray) {
   const LONG w = static_cast<LONG>(std::lround(dc->pageLometric.cx * double{PRINTER_DPI} / 254.0));
   const LONG h = static_cast<LONG>(std::lround(dc->pageLometric.cy * double{PRINTER_DPI} / 254.0));
   LONG caps[CAPS_COUNT] = {};
+  // Values as the graphics engine reports them for its own contexts, but for the page and the
+  // resolution of a printer. Mix support is left 0: a PDF page cannot combine with what is
+  // already on it the way pixels can.
+  caps[CAPS_FAMILY] = 6;
   caps[CAPS_IO_CAPS] = 2;  // output only
   caps[CAPS_TECHNOLOGY] = CAPS_TECH_RASTER_PRINTER;
+  caps[CAPS_DRIVER_VERSION] = 0x0100;
   caps[CAPS_WIDTH] = w;
   caps[CAPS_HEIGHT] = h;
   caps[CAPS_WIDTH_IN_CHARS] = w / kCharWidth;
@@ -96,6 +101,14 @@ BOOL QueryPrinterCaps(HDC hdc, LONG lStart, LONG lCount, LONG* alArray) {
   caps[CAPS_COLORS] = 16777216;
   caps[CAPS_COLOR_PLANES] = 1;
   caps[CAPS_COLOR_BITCOUNT] = 24;
+  caps[CAPS_COLOR_TABLE_SUPPORT] = 256;
+  caps[CAPS_PHYS_COLORS] = 16777216;
+  caps[CAPS_COLOR_INDEX] = 255;
+  caps[CAPS_BITMAP_FORMATS] = 4;  // 1, 4, 8 and 24 bits per pixel
+  caps[CAPS_MARKER_WIDTH] = kCharWidth;
+  caps[CAPS_MARKER_HEIGHT] = kCharWidth;
+  caps[CAPS_GRAPHICS_CHAR_WIDTH] = kCharWidth;
+  caps[CAPS_GRAPHICS_CHAR_HEIGHT] = kCharHeight;
   caps[CAPS_RASTER_CAPABILITIES] = CAPS_RASTER_BITBLT | CAPS_RASTER_BITBLT_SCALING;
   caps[CAPS_HORIZONTAL_FONT_RES] = PRINTER_DPI;
   caps[CAPS_VERTICAL_FONT_RES] = PRINTER_DPI;

@@ -1,5 +1,6 @@
 // The profile calls on the user and system profile files and on profiles opened by name.
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include "pm/profile.h"
 #include "print_env.h"
@@ -17,11 +18,14 @@ class Profile : public pmtest::PrintEnv {
   }
   // A list result: names separated by zeros, ended by an empty name.
   std::vector<std::string> names(HINI hini, const char* app) {
-    char buf[512];
-    ULONG n = PrfQueryProfileString(hini, app, nullptr, nullptr, buf, sizeof buf);
+    ULONG size = 0;
     std::vector<std::string> out;
-    for (ULONG i = 0; i < n && buf[i]; i += static_cast<ULONG>(strlen(buf + i)) + 1)
-      out.emplace_back(buf + i);
+    if (!PrfQueryProfileSize(hini, app, nullptr, &size)) return out;
+    std::vector<char> buf(size);
+    ULONG n = PrfQueryProfileString(hini, app, nullptr, nullptr, buf.data(), size);
+    EXPECT_EQ(n, size);
+    for (ULONG i = 0; i < n && buf[i]; i += static_cast<ULONG>(strlen(&buf[i])) + 1)
+      out.emplace_back(&buf[i]);
     return out;
   }
 };
@@ -109,6 +113,32 @@ TEST_F(Profile, ChangesByOtherWritersAreSeen) {
   // A write starts from what is on disk now, so the hand-made entry survives.
   ASSERT_TRUE(PrfWriteProfileString(HINI_USERPROFILE, "A", "L", "three"));
   EXPECT_EQ(readFile(userIni()), "[A]\nK=two, by hand\nL=three\n\n[B]\nX=1\n");
+}
+
+TEST_F(Profile, WritersInSeveralProcessesLoseNothing) {
+  constexpr int kProcesses = 4;
+  constexpr int kKeys = 25;
+  std::vector<pid_t> children;
+  for (int p = 0; p < kProcesses; ++p) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      bool ok = true;
+      for (int k = 0; k < kKeys; ++k) {
+        std::string key = "P";
+        key.append(std::to_string(p)).append("K").append(std::to_string(k));
+        ok = PrfWriteProfileString(HINI_USERPROFILE, "Shared", key.c_str(), "x") && ok;
+      }
+      _exit(ok ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(names(HINI_USERPROFILE, "Shared").size(), static_cast<std::size_t>(kProcesses * kKeys));
 }
 
 TEST_F(Profile, DeletingKeysAndApplications) {
