@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/write_all.h"
+
 namespace pm::detail {
 namespace {
 
@@ -22,19 +24,6 @@ bool makeDirectories(const std::string& dir) {
   if (slash != std::string::npos && slash > 0 && !makeDirectories(dir.substr(0, slash)))
     return false;
   return ::mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST;
-}
-
-bool writeAll(int fd, const std::string& data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -92,7 +81,7 @@ bool ProfileStore::write(const IniFile& next) {
   std::string tmp = path_ + ".XXXXXX";
   int fd = ::mkstemp(tmp.data());
   if (fd < 0) return false;
-  bool ok = writeAll(fd, next.serialize());
+  bool ok = WriteAll(fd, next.serialize());
   ok = ::close(fd) == 0 && ok;
   if (ok) ok = ::rename(tmp.c_str(), path_.c_str()) == 0;
   if (!ok) {

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/write_all.h"
+
 namespace pm::detail {
 namespace {
 
@@ -18,22 +20,9 @@ bool keptByte(unsigned char c) {
          (c != 0 && std::strchr(" -_.,()+", c) != nullptr);
 }
 
-bool writeAll(int fd, const std::string& data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // Writes and closes `fd`; false (and the reason) on any failure.
 bool writeAndClose(int fd, const std::string& pdf, const std::string& path, std::string* error) {
-  bool ok = writeAll(fd, pdf);
+  bool ok = WriteAll(fd, pdf);
   int writeErrno = errno;
   ok = (::close(fd) == 0) && ok;
   if (!ok && error) *error = "cannot write " + path + ": " + std::strerror(writeErrno);
