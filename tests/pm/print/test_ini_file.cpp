@@ -92,3 +92,32 @@ TEST(IniFile, EraseRemovesEmptyApplications) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever bytes a file holds, reading never fails, and what was read is written so that it
+// reads back the same.
+TEST(IniFile, AnyBytesReadAndRoundTrip) {
+  const char alphabet[] = "[]=:;#\\x0aFf \t\r\nAPPkey\x00\x7f\x84\xff";
+  unsigned seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7fff;
+  };
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    std::size_t len = next() % 200;
+    for (std::size_t i = 0; i < len; ++i) text += alphabet[next() % (sizeof alphabet - 1)];
+    if (round % 3 == 0) text = "[A]\n" + text;  // give the bytes an application to land in
+    IniFile first = IniFile::parse(text);
+    IniFile second = IniFile::parse(first.serialize());
+    ASSERT_EQ(second.serialize(), first.serialize()) << "round " << round;
+    for (const std::string& app : first.apps())
+      for (const std::string& key : first.keys(app)) {
+        ASSERT_NE(second.find(app, key), nullptr) << "round " << round;
+        ASSERT_EQ(*second.find(app, key), *first.find(app, key)) << "round " << round;
+      }
+  }
+}
+
+}  // namespace
