@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace pm::detail {
 namespace {
@@ -19,18 +20,24 @@ PaperSize paperOfWidth(int hundredthsMm) {
   return std::abs(hundredthsMm - 21590) < 100 ? PaperSize::Letter : PaperSize::A4;
 }
 
-PaperSize defaultPaper(cups_dest_t* dest) {
-  std::string media = option(*dest, "media");
-  if (media.find("etter") != std::string::npos) return PaperSize::Letter;
-  if (!media.empty()) return PaperSize::A4;
-  PaperSize paper = PaperSize::A4;
-  if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
-    cups_size_t size{};
-    if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size))
-      paper = paperOfWidth(size.width);
-    cupsFreeDestInfo(info);
-  }
-  return paper;
+// The media of the destination's own options, if they name one.
+bool optionPaper(const cups_dest_t& dest, PaperSize* paper) {
+  std::string media = option(dest, "media");
+  if (media.empty()) return false;
+  *paper = media.find("etter") != std::string::npos ? PaperSize::Letter : PaperSize::A4;
+  return true;
+}
+
+// "name/instance" split for the libcups calls.
+std::pair<std::string, std::string> splitDest(const std::string& dest) {
+  std::size_t slash = dest.find('/');
+  if (slash == std::string::npos) return {dest, {}};
+  return {dest.substr(0, slash), dest.substr(slash + 1)};
+}
+
+cups_dest_t* namedDest(const std::string& dest) {
+  auto [name, instance] = splitDest(dest);
+  return cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), instance.empty() ? nullptr : instance.c_str());
 }
 
 }  // namespace
@@ -48,23 +55,32 @@ std::vector<CupsDestination> ListCupsDestinations() {
     c.info = option(d, "printer-info");
     c.model = option(d, "printer-make-and-model");
     c.isDefault = d.is_default != 0;
-    c.paper = defaultPaper(&d);
+    c.paperKnown = optionPaper(d, &c.paper);
     out.push_back(std::move(c));
   }
   cupsFreeDests(n, dests);
   return out;
 }
 
+PaperSize CupsDefaultPaper(const std::string& dest) {
+  cups_dest_t* d = namedDest(dest);
+  if (!d) return PaperSize::A4;
+  PaperSize paper = PaperSize::A4;
+  if (!optionPaper(*d, &paper)) {
+    if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, d)) {
+      cups_size_t size{};
+      if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, d, info, 0, &size)) paper = paperOfWidth(size.width);
+      cupsFreeDestInfo(info);
+    }
+  }
+  cupsFreeDests(1, d);
+  return paper;
+}
+
 int SubmitCupsJob(const std::string& dest, const std::string& title, const std::string& pdf,
                   const JobProperties& props, std::string* error) {
-  std::string name = dest;
-  std::string instance;
-  if (std::size_t slash = dest.find('/'); slash != std::string::npos) {
-    name = dest.substr(0, slash);
-    instance = dest.substr(slash + 1);
-  }
-  cups_dest_t* d =
-      cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), instance.empty() ? nullptr : instance.c_str());
+  std::string name = splitDest(dest).first;
+  cups_dest_t* d = namedDest(dest);
   if (!d) {
     if (error) *error = "CUPS destination not found: " + dest;
     return 0;

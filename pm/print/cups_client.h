@@ -13,11 +13,17 @@ struct CupsDestination {
   std::string info;   // printer-info
   std::string model;  // printer-make-and-model
   bool isDefault = false;
-  PaperSize paper = PaperSize::A4;  // the destination's default media
+  // The default media when the destination's options name one (lpoptions, instances);
+  // otherwise CupsDefaultPaper asks the printer.
+  PaperSize paper = PaperSize::A4;
+  bool paperKnown = false;
 };
 
-// The destinations of the reachable CUPS server; empty when there is none.
+// The destinations of the reachable CUPS server; empty when there is none. Only the server is
+// asked, never the printers themselves, so listing stays quick when a printer is offline.
 std::vector<CupsDestination> ListCupsDestinations();
+// The default media of a destination as its printer reports it (A4 when unknown).
+PaperSize CupsDefaultPaper(const std::string& dest);
 
 // Sends `pdf` as one job of document format application/pdf to destination `dest`, with the
 // copies and the media of `props`. The pages already have the orientation of `props`, so no

@@ -34,6 +34,7 @@ PrinterQueue pdfQueue() {
   q.device = "PDF file";
   q.comment = "Writes each job to a PDF file";
   q.builtIn = true;
+  q.defaultsKnown = true;
   return q;
 }
 
@@ -49,6 +50,7 @@ PrinterQueue cupsQueue(const detail::CupsDestination& d, const std::vector<Print
   q.comment = d.info;
   q.cupsDest = d.name;
   q.defaults.paper = d.paper;
+  q.defaultsKnown = d.paperKnown;
   return q;
 }
 
@@ -72,9 +74,14 @@ QueueCache& cache() {
   return c;
 }
 
+// A queue by name, its defaults asked of its printer the first time.
 std::optional<PrinterQueue> findQueue(const std::string& name) {
-  for (const PrinterQueue& q : cache().queues)
-    if (q.name == name) return q;
+  for (PrinterQueue& q : cache().queues) {
+    if (q.name != name) continue;
+    if (!q.defaultsKnown && !q.builtIn) q.defaults.paper = detail::CupsDefaultPaper(q.cupsDest);
+    q.defaultsKnown = true;
+    return q;
+  }
   return std::nullopt;
 }
 

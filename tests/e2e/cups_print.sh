@@ -133,6 +133,8 @@ pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
 text=$(pdftotext "$pdf" -)
 echo "arrived: $pdf ($pages pages)"
 [ "$pages" = 3 ] || { echo "FAIL: $pages pages instead of 3"; exit 1; }
+# The job took the queue's default media, Letter in cups-pdf's PPD.
+pdfinfo "$pdf" | grep -q 'Page size: *612 x 792' || { echo "FAIL: not on Letter pages"; pdfinfo "$pdf"; exit 1; }
 for i in 1 2 3; do
   grep -q "CUPS page $i" <<<"$text" || { echo "FAIL: the text of page $i is missing"; echo "$text"; exit 1; }
 done

@@ -47,7 +47,10 @@ struct PrinterQueue {
   std::string comment;   // a description for people
   std::string cupsDest;  // the CUPS destination ("name" or "name/instance"); empty for "PDF"
   bool builtIn = false;  // the built-in PDF-file queue
-  JobProperties defaults;  // the queue's own defaults (CUPS: its default media)
+  // The queue's own defaults (CUPS: its default media). A CUPS printer is asked for its media
+  // the first time SplQueryQueue finds it; until then (defaultsKnown false) A4 stands in.
+  JobProperties defaults;
+  bool defaultsKnown = false;
 };
 
 // The queues: "PDF" first, then the CUPS queues in CUPS's order. CUPS is asked once per

@@ -29,6 +29,10 @@ TEST_F(CupsJob, TheCupsQueueIsAPrinterAndTheDefault) {
   EXPECT_EQ(q.driver, "CUPS");
   EXPECT_EQ(q.cupsDest, queue_);
   EXPECT_FALSE(q.device.empty());
+  // The printer's default media is asked for when the queue is looked up: cups-pdf's PPD says
+  // Letter.
+  EXPECT_TRUE(q.defaultsKnown);
+  EXPECT_EQ(q.defaults.paper, PaperSize::Letter);
   std::vector<PrinterQueue> all = SplEnumQueue();
   ASSERT_GE(all.size(), 2u);
   EXPECT_EQ(all[0].name, "PDF");
