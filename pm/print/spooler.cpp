@@ -2,6 +2,7 @@
 #include "pm/spooler.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 #include "pm/profile.h"
@@ -138,7 +139,11 @@ BOOL SplSetJobProperties(const char* pszPrinter, const JobProperties& props) {
 
 std::string SplQueryPdfDirectory() {
   std::string dir = queryText(HINI_PROFILE, kPdfApp, kPdfDirectoryKey);
-  return dir.empty() ? std::string(".") : dir;
+  if (dir.empty()) return ".";
+  // A profile edited by hand may well say "~/PDF".
+  const char* home = std::getenv("HOME");
+  if ((dir == "~" || dir.rfind("~/", 0) == 0) && home && *home) dir = home + dir.substr(1);
+  return dir;
 }
 
 }  // namespace pm

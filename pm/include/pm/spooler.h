@@ -75,7 +75,8 @@ JobProperties SplQueryJobProperties(const char* pszPrinter);
 // Stores the job properties of a printer in the user profile (copies are clamped to 1 ... 999).
 BOOL SplSetJobProperties(const char* pszPrinter, const JobProperties& props);
 
-// The directory the "PDF" queue writes its files to (profile, else the current directory ".").
+// The directory the "PDF" queue writes its files to (profile, else the current directory ".");
+// a leading "~/" stands for $HOME.
 std::string SplQueryPdfDirectory();
 
 }  // namespace pm

@@ -117,6 +117,17 @@ TEST_F(Spooler, PdfDirectoryComesFromTheProfile) {
   EXPECT_EQ(SplQueryPdfDirectory(), ".");
   PrfWriteProfileString(HINI_USERPROFILE, "PM_SPOOLER_PDF", "DIRECTORY", "/tmp/out");
   EXPECT_EQ(SplQueryPdfDirectory(), "/tmp/out");
+  setenv("HOME", "/home/someone", 1);
+  struct Case {
+    const char* stored;
+    const char* dir;
+  };
+  const Case cases[] = {{"~/PDF", "/home/someone/PDF"}, {"~", "/home/someone"}, {"~other/x", "~other/x"},
+                        {"a/~/b", "a/~/b"}, {"relative", "relative"}};
+  for (const Case& c : cases) {
+    PrfWriteProfileString(HINI_USERPROFILE, "PM_SPOOLER_PDF", "DIRECTORY", c.stored);
+    EXPECT_EQ(SplQueryPdfDirectory(), c.dir) << c.stored;
+  }
 }
 
 }  // namespace
