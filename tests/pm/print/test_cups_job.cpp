@@ -50,7 +50,8 @@ TEST_F(CupsJob, AThreePageJobIsAcceptedByCups) {
   ASSERT_NE(hdc, DEV_ERROR);
   ASSERT_EQ(pmtest::escape(hdc, DEVESC_STARTDOC, "CUPS job"), DEV_OK);
   for (int i = 1; i <= 3; ++i) {
-    pmtest::drawText(hdc, 300, 3000, ("CUPS page " + std::to_string(i)).c_str());
+    pmtest::drawText(hdc, 300, 3000, ("CUPS page " + std::to_string(i)).c_str(),
+                     pmtest::TestFont::Installed);
     if (i < 3) {
       ASSERT_EQ(pmtest::escape(hdc, DEVESC_NEWFRAME), DEV_OK);
     }
