@@ -9,6 +9,7 @@
 #include "print/cups_client.h"
 #include "print/job_properties.h"
 #include "print/spooler_profile.h"
+#include "print/spooler_queues.h"
 
 namespace pm {
 namespace {
@@ -20,14 +21,6 @@ constexpr char kJobPropertiesApp[] = "PM_SPOOLER_JOBPROPERTIES";
 constexpr char kPdfApp[] = "PM_SPOOLER_PDF";
 constexpr char kPdfDirectoryKey[] = "DIRECTORY";
 
-// ';' and ',' separate the fields of a printer description, so they cannot be part of a name
-// or a device there.
-std::string descriptionSafe(std::string s) {
-  std::replace(s.begin(), s.end(), ';', '_');
-  std::replace(s.begin(), s.end(), ',', '_');
-  return s;
-}
-
 PrinterQueue pdfQueue() {
   PrinterQueue q;
   q.name = PDF_QUEUE_NAME;
@@ -36,22 +29,6 @@ PrinterQueue pdfQueue() {
   q.comment = "Writes each job to a PDF file";
   q.builtIn = true;
   q.defaultsKnown = true;
-  return q;
-}
-
-PrinterQueue cupsQueue(const detail::CupsDestination& d, const std::vector<PrinterQueue>& taken) {
-  PrinterQueue q;
-  q.name = descriptionSafe(d.name);
-  // A CUPS queue called like the built-in one (Debian's cups-pdf queue is "PDF") stays
-  // reachable under a name of its own.
-  while (std::any_of(taken.begin(), taken.end(), [&](const PrinterQueue& t) { return t.name == q.name; }))
-    q.name += " (CUPS)";
-  q.driver = CUPS_DRIVER_NAME;
-  q.device = descriptionSafe(d.model);
-  q.comment = d.info;
-  q.cupsDest = d.name;
-  q.defaults.paper = d.paper;
-  q.defaultsKnown = d.paperKnown;
   return q;
 }
 
@@ -67,7 +44,7 @@ QueueCache& cache() {
     c.queues = {pdfQueue()};
     c.cupsDefault.clear();
     for (const detail::CupsDestination& d : detail::ListCupsDestinations()) {
-      c.queues.push_back(cupsQueue(d, c.queues));
+      c.queues.push_back(detail::MakeCupsQueue(d, c.queues));
       if (d.isDefault) c.cupsDefault = c.queues.back().name;
     }
     c.valid = true;
@@ -149,6 +126,38 @@ std::string SplQueryPdfDirectory() {
 }  // namespace pm
 
 namespace pm::detail {
+namespace {
+
+// ';' and ',' separate the fields of a printer description, so they cannot be part of a name
+// or a device there.
+std::string descriptionSafe(std::string s) {
+  std::replace(s.begin(), s.end(), ';', '_');
+  std::replace(s.begin(), s.end(), ',', '_');
+  return s;
+}
+
+}  // namespace
+
+PrinterQueue MakeCupsQueue(const CupsDestination& d, const std::vector<PrinterQueue>& taken) {
+  PrinterQueue q;
+  q.name = descriptionSafe(d.name);
+  // A CUPS queue called like the built-in one (Debian's cups-pdf queue is "PDF") stays
+  // reachable under a name of its own.
+  while (std::any_of(taken.begin(), taken.end(), [&](const PrinterQueue& t) { return t.name == q.name; }))
+    q.name += " (CUPS)";
+  q.driver = CUPS_DRIVER_NAME;
+  q.device = descriptionSafe(d.model);
+  q.comment = d.info;
+  q.cupsDest = d.name;
+  q.defaults.paper = d.paper;
+  q.defaultsKnown = d.paperKnown;
+  return q;
+}
+
+std::string PrinterDescription(const PrinterQueue& q) {
+  std::string driver = q.device.empty() ? q.driver : q.driver + '.' + q.device;
+  return q.name + ';' + driver + ';' + q.name + ";;";
+}
 
 bool IsSpoolerApp(const std::string& app) { return app == kSpoolerApp || app == kPrinterApp; }
 
@@ -159,10 +168,7 @@ std::vector<std::pair<std::string, std::string>> SpoolerProfileEntries(const std
   if (app == kSpoolerApp) {
     entries.emplace_back(kDefaultKey, SplQuerySystemDefaultPrinter() + ';');
   } else if (app == kPrinterApp) {
-    for (const PrinterQueue& q : cache().queues) {
-      std::string driver = q.device.empty() ? q.driver : q.driver + '.' + q.device;
-      entries.emplace_back(q.name, q.name + ';' + driver + ';' + q.name + ";;");
-    }
+    for (const PrinterQueue& q : cache().queues) entries.emplace_back(q.name, PrinterDescription(q));
   }
   return entries;
 }

@@ -2,6 +2,7 @@
 #include "pm/profile.h"
 #include "pm/spooler.h"
 #include "print/job_properties.h"
+#include "print/spooler_queues.h"
 #include "print_env.h"
 
 using namespace pm;
@@ -128,6 +129,37 @@ TEST_F(Spooler, PdfDirectoryComesFromTheProfile) {
     PrfWriteProfileString(HINI_USERPROFILE, "PM_SPOOLER_PDF", "DIRECTORY", c.stored);
     EXPECT_EQ(SplQueryPdfDirectory(), c.dir) << c.stored;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Spooler, CupsDestinationsBecomeQueuesWithSafeNames) {
+  std::vector<PrinterQueue> taken = SplEnumQueue();  // the built-in "PDF"
+  struct Case {
+    std::string dest, model, name, device, description;
+  };
+  const Case cases[] = {
+      {"office", "HP LaserJet 4250", "office", "HP LaserJet 4250", "office;CUPS.HP LaserJet 4250;office;;"},
+      {"PDF", "Generic CUPS-PDF Printer (w/ options)", "PDF (CUPS)",
+       "Generic CUPS-PDF Printer (w/ options)", "PDF (CUPS);CUPS.Generic CUPS-PDF Printer (w/ options);PDF (CUPS);;"},
+      {"a;b,c", "Model; v1.0, rev 2", "a_b_c", "Model_ v1.0_ rev 2", "a_b_c;CUPS.Model_ v1.0_ rev 2;a_b_c;;"},
+      {"office/duplex", "", "office/duplex", "", "office/duplex;CUPS;office/duplex;;"},
+  };
+  for (const Case& c : cases) {
+    detail::CupsDestination d;
+    d.name = c.dest;
+    d.model = c.model;
+    PrinterQueue q = detail::MakeCupsQueue(d, taken);
+    EXPECT_EQ(q.name, c.name);
+    EXPECT_EQ(q.device, c.device);
+    EXPECT_EQ(q.cupsDest, c.dest);  // CUPS is always asked under its own name
+    EXPECT_EQ(q.driver, "CUPS");
+    EXPECT_FALSE(q.builtIn);
+    EXPECT_EQ(detail::PrinterDescription(q), c.description);
+  }
+  EXPECT_EQ(detail::PrinterDescription(taken[0]), "PDF;PDF.PDF file;PDF;;");
 }
 
 }  // namespace
