@@ -198,6 +198,15 @@ TEST_F(Profile, AWriteThatCannotBeMadeFailsAndChangesNothing) {
   setenv("XDG_CONFIG_HOME", (root() / "not-a-dir").c_str(), 1);
   EXPECT_FALSE(PrfWriteProfileString(HINI_USERPROFILE, "A", "K", "v"));
   EXPECT_EQ(query(HINI_USERPROFILE, "A", "K", "none"), "none");
+  // The profile "file" is a directory: it reads as empty and cannot be written.
+  setenv("XDG_CONFIG_HOME", (root() / "config").c_str(), 1);
+  std::filesystem::create_directories(userIni());
+  EXPECT_EQ(query(HINI_USERPROFILE, "A", "K", "none"), "none");
+  EXPECT_FALSE(PrfWriteProfileString(HINI_USERPROFILE, "A", "K", "v"));
+  EXPECT_TRUE(std::filesystem::is_directory(userIni()));
+  // No temporary file is left behind.
+  for (const auto& e : std::filesystem::directory_iterator(userIni().parent_path()))
+    EXPECT_TRUE(e.path() == userIni() || e.path().filename() == "user.ini.lock") << e.path();
 }
 
 TEST_F(Profile, RelativeConfigHomeIsIgnored) {
