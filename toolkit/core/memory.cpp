@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "core/memory_pool.h"
 #include "lpx/instance.h"
@@ -17,10 +17,11 @@ namespace {
 const char kOutOfMemory[] = "Speicherplatzproblem! Aktion abgebrochen!";
 const char kBadPointer[] = "[3][ | Realloc: Ungueltiger Pointer][Ok]";
 
-// Live large blocks. A pointer is taken as a large block only when it is one of these, so a
-// foreign pointer is never read before or handed to the system's free.
-std::unordered_set<const void*>& largeBlocks() {
-  static std::unordered_set<const void*> blocks;
+// Live large blocks with their sizes. A pointer is taken as a large block only when it is
+// one of these, so a foreign pointer is never read before or handed to the system's free,
+// and a damaged size word cannot make a copy run past the allocation.
+std::unordered_map<const void*, int32_t>& largeBlocks() {
+  static std::unordered_map<const void*, int32_t> blocks;
   return blocks;
 }
 
@@ -30,7 +31,7 @@ unsigned char* allocateLarge(int32_t size) {
   unsigned char* data = base + kLargeOffset;
   std::memcpy(data - kLargeHeaderSize, &size, sizeof size);
   storeTag(data - 2, kTagLarge);
-  largeBlocks().insert(data);
+  largeBlocks().emplace(data, size);
   return data;
 }
 
@@ -38,10 +39,11 @@ bool isLargeBlock(const unsigned char* q) {
   return largeBlocks().count(q) != 0 && loadTag(q - 2) == kTagLarge;
 }
 
+// The size recorded before the data, but never more than was allocated.
 int32_t largeSize(const unsigned char* q) {
   int32_t size;
   std::memcpy(&size, q - kLargeHeaderSize, sizeof size);
-  return size;
+  return std::clamp(size, 0, largeBlocks().at(q));
 }
 
 void freeLarge(unsigned char* q) {

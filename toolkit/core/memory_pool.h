@@ -24,8 +24,8 @@ struct Pool {
 // Chain of pools -------------------------------------------------------------------------
 
 // The first pool of the chain whose largest gap holds `size` bytes; a new pool appended at
-// the tail when none does. Null when the system has no memory. The result stays valid until
-// the next pool is created or released.
+// the tail when none does. Null when the system has no memory. A Pool stays where it is
+// until it is released.
 Pool* poolForRequest(int32_t size);
 // The pool that contains q (pool start < q < pool start + 16384), or null.
 Pool* findPool(const void* q);
