@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "core/memory_pool.h"
 #include "lpx/instance.h"
@@ -17,10 +17,11 @@ namespace {
 const char kOutOfMemory[] = "Speicherplatzproblem! Aktion abgebrochen!";
 const char kBadPointer[] = "[3][ | Realloc: Ungueltiger Pointer][Ok]";
 
-// Live large blocks. A pointer is taken as a large block only when it is one of these, so a
-// foreign pointer is never read before or handed to the system's free.
-std::unordered_set<const void*>& largeBlocks() {
-  static std::unordered_set<const void*> blocks;
+// Live large blocks with their sizes. A pointer is taken as a large block only when it is
+// one of these, so a foreign pointer is never read before or handed to the system's free,
+// and a damaged size word cannot make a copy run past the allocation.
+std::unordered_map<const void*, int32_t>& largeBlocks() {
+  static std::unordered_map<const void*, int32_t> blocks;
   return blocks;
 }
 
@@ -30,7 +31,7 @@ unsigned char* allocateLarge(int32_t size) {
   unsigned char* data = base + kLargeOffset;
   std::memcpy(data - kLargeHeaderSize, &size, sizeof size);
   storeTag(data - 2, kTagLarge);
-  largeBlocks().insert(data);
+  largeBlocks().emplace(data, size);
   return data;
 }
 
@@ -38,10 +39,11 @@ bool isLargeBlock(const unsigned char* q) {
   return largeBlocks().count(q) != 0 && loadTag(q - 2) == kTagLarge;
 }
 
+// The size recorded before the data, but never more than was allocated.
 int32_t largeSize(const unsigned char* q) {
   int32_t size;
   std::memcpy(&size, q - kLargeHeaderSize, sizeof size);
-  return size;
+  return std::clamp(size, 0, largeBlocks().at(q));
 }
 
 void freeLarge(unsigned char* q) {
@@ -81,7 +83,7 @@ void* Li_Calloc(int16_t instance, int32_t size) {
   if (size > kMaxPoolRequest) {
     data = allocateLarge(size);
   } else if (Pool* pool = poolForRequest(size)) {
-    if (checkPool(instance, pool->base) == 0) data = placeBlock(instance, *pool, size);
+    if (checkPool(instance, *pool) == 0) data = placeBlock(instance, *pool, size);
     if (data != nullptr) std::memset(data, 0, static_cast<size_t>(size));
   }
   if (data == nullptr) Li_Sys_Message(instance, kOutOfMemory);
@@ -98,7 +100,7 @@ void Li_Free(int16_t instance, void* block) {
     if (poolTag(base, q) != kTagPool) return;
     int32_t p = blockOffset(base, q);
     int32_t index = blockIndex(*pool, p);
-    if (checkPool(instance, base) != 0 || index < 0) return;
+    if (checkPool(instance, *pool) != 0 || index < 0) return;
     int32_t count = load16(base + kPoolCountAt) - 1;
     store16(base + kPoolCountAt, count);
     // A pool goes back to the system only when this was really its last block: a damaged
@@ -129,7 +131,7 @@ void* Li_Realloc(int16_t instance, void* block, int32_t size) {
     }
     // A negative size would corrupt the chain in place; it is refused like a failed move.
     if (size < 0) return nullptr;
-    if (checkPool(instance, base) == 0 && resizeInPlace(*pool, index, size)) return q;
+    if (checkPool(instance, *pool) == 0 && resizeInPlace(*pool, index, size)) return q;
     // A damaged header must not make the copy run past the pool.
     int32_t oldSize = std::clamp<int32_t>(load16(q - kBlockHeaderSize + kBlockSizeAt), 0,
                                           static_cast<int32_t>(base + kPoolSize - q));
@@ -150,7 +152,7 @@ int16_t Li_Check_Memory(int16_t instance) {
   if (g_checking == 0) return 0;
   int16_t result = 0;
   for (unsigned char* pool = firstPool(); pool != nullptr; pool = nextPool(pool)) {
-    result = checkPool(instance, pool);
+    result = checkPool(instance, *poolAt(pool));
   }
   return result;
 }

@@ -59,6 +59,28 @@ int16_t blockError(const unsigned char* pool, int32_t p) {
   return error;
 }
 
+// True when none of the conditions of blockError holds: the quick test the check runs on
+// every block, leaving the exact error number to blockError.
+inline bool blockSound(const unsigned char* pool, int32_t p) {
+  if (p < kPoolHeaderSize || !readable(p)) return false;
+  int32_t size = sizeAt(pool, p);
+  int32_t pv = previousAt(pool, p);
+  int32_t nx = nextAt(pool, p);
+  bool sound = loadTag(pool + p + kBlockTagAt) == kTagPool &&
+               p + size + kBlockHeaderSize <= kPoolSize;
+  if (nx != -1) sound = sound && readable(nx) && p < nx && previousAt(pool, nx) == p;
+  if (pv != -1) {
+    sound = sound && readable(pv) && nextAt(pool, pv) == p &&
+            p - pv >= sizeAt(pool, pv) + kBlockHeaderSize;
+  }
+  return sound;
+}
+
+// The error number of the block at p, 0 when it is sound.
+int16_t errorAt(const unsigned char* pool, int32_t p) {
+  return blockSound(pool, p) ? 0 : blockError(pool, p);
+}
+
 void reportBlockError(int16_t instance, const unsigned char* pool, int32_t p, int16_t error) {
   // Up to 10 bytes of the block's data as text, never reading past the pool.
   char content[11] = {};
@@ -117,16 +139,42 @@ int32_t bestFit(const int16_t* capacities, int32_t count, int32_t size, int32_t*
 
 }  // namespace
 
-int16_t checkPool(int16_t instance, const unsigned char* pool) {
+int16_t checkPool(int16_t instance, const Pool& index) {
   if (g_checking == 0) return 0;
+  const unsigned char* pool = index.base;
+  // The walk follows the chain as the pool stores it. While the chain agrees with the pool's
+  // block index, the next block is taken from the index, so the loads of successive block
+  // headers do not wait for each other; at the first disagreement the walk goes on by the
+  // chain alone. Either way the same blocks are checked in the same order.
+  const std::vector<int16_t>& offsets = index.offsets;
+  const size_t blocks = offsets.size() - 1;  // without the closing entry
   int32_t p = firstOffset(pool);
-  for (int visited = 0; p != -1; ++visited) {
+  int visited = 0;
+  if (blocks > 0 && p == offsets[0]) {
+    for (size_t i = 0; i < blocks; ++i, ++visited) {
+      p = offsets[i];
+      int16_t error = errorAt(pool, p);
+      if (error != 0) {
+        reportBlockError(instance, pool, p, error);
+        return error;
+      }
+      int32_t next = nextAt(pool, p);
+      int32_t expected = i + 1 < blocks ? offsets[i + 1] : -1;
+      if (next != expected) {
+        p = next;
+        ++visited;
+        break;
+      }
+      p = next;
+    }
+  }
+  for (; p != -1; ++visited) {
     if (visited + 1 >= kWalkGuard) {
       // Condition 5 already stops every chain that turns back, so this is a last line only.
       Li_Sys_Message(instance, "Big Error!");
       return 5;
     }
-    int16_t error = blockError(pool, p);
+    int16_t error = errorAt(pool, p);
     if (error != 0) {
       reportBlockError(instance, pool, p, error);
       return error;

@@ -27,12 +27,6 @@ std::ptrdiff_t lastPoolAtOrBelow(const unsigned char* at) {
   return std::upper_bound(g_bases.begin(), g_bases.end(), at) - g_bases.begin() - 1;
 }
 
-Pool* poolAt(const unsigned char* base) {
-  std::ptrdiff_t i = lastPoolAtOrBelow(base);
-  return i >= 0 && g_bases[static_cast<size_t>(i)] == base ? g_pools[static_cast<size_t>(i)].get()
-                                                           : nullptr;
-}
-
 Pool* createPool() {
   auto* base = static_cast<unsigned char*>(std::calloc(1, kPoolSize));
   if (base == nullptr) return nullptr;
@@ -66,6 +60,12 @@ unsigned char* predecessorOf(const unsigned char* pool) {
 }
 
 }  // namespace
+
+Pool* poolAt(const unsigned char* base) {
+  std::ptrdiff_t i = lastPoolAtOrBelow(base);
+  return i >= 0 && g_bases[static_cast<size_t>(i)] == base ? g_pools[static_cast<size_t>(i)].get()
+                                                           : nullptr;
+}
 
 unsigned char* firstPool() { return g_head; }
 

@@ -24,11 +24,13 @@ struct Pool {
 // Chain of pools -------------------------------------------------------------------------
 
 // The first pool of the chain whose largest gap holds `size` bytes; a new pool appended at
-// the tail when none does. Null when the system has no memory. The result stays valid until
-// the next pool is created or released.
+// the tail when none does. Null when the system has no memory. A Pool stays where it is
+// until it is released.
 Pool* poolForRequest(int32_t size);
 // The pool that contains q (pool start < q < pool start + 16384), or null.
 Pool* findPool(const void* q);
+// The pool that starts at base, or null.
+Pool* poolAt(const unsigned char* base);
 // The start of the pool that contains q, or null.
 unsigned char* poolContaining(const void* q);
 // Unlinks the pool from the chain and returns it to the system.
@@ -38,7 +40,7 @@ void releasePool(int16_t instance, Pool* pool);
 
 // Runs the pool check while checking is on: the number of the first damage found (1 ... 7,
 // shown as a system message), 0 for none or while checking is off.
-int16_t checkPool(int16_t instance, const unsigned char* pool);
+int16_t checkPool(int16_t instance, const Pool& pool);
 // Places a block of `size` bytes by best fit; returns its data, or null after "Calloc:
 // Fehler 1" when no gap holds it. The data is not cleared.
 unsigned char* placeBlock(int16_t instance, Pool& pool, int32_t size);
