@@ -342,6 +342,10 @@ TEST(GpiDevices, CapabilitiesOfAWindowSpace) {
   EXPECT_FALSE(DevQueryCaps(0x44FFFFFF, 0, 1, beyond));
   EXPECT_EQ(DevCloseDC(dc), 0);  // owned by the window space
   EXPECT_EQ(DevOpenDC(1, OD_QUEUED, "*", 0, nullptr, NULLHANDLE), DEV_ERROR);
+  LONG formats[4] = {};
+  ASSERT_TRUE(GpiQueryDeviceBitmapFormats(w.hps(), 4, formats));
+  EXPECT_EQ(formats[0], 1);
+  EXPECT_EQ(formats[1], 24);
   POINTL pts[2] = {P(1, 1), P(10, 10)};
   ASSERT_TRUE(GpiConvert(w.hps(), CVTC_WORLD, CVTC_DEVICE, 2, pts));
   EXPECT_EQ(pts[1].x, 10);
