@@ -107,6 +107,37 @@ TEST(GpiBitmaps, BitsRoundTripAtEachDepth) {
   }
 }
 
+TEST(GpiBitmaps, SetRowsAndQueryInAnotherDepth) {
+  MemorySpace mem;
+  BITMAPINFOHEADER2 hdr;
+  hdr.cx = 3;
+  hdr.cy = 4;
+  hdr.cBitCount = 24;
+  const HBITMAP hbm = GpiCreateBitmap(mem.ps, &hdr, 0, nullptr, nullptr);
+  GpiSetBitmap(mem.ps, hbm);
+  // Rows 1 and 2 (from the bottom) from 8-bit data with a palette of our own.
+  const BITMAPINFO2 in = Info(3, 2, 8, {0xFF0000, 0x00FF00, 0x0000FF});
+  const std::vector<BYTE> rows = {0, 1, 2, 0, 2, 2, 2, 0};
+  EXPECT_EQ(GpiSetBitmapBits(mem.ps, 1, 2, rows.data(), &in), 2);
+  EXPECT_EQ(GpiSetBitmapBits(mem.ps, 3, 5, rows.data(), &in), 1);  // only row 3 exists
+  EXPECT_EQ(GpiSetBitmapBits(mem.ps, 9, 1, rows.data(), &in), 0);
+  BITMAPINFO2 out = Info(0, 0, 4);
+  std::vector<BYTE> bits(BitmapRowBytes(3, 4) * 4);
+  ASSERT_EQ(GpiQueryBitmapBits(mem.ps, 0, 4, bits.data(), &out), 4);
+  // Encoded with the default 16-colour palette: white 15, red 9, green 10, blue 12.
+  auto entry = [&](int row, int x) { return (bits[row * 4 + x / 2] >> ((x & 1) ? 0 : 4)) & 0x0F; };
+  EXPECT_EQ(entry(0, 0), 15);
+  EXPECT_EQ(entry(1, 0), 9);
+  EXPECT_EQ(entry(1, 1), 10);
+  EXPECT_EQ(entry(1, 2), 12);
+  EXPECT_EQ(entry(2, 2), 12);
+  EXPECT_EQ(out.argbColor[9].bRed, 255);
+  EXPECT_EQ(out.argbColor[12].bBlue, 255);
+  EXPECT_EQ(out.hdr.cclrUsed, 16u);
+  TestWindow w(2, 2);
+  EXPECT_EQ(GpiQueryBitmapBits(w.hps(), 0, 1, bits.data(), &out), GPI_ALTERROR);  // no bitmap there
+}
+
 TEST(GpiBitmaps, DrawingIntoAMemorySpace) {
   MemorySpace mem;
   BITMAPINFOHEADER2 hdr;
