@@ -455,6 +455,15 @@ TEST(GpiDevices, MetricPageUnitsScaleToPixels) {
   POINTL inside = P(250, 250), outside = P(260, 10);
   EXPECT_EQ(GpiQueryRGBColor(mem.ps, 0, GpiQueryPel(mem.ps, &inside)), 0x000000);
   EXPECT_EQ(GpiQueryRGBColor(mem.ps, 0, GpiQueryPel(mem.ps, &outside)), 0xFFFFFF);
+  // Save, switch to pels for a while, restore: the metric units and the colour come back.
+  const LONG level = GpiSavePS(mem.ps);
+  ASSERT_TRUE(GpiSetPS(mem.ps, &page, PU_PELS));
+  EXPECT_EQ(GpiQueryPS(mem.ps, nullptr) & PU_MASK, PU_PELS);
+  EXPECT_EQ(GpiQueryColor(mem.ps), CLR_BLACK);
+  GpiSetColor(mem.ps, CLR_RED);
+  ASSERT_TRUE(GpiRestorePS(mem.ps, level));
+  EXPECT_EQ(GpiQueryPS(mem.ps, nullptr) & PU_MASK, PU_LOMETRIC);
+  EXPECT_EQ(GpiQueryColor(mem.ps), CLR_BLACK);
 }
 
 }  // namespace
