@@ -122,29 +122,29 @@ LONG BlitInto(PresentationSpace& ps, const PixelImage* src, const POINTL* aptl, 
       const bool oneColumn = src == nullptr || !(merge && src->width > tw);  // no columns merged
       // The source row this target row reads when it reads only one (else null).
       const Rgb* srcRow = nullptr;
-      if (src != nullptr && singleRow && r0 >= src->y0 && r0 < src->y1) {
-        srcRow = src->px.data() + static_cast<std::size_t>(r0 - src->y0) * static_cast<std::size_t>(src->x1 - src->x0) - src->x0;
+      if (src != nullptr && singleRow && r0 >= src->y0 && r0 < src->y1 && src->x1 > src->x0) {
+        srcRow = src->px.data() + static_cast<std::size_t>(r0 - src->y0) * static_cast<std::size_t>(src->x1 - src->x0);
       }
       canvas.forEachRun(y, area.x0, area.x1, [&](int x0, int x1) {
         std::uint32_t* row = canvas.rowPtr(y);
-        const std::pair<int, int>* map = cols.data() - area.x0;
+        const std::pair<int, int>* map = cols.data();  // indexed by x - area.x0
         if (rop == ROP_SRCCOPY && srcRow != nullptr && oneColumn && !src->mono) {
           // Plain copies (window contents, off-screen bitmaps) are most of the blits.
           const int sx0 = src->x0, sx1 = src->x1;
           for (int x = x0; x < x1; ++x) {
-            const int c0 = map[x].first;
-            if (c0 >= sx0 && c0 < sx1) row[x] = 0xFF000000u | srcRow[c0];
+            const int c0 = map[x - area.x0].first;
+            if (c0 >= sx0 && c0 < sx1) row[x] = 0xFF000000u | srcRow[c0 - sx0];
           }
           return;
         }
         for (int x = x0; x < x1; ++x) {
           Rgb s = 0;
           if (src != nullptr) {
-            const int c0 = map[x].first;
-            const int c1 = map[x].second;
+            const int c0 = map[x - area.x0].first;
+            const int c1 = map[x - area.x0].second;
             if (c1 == c0 + 1 && singleRow) {
               if (srcRow == nullptr || c0 < src->x0 || c0 >= src->x1) continue;  // no source pixel here
-              s = srcRow[c0];
+              s = srcRow[c0 - src->x0];
             } else {
               bool first = true;
               for (int r = r0; r < r1; ++r) {
