@@ -43,7 +43,7 @@ struct FATTRS {
   LONG lMatch = 0;               // a match number from GpiQueryFonts, or 0
   CHAR szFacename[FACESIZE] = {};
   USHORT idRegistry = 0;
-  USHORT usCodePage = 850;       // only 850 (and 0 = 850) are drawn as such
+  USHORT usCodePage = 850;       // kept; text is always taken as code page 850
   LONG lMaxBaselineExt = 0;      // > 0: size the font to this baseline extent in pixels
   LONG lAveCharWidth = 0;        // > 0 with lMaxBaselineExt: width of the character box
   USHORT fsType = 0;             // FATTR_TYPE_*
@@ -125,6 +125,7 @@ LONG GpiCreateLogFont(HPS hps, const char* pName, LONG lLcid, const FATTRS* pfat
 BOOL GpiDeleteSetId(HPS hps, LONG lLcid);
 // Selects logical font `llcid` (or LCID_DEFAULT) for text.
 BOOL GpiSetCharSet(HPS hps, LONG llcid);
+// The selected local id (LCID_DEFAULT for the default font).
 LONG GpiQueryCharSet(HPS hps);
 
 // The character box: em width and height of outline fonts, in page units, fixed point.
@@ -132,6 +133,7 @@ struct SIZEF {
   FIXED cx = 0;
   FIXED cy = 0;
 };
+// Sets / reads the character box of the space.
 BOOL GpiSetCharBox(HPS hps, const SIZEF* psizfxBox);
 BOOL GpiQueryCharBox(HPS hps, SIZEF* psizfxSize);
 
@@ -149,6 +151,7 @@ constexpr LONG TA_HALF = 8;
 constexpr LONG TA_BASE = 9;
 constexpr LONG TA_BOTTOM = 10;
 constexpr LONG TA_STANDARD_VERT = 11;  // = TA_BASE
+// Sets / reads the alignment (FALSE for values outside the TA_ ranges).
 BOOL GpiSetTextAlignment(HPS hps, LONG lHoriz, LONG lVert);
 BOOL GpiQueryTextAlignment(HPS hps, LONG* plHoriz, LONG* plVert);
 
@@ -198,5 +201,31 @@ constexpr ULONG QF_NO_DEVICE = 0x0008;
 // on return the number stored. Returns the number of fonts not returned, or GPI_ALTERROR.
 LONG GpiQueryFonts(HPS hps, ULONG flOptions, const char* pszFacename, LONG* plReqFonts,
                    LONG lMetricsLength, FONTMETRICS* afmMetrics);
+
+// WinDrawText flags: horizontal and vertical placement in the rectangle and options.
+constexpr ULONG DT_LEFT = 0x0000;
+constexpr ULONG DT_QUERYEXTENT = 0x0002;  // draw nothing; *prcl becomes the text's box
+constexpr ULONG DT_UNDERSCORE = 0x0010;
+constexpr ULONG DT_STRIKEOUT = 0x0020;
+constexpr ULONG DT_TEXTATTRS = 0x0040;    // use the space's text colours, not clrFore/clrBack
+constexpr ULONG DT_EXTERNALLEADING = 0x0080;
+constexpr ULONG DT_CENTER = 0x0100;
+constexpr ULONG DT_RIGHT = 0x0200;
+constexpr ULONG DT_TOP = 0x0000;
+constexpr ULONG DT_VCENTER = 0x0400;
+constexpr ULONG DT_BOTTOM = 0x0800;
+constexpr ULONG DT_HALFTONE = 0x1000;     // every other pixel of the letters (disabled look)
+constexpr ULONG DT_MNEMONIC = 0x2000;     // "~x" underlines x; "~~" shows a tilde
+constexpr ULONG DT_WORDBREAK = 0x4000;    // only the words that fit the width
+constexpr ULONG DT_ERASERECT = 0x8000;    // fill *prcl with clrBack first
+
+// Draws the first line of `cchText` code page 850 bytes (-1: up to the terminating zero) in
+// rectangle *prcl (left and bottom included, right and top excluded), clipped to it, placed by
+// the DT_ flags, in colours clrFore / clrBack of the space's colour mode. The space's
+// attributes are unchanged afterwards. Returns the number of bytes consumed: the line and its
+// line break, or with DT_WORDBREAK the words that fit and the spaces after them (at least one
+// word), so a caller can draw a paragraph line by line.
+LONG WinDrawText(HPS hps, LONG cchText, const char* lpchText, RECTL* prcl, LONG clrFore, LONG clrBack,
+                 ULONG flCmd);
 
 }  // namespace pm

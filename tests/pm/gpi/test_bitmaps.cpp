@@ -62,6 +62,15 @@ HBITMAP Rgb24(HPS hps, const std::vector<std::vector<std::uint32_t>>& rowsTopFir
   return MakeBitmap(hps, Info(w, h, 24), bits);
 }
 
+// A white bitmap of cx x cy at 24 bits per pixel.
+HBITMAP Blank(HPS hps, ULONG cx, ULONG cy) {
+  BITMAPINFOHEADER2 hdr;
+  hdr.cx = cx;
+  hdr.cy = cy;
+  hdr.cBitCount = 24;
+  return GpiCreateBitmap(hps, &hdr, 0, nullptr, nullptr);
+}
+
 TEST(GpiBitmaps, BitsRoundTripAtEachDepth) {
   struct Case {
     USHORT bits;
@@ -107,13 +116,36 @@ TEST(GpiBitmaps, BitsRoundTripAtEachDepth) {
   }
 }
 
+TEST(GpiBitmaps, SetRowsAndQueryInAnotherDepth) {
+  MemorySpace mem;
+  const HBITMAP hbm = Blank(mem.ps, 3, 4);
+  GpiSetBitmap(mem.ps, hbm);
+  // Rows 1 and 2 (from the bottom) from 8-bit data with a palette of our own.
+  const BITMAPINFO2 in = Info(3, 2, 8, {0xFF0000, 0x00FF00, 0x0000FF});
+  const std::vector<BYTE> rows = {0, 1, 2, 0, 2, 2, 2, 0};
+  EXPECT_EQ(GpiSetBitmapBits(mem.ps, 1, 2, rows.data(), &in), 2);
+  EXPECT_EQ(GpiSetBitmapBits(mem.ps, 3, 5, rows.data(), &in), 1);  // only row 3 exists
+  EXPECT_EQ(GpiSetBitmapBits(mem.ps, 9, 1, rows.data(), &in), 0);
+  BITMAPINFO2 out = Info(0, 0, 4);
+  std::vector<BYTE> bits(BitmapRowBytes(3, 4) * 4);
+  ASSERT_EQ(GpiQueryBitmapBits(mem.ps, 0, 4, bits.data(), &out), 4);
+  // Encoded with the default 16-colour palette: white 15, red 9, green 10, blue 12.
+  auto entry = [&](int row, int x) { return (bits[row * 4 + x / 2] >> ((x & 1) ? 0 : 4)) & 0x0F; };
+  EXPECT_EQ(entry(0, 0), 15);
+  EXPECT_EQ(entry(1, 0), 9);
+  EXPECT_EQ(entry(1, 1), 10);
+  EXPECT_EQ(entry(1, 2), 12);
+  EXPECT_EQ(entry(2, 2), 12);
+  EXPECT_EQ(out.argbColor[9].bRed, 255);
+  EXPECT_EQ(out.argbColor[12].bBlue, 255);
+  EXPECT_EQ(out.hdr.cclrUsed, 16u);
+  TestWindow w(2, 2);
+  EXPECT_EQ(GpiQueryBitmapBits(w.hps(), 0, 1, bits.data(), &out), GPI_ALTERROR);  // no bitmap there
+}
+
 TEST(GpiBitmaps, DrawingIntoAMemorySpace) {
   MemorySpace mem;
-  BITMAPINFOHEADER2 hdr;
-  hdr.cx = 10;
-  hdr.cy = 6;
-  hdr.cBitCount = 24;
-  const HBITMAP hbm = GpiCreateBitmap(mem.ps, &hdr, 0, nullptr, nullptr);
+  const HBITMAP hbm = Blank(mem.ps, 10, 6);
   ASSERT_NE(hbm, NULLHANDLE);
   ASSERT_EQ(GpiSetBitmap(mem.ps, hbm), NULLHANDLE);
   SIZEL page;
@@ -160,6 +192,18 @@ TEST(GpiBlit, CopyStretchAndOverlap) {
   EXPECT_EQ(s.count(0x000000), 6);
   EXPECT_EQ(s.count(0xFF0000, 0, 2, 3, 4), 6);
   EXPECT_EQ(s.count(0x000000, 3, 0, 6, 2), 6);
+  // A source rectangle reaching past the bitmap: target pixels without a source stay as they are.
+  TestWindow o(6, 6);
+  o.fill(0x123456);
+  const POINTL past[] = {P(1, 1), P(5, 5), P(-1, -1), P(3, 3)};
+  ASSERT_EQ(GpiBitBlt(o.hps(), mem.ps, 4, past, ROP_SRCCOPY, BBO_IGNORE), GPI_OK);
+  EXPECT_EQ(o.at(2, 3), 0xFF0000u);
+  EXPECT_EQ(o.at(3, 3), 0x00FF00u);
+  EXPECT_EQ(o.at(2, 2), 0x0000FFu);
+  EXPECT_EQ(o.at(3, 2), 0x000000u);
+  EXPECT_EQ(o.count(0x123456), 36 - 4);
+  EXPECT_EQ(o.at(1, 1), 0x123456u);
+  EXPECT_EQ(o.at(4, 4), 0x123456u);
   // Moving a window's own pixels one to the right (the source is read before writing).
   const POINTL move[] = {P(1, 0), P(7, 4), P(0, 0)};
   ASSERT_EQ(GpiBitBlt(s.hps(), s.hps(), 3, move, ROP_SRCCOPY, BBO_IGNORE), GPI_OK);
@@ -266,11 +310,7 @@ TEST(GpiBlit, TransparentDrawingThroughXorAndMask) {
   const BITMAPINFO2 image = Info(4, 1, 8, {0x123456, 0xFF0000, 0x0000FF});
   const BITMAPINFO2 mask = Info(4, 1, 8, {0xFFFFFF, 0x000000, 0x000000});
   MemorySpace work;
-  BITMAPINFOHEADER2 hdr;
-  hdr.cx = 4;
-  hdr.cy = 1;
-  hdr.cBitCount = 24;
-  GpiSetBitmap(work.ps, GpiCreateBitmap(work.ps, &hdr, 0, nullptr, nullptr));
+  GpiSetBitmap(work.ps, Blank(work.ps, 4, 1));
   const POINTL fromWindow[] = {P(0, 0), P(4, 1), P(0, 0)};
   GpiBitBlt(work.ps, w.hps(), 3, fromWindow, ROP_SRCCOPY, BBO_IGNORE);
   const POINTL all[] = {P(0, 0), P(4, 1), P(0, 0), P(4, 1)};
@@ -321,6 +361,55 @@ TEST(GpiBitmaps, BadHeadersAndSelectionRules) {
   EXPECT_EQ(GpiBitBlt(w.hps(), mem.ps, 3, pts, 0x100, BBO_IGNORE), GPI_ERROR);
 }
 
+TEST(GpiDevices, ContextAndSpaceLifetimes) {
+  const HDC dc = DevOpenDC(1, OD_MEMORY, "*", 0, nullptr, NULLHANDLE);
+  const HPS ps = GpiCreatePS(1, dc, nullptr, PU_PELS | GPIA_ASSOC);
+  ASSERT_NE(ps, NULLHANDLE);
+  EXPECT_EQ(GpiQueryDevice(ps), dc);
+  EXPECT_EQ(GpiCreatePS(1, dc, nullptr, PU_PELS | GPIA_ASSOC), NULLHANDLE);  // one space per context
+  const HBITMAP hbm = Blank(ps, 2, 2);
+  GpiSetBitmap(ps, hbm);
+  // Destroying the space deselects its bitmap, which can then be deleted.
+  EXPECT_FALSE(GpiDeleteBitmap(hbm));
+  EXPECT_TRUE(GpiDestroyPS(ps));
+  EXPECT_TRUE(GpiDeleteBitmap(hbm));
+  EXPECT_FALSE(GpiDeleteBitmap(hbm));
+  // A space made without association is associated later; closing its context leaves it
+  // drawing nowhere.
+  const HPS loose = GpiCreatePS(1, dc, nullptr, PU_PELS);
+  EXPECT_EQ(GpiQueryDevice(loose), NULLHANDLE);
+  ASSERT_TRUE(GpiAssociate(loose, dc));
+  const HBITMAP second = Blank(loose, 2, 2);
+  EXPECT_EQ(GpiSetBitmap(loose, second), NULLHANDLE);
+  EXPECT_EQ(DevCloseDC(dc), DEV_OK);
+  EXPECT_EQ(GpiQueryDevice(loose), NULLHANDLE);
+  POINTL p = P(0, 0);
+  EXPECT_EQ(GpiQueryPel(loose, &p), GPI_ALTERROR);
+  EXPECT_TRUE(GpiDeleteBitmap(second));
+  EXPECT_TRUE(GpiDestroyPS(loose));
+  EXPECT_FALSE(GpiDestroyPS(loose));
+}
+
+TEST(GpiDevices, SaveRestoreLevelsAndReset) {
+  TestWindow w(4, 4);
+  const HPS h = w.hps();
+  GpiSetColor(h, CLR_RED);
+  EXPECT_EQ(GpiSavePS(h), 1);
+  GpiSetColor(h, CLR_GREEN);
+  EXPECT_EQ(GpiSavePS(h), 2);
+  GpiSetColor(h, CLR_BLUE);
+  EXPECT_EQ(GpiSavePS(h), 3);
+  EXPECT_TRUE(GpiRestorePS(h, 2));  // back to what level 2 saved; levels 2 and 3 are gone
+  EXPECT_EQ(GpiQueryColor(h), CLR_GREEN);
+  EXPECT_FALSE(GpiRestorePS(h, 2));
+  EXPECT_TRUE(GpiRestorePS(h, -1));
+  EXPECT_EQ(GpiQueryColor(h), CLR_RED);
+  GpiSetLineType(h, LINETYPE_DOT);
+  EXPECT_TRUE(GpiResetPS(h, GRES_ATTRS));
+  EXPECT_EQ(GpiQueryColor(h), CLR_DEFAULT);
+  EXPECT_EQ(GpiQueryLineType(h), LINETYPE_DEFAULT);
+}
+
 TEST(GpiDevices, CapabilitiesOfAWindowSpace) {
   TestWindow w(30, 20, 64, 48);
   const HDC dc = GpiQueryDevice(w.hps());
@@ -342,6 +431,10 @@ TEST(GpiDevices, CapabilitiesOfAWindowSpace) {
   EXPECT_FALSE(DevQueryCaps(0x44FFFFFF, 0, 1, beyond));
   EXPECT_EQ(DevCloseDC(dc), 0);  // owned by the window space
   EXPECT_EQ(DevOpenDC(1, OD_QUEUED, "*", 0, nullptr, NULLHANDLE), DEV_ERROR);
+  LONG formats[4] = {};
+  ASSERT_TRUE(GpiQueryDeviceBitmapFormats(w.hps(), 4, formats));
+  EXPECT_EQ(formats[0], 1);
+  EXPECT_EQ(formats[1], 24);
   POINTL pts[2] = {P(1, 1), P(10, 10)};
   ASSERT_TRUE(GpiConvert(w.hps(), CVTC_WORLD, CVTC_DEVICE, 2, pts));
   EXPECT_EQ(pts[1].x, 10);
@@ -355,11 +448,7 @@ TEST(GpiDevices, MetricPageUnitsScaleToPixels) {
   GpiConvert(mem.ps, CVTC_PAGE, CVTC_DEVICE, 1, &p);
   EXPECT_EQ(p.x, 96);
   EXPECT_EQ(p.y, 192);
-  BITMAPINFOHEADER2 hdr;
-  hdr.cx = 100;
-  hdr.cy = 100;
-  hdr.cBitCount = 24;
-  GpiSetBitmap(mem.ps, GpiCreateBitmap(mem.ps, &hdr, 0, nullptr, nullptr));
+  GpiSetBitmap(mem.ps, Blank(mem.ps, 100, 100));
   GpiSetColor(mem.ps, CLR_BLACK);
   POINTL a = P(0, 0), b = P(254, 254);
   GpiMove(mem.ps, &a);
@@ -367,6 +456,15 @@ TEST(GpiDevices, MetricPageUnitsScaleToPixels) {
   POINTL inside = P(250, 250), outside = P(260, 10);
   EXPECT_EQ(GpiQueryRGBColor(mem.ps, 0, GpiQueryPel(mem.ps, &inside)), 0x000000);
   EXPECT_EQ(GpiQueryRGBColor(mem.ps, 0, GpiQueryPel(mem.ps, &outside)), 0xFFFFFF);
+  // Save, switch to pels for a while, restore: the metric units and the colour come back.
+  const LONG level = GpiSavePS(mem.ps);
+  ASSERT_TRUE(GpiSetPS(mem.ps, &page, PU_PELS));
+  EXPECT_EQ(GpiQueryPS(mem.ps, nullptr) & PU_MASK, PU_PELS);
+  EXPECT_EQ(GpiQueryColor(mem.ps), CLR_BLACK);
+  GpiSetColor(mem.ps, CLR_RED);
+  ASSERT_TRUE(GpiRestorePS(mem.ps, level));
+  EXPECT_EQ(GpiQueryPS(mem.ps, nullptr) & PU_MASK, PU_LOMETRIC);
+  EXPECT_EQ(GpiQueryColor(mem.ps), CLR_BLACK);
 }
 
 }  // namespace

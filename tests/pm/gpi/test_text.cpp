@@ -57,6 +57,28 @@ TEST(GpiText, DefaultFontHasAnEightBySixteenCell) {
   DevCloseDC(dc);
 }
 
+// The toolkit creates "System" at 10 points through the character box: it must give the same
+// cell as the default font.
+TEST(GpiText, SystemAtTenPointsHasTheSameCell) {
+  for (const char* face : {"System", "System Proportional"}) {
+    TestWindow w(10, 10);
+    SelectFont(w.hps(), face, 10);
+    FONTMETRICS fm;
+    GpiQueryFontMetrics(w.hps(), sizeof fm, &fm);
+    EXPECT_EQ(fm.lAveCharWidth + 2, 8) << face;
+    EXPECT_EQ(fm.lMaxBaselineExt, 16) << face;
+    EXPECT_EQ(TextHeight(w.hps(), "Mg"), 16);
+  }
+  TestWindow w(10, 10);
+  SelectFont(w.hps(), "Helv", 10);  // other faces keep their plain size: a 13.3-pixel em
+  FONTMETRICS fm;
+  GpiQueryFontMetrics(w.hps(), sizeof fm, &fm);
+  EXPECT_EQ(fm.lEmHeight, 13);
+  SelectFont(w.hps(), "System", 10);
+  GpiQueryFontMetrics(w.hps(), sizeof fm, &fm);
+  EXPECT_EQ(fm.lEmHeight, 14);
+}
+
 TEST(GpiText, ClassicFacesMapToInstalledFamilies) {
   struct Case {
     const char* face;
@@ -133,6 +155,20 @@ TEST(GpiText, TextBoxHeightIsFontWideAndWidthCountsTrailingSpaces) {
   // Courier: every character has the same advance.
   SelectFont(w.hps(), "Courier", 10);
   EXPECT_EQ(TextWidth(w.hps(), "iiii"), TextWidth(w.hps(), "MMMM"));
+}
+
+TEST(GpiText, FontSizedByBaselineExtent) {
+  TestWindow w(10, 10);
+  for (LONG extent : {12, 16, 20, 31}) {
+    FATTRS fat;
+    std::strcpy(fat.szFacename, "Helv");
+    fat.lMaxBaselineExt = extent;
+    ASSERT_EQ(GpiCreateLogFont(w.hps(), nullptr, 2, &fat), FONT_MATCH);
+    GpiSetCharSet(w.hps(), 2);
+    FONTMETRICS fm;
+    GpiQueryFontMetrics(w.hps(), sizeof fm, &fm);
+    EXPECT_NEAR(fm.lMaxBaselineExt, extent, 1) << extent;
+  }
 }
 
 TEST(GpiText, LargerPointSizesAreLarger) {
