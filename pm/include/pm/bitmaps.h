@@ -49,8 +49,9 @@ struct BITMAPINFOHEADER2 {
 };
 static_assert(sizeof(BITMAPINFOHEADER2) == 64);
 
-// A header followed by the palette. Callers may pass a shorter buffer that holds just the
-// entries the bit count needs; only those are read or written.
+// A header followed by the palette. The palette starts cbFix bytes into the record (at
+// argbColor for the full 64-byte header). Callers may pass a shorter buffer that holds just
+// the entries the bit count needs; only those are read or written.
 struct BITMAPINFO2 {
   BITMAPINFOHEADER2 hdr;
   RGB2 argbColor[256];

@@ -115,12 +115,13 @@ constexpr LONG FONT_MATCH = 2;    // the face was found
 constexpr LONG LCID_DEFAULT = 0;
 constexpr LONG LCID_ALL = -1;
 
-// Creates logical font `lLcid` (1 ... 254) from `pfat` (replacing an earlier font of that id
-// that is not selected). `pName` is an optional 8-character logical name (kept). Returns
-// FONT_MATCH, FONT_DEFAULT, or GPI_ERROR for a bad id or record.
+// Creates logical font `lLcid` (1 ... 254) from `pfat`. A font of that id is replaced, even
+// while selected (the new font is then used from the next text call on), so a space can
+// switch fonts under one id during a paint. `pName` (an 8-character logical name) is not
+// needed. Returns FONT_MATCH, FONT_DEFAULT, or GPI_ERROR for a bad id or record.
 LONG GpiCreateLogFont(HPS hps, const char* pName, LONG lLcid, const FATTRS* pfat);
-// Deletes a logical font; a selected font cannot be deleted (select LCID_DEFAULT first),
-// except that LCID_ALL deletes every font and selects the default.
+// Deletes logical font `lLcid` (LCID_ALL: every one); deleting the selected font selects the
+// default font.
 BOOL GpiDeleteSetId(HPS hps, LONG lLcid);
 // Selects logical font `llcid` (or LCID_DEFAULT) for text.
 BOOL GpiSetCharSet(HPS hps, LONG llcid);

@@ -111,6 +111,7 @@ constexpr LONG CLR_DARKGREEN = 12;  // 0, 128, 0
 constexpr LONG CLR_DARKCYAN = 13;   // 0, 128, 128
 constexpr LONG CLR_BROWN = 14;      // 128, 128, 0
 constexpr LONG CLR_PALEGRAY = 15;   // 204, 204, 204
+constexpr LONG CLR_ERROR = -255;    // what colour queries return for a bad handle
 
 // The RGB value (0xRRGGBB) of a default-table index (CLR_FALSE ... CLR_PALEGRAY), as a
 // foreground colour; -1 for an index outside that range.
@@ -169,6 +170,8 @@ constexpr LONG BM_OR = 1;
 constexpr LONG BM_OVERPAINT = 2;
 constexpr LONG BM_XOR = 4;
 constexpr LONG BM_LEAVEALONE = 5;
+constexpr LONG FM_ERROR = -1;  // what mix queries return for a bad handle
+constexpr LONG BM_ERROR = -1;
 
 // Sets the foreground / background mix of every primitive kind.
 BOOL GpiSetMix(HPS hps, LONG lMixMode);
