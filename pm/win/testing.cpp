@@ -78,6 +78,10 @@ void AdvanceClock(ULONG ms) {
   }
 }
 
+void MoveClock(ULONG ms) {
+  if (WmActive()) Wm().backend->advanceClock(ms);
+}
+
 ULONG ScreenPixel(LONG x, LONG y) {
   if (!WmActive()) return 0;
   WmState& s = Wm();

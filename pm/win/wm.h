@@ -131,6 +131,9 @@ struct WmState {
   HPOINTER currentPointer = 0;
   int pointerShowCount = 0;
 
+  // Presentation spaces made by WinGetPS / WinGetScreenPS / WinBeginPaint.
+  std::unordered_map<HPS, HWND> spaces;
+
   // Script steps waiting to be fed at idle points (PM_INPUT or a test's QueueScript).
   struct ScriptRunner* script = nullptr;
 };

@@ -50,6 +50,8 @@ void TypeText(const std::string& text);
 ULONG Now();
 // Advances the clock by ms, pumping messages on the way so timers fire when they come due.
 void AdvanceClock(ULONG ms);
+// Moves the clock on by ms without taking or dispatching any message.
+void MoveClock(ULONG ms);
 // Dispatches messages until nothing is posted, queued, invalid or due; returns the number of
 // messages dispatched, or -1 when maxMessages were dispatched without reaching idle.
 int PumpUntilIdle(int maxMessages = 100000);

@@ -517,14 +517,11 @@ BOOL WinFillRect(HPS hps, const RECTL* prcl, LONG lColor);
 
 constexpr ULONG SW_SCROLLCHILDREN = 0x0001;  // move the children inside the scroll rectangle
 constexpr ULONG SW_INVALIDATERGN = 0x0002;   // invalidate what is uncovered
-constexpr LONG RGN_NULL = 1;
-constexpr LONG RGN_RECT = 2;
-constexpr LONG RGN_COMPLEX = 3;
-constexpr LONG RGN_ERROR = 0;
 // Moves the pixels of the window inside prclScroll (null: the whole window), clipped to prclClip,
 // by (dx, dy) (dy > 0 moves up), together with the pending update region. With SW_INVALIDATERGN
 // the uncovered area is invalidated; prclUpdate receives its bounding box. hrgnUpdate is not
-// supported and must be 0. Returns RGN_NULL / RGN_RECT / RGN_COMPLEX for the uncovered area.
+// supported and must be 0. Returns the uncovered area's complexity as the region calls of
+// pm/gpi.h count it: 1 (RGN_NULL) nothing, 2 (RGN_RECT) one rectangle, 3 several; 0 on error.
 LONG WinScrollWindow(HWND hwnd, LONG dx, LONG dy, const RECTL* prclScroll, const RECTL* prclClip,
                      HRGN hrgnUpdate, RECTL* prclUpdate, ULONG fsScroll);
 
