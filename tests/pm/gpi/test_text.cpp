@@ -135,6 +135,20 @@ TEST(GpiText, TextBoxHeightIsFontWideAndWidthCountsTrailingSpaces) {
   EXPECT_EQ(TextWidth(w.hps(), "iiii"), TextWidth(w.hps(), "MMMM"));
 }
 
+TEST(GpiText, FontSizedByBaselineExtent) {
+  TestWindow w(10, 10);
+  for (LONG extent : {12, 16, 20, 31}) {
+    FATTRS fat;
+    std::strcpy(fat.szFacename, "Helv");
+    fat.lMaxBaselineExt = extent;
+    ASSERT_EQ(GpiCreateLogFont(w.hps(), nullptr, 2, &fat), FONT_MATCH);
+    GpiSetCharSet(w.hps(), 2);
+    FONTMETRICS fm;
+    GpiQueryFontMetrics(w.hps(), sizeof fm, &fm);
+    EXPECT_NEAR(fm.lMaxBaselineExt, extent, 1) << extent;
+  }
+}
+
 TEST(GpiText, LargerPointSizesAreLarger) {
   TestWindow w(10, 10);
   LONG previous = 0;
