@@ -55,14 +55,20 @@ RGB2* PaletteOf(BITMAPINFO2* info);
 // and a grey ramp).
 std::vector<RGB2> DefaultPalette(USHORT bitCount);
 
-// An image of top-down RGB pixels, the common form of blit sources. `mono` marks pixels that
-// stand for bits (black 0, white 1).
+// The source of a blit: a width x height rectangle of top-down pixels, of which only the part
+// [x0, x1) x [y0, y1) exists (the rest lies outside the source's surface). `mono` marks
+// pixels that stand for bits (black 0, white 1).
 struct PixelImage {
+  static constexpr Rgb kOutside = 0xFF000000u;  // no source pixel here
   int width = 0;
   int height = 0;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool mono = false;
-  std::vector<Rgb> px;
-  Rgb at(int x, int y) const { return px[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
+  std::vector<Rgb> px;  // (x1 - x0) x (y1 - y0)
+  Rgb at(int x, int y) const {
+    if (x < x0 || x >= x1 || y < y0 || y >= y1) return kOutside;
+    return px[static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(x1 - x0) + static_cast<std::size_t>(x - x0)];
+  }
 };
 
 // Decodes rows [firstRow, firstRow + rows) (counted from the bottom) of classic bitmap data of

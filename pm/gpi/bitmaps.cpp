@@ -142,4 +142,11 @@ LONG GpiQueryBitmapBits(HPS hps, LONG lScanStart, LONG lScans, BYTE* pbBuffer, B
   return rows;
 }
 
+BOOL GpiQueryDeviceBitmapFormats(HPS hps, LONG lCount, LONG* alArray) {
+  if (FindPS(hps) == nullptr || lCount < 0 || (lCount > 0 && alArray == nullptr)) return FALSE;
+  static const LONG kFormats[] = {1, 24, 1, 8, 1, 4, 1, 1};
+  for (LONG i = 0; i < lCount && i < 8; ++i) alArray[i] = kFormats[i];
+  return TRUE;
+}
+
 }  // namespace pm

@@ -17,8 +17,7 @@ using gpi::PixelImage;
 using gpi::PresentationSpace;
 using gpi::Rgb;
 
-// Marks a source pixel outside its surface: the target pixel is left as it is.
-constexpr Rgb kOutside = 0xFF000000u;
+constexpr Rgb kOutside = PixelImage::kOutside;
 
 Rgb Rop3(LONG rop, Rgb p, Rgb s, Rgb d) {
   switch (rop) {
@@ -38,28 +37,31 @@ Rgb Rop3(LONG rop, Rgb p, Rgb s, Rgb d) {
 bool UsesSource(LONG rop) { return ((rop >> 2) & 0x33) != (rop & 0x33); }
 
 // Copies the source rectangle [x0, x1) x [y0, y1) (bottom-up device coordinates of a surface
-// whose point (0, 0) is device pixel (originX, originY)) into a top-down image.
+// whose point (0, 0) is device pixel (originX, originY)) into a top-down image; only the part
+// that lies on the surface is stored.
 PixelImage Snapshot(cairo_surface_t* surface, int originX, int originY, long long x0, long long y0, long long x1,
                     long long y1, bool mono) {
   PixelImage img;
   img.width = static_cast<int>(x1 - x0);
   img.height = static_cast<int>(y1 - y0);
   img.mono = mono;
-  img.px.assign(static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height), kOutside);
   cairo_surface_flush(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  const int w = cairo_image_surface_get_width(surface);
-  const int h = cairo_image_surface_get_height(surface);
   if (data == nullptr) return img;
-  for (int r = 0; r < img.height; ++r) {
-    const long long dy = originY - (y1 - 1 - r);  // image row r is source row y1 - 1 - r
-    if (dy < 0 || dy >= h) continue;
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + dy * stride);
-    for (int c = 0; c < img.width; ++c) {
-      const long long dx = originX + x0 + c;
-      if (dx >= 0 && dx < w) img.px[static_cast<std::size_t>(r) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(c)] = row[dx] & 0xFFFFFF;
-    }
+  const int stride = cairo_image_surface_get_stride(surface);
+  const long long w = cairo_image_surface_get_width(surface);
+  const long long h = cairo_image_surface_get_height(surface);
+  // Image column c is device column originX + x0 + c; image row r is device row
+  // originY - (y1 - 1 - r).
+  img.x0 = static_cast<int>(std::clamp(-originX - x0, 0LL, static_cast<long long>(img.width)));
+  img.x1 = static_cast<int>(std::clamp(w - originX - x0, static_cast<long long>(img.x0), static_cast<long long>(img.width)));
+  img.y0 = static_cast<int>(std::clamp(y1 - 1 - originY, 0LL, static_cast<long long>(img.height)));
+  img.y1 = static_cast<int>(std::clamp(h + y1 - 1 - originY, static_cast<long long>(img.y0), static_cast<long long>(img.height)));
+  img.px.resize(static_cast<std::size_t>(img.x1 - img.x0) * static_cast<std::size_t>(img.y1 - img.y0));
+  std::size_t i = 0;
+  for (int r = img.y0; r < img.y1; ++r) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + (originY - (y1 - 1 - r)) * stride);
+    for (int c = img.x0; c < img.x1; ++c) img.px[i++] = row[originX + x0 + c] & 0xFFFFFF;
   }
   return img;
 }

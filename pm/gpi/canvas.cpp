@@ -29,34 +29,33 @@ Canvas::Canvas(const DrawTarget& target, const DeviceRect* extraClip) : target_(
   height_ = cairo_image_surface_get_height(s);
 
   const DeviceRect surfaceRect{0, 0, width_, height_};
-  std::vector<DeviceRect> clips;
   for (const DeviceRect& c : target_.clip) {
     DeviceRect r = Intersect(c, surfaceRect);
     if (extraClip != nullptr) r = Intersect(r, *extraClip);
     if (!r.empty()) {
-      clips.push_back(r);
+      clips_.push_back(r);
       bounds_ = Union(bounds_, r);
     }
   }
-  if (bounds_.empty()) return;
-  // Runs per row: the clip rectangles may overlap, so they are merged, and a pixel is visited
-  // once even when an inverting mix would otherwise undo itself.
-  rows_.resize(static_cast<std::size_t>(bounds_.y1 - bounds_.y0));
-  for (int y = bounds_.y0; y < bounds_.y1; ++y) {
-    std::vector<Run> runs;
-    for (const DeviceRect& c : clips) {
-      if (y >= c.y0 && y < c.y1) runs.push_back({c.x0, c.x1});
-    }
-    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.x0 < b.x0; });
-    std::vector<Run>& merged = rows_[static_cast<std::size_t>(y - bounds_.y0)];
-    for (const Run& r : runs) {
-      if (!merged.empty() && r.x0 <= merged.back().x1) {
-        merged.back().x1 = std::max(merged.back().x1, r.x1);
-      } else {
-        merged.push_back(r);
-      }
+}
+
+const std::vector<Canvas::Run>& Canvas::runsOfRow(int y) const {
+  if (runsRow_ == y) return runs_;
+  runsRow_ = y;
+  runs_.clear();
+  std::vector<Run> row;
+  for (const DeviceRect& c : clips_) {
+    if (y >= c.y0 && y < c.y1) row.push_back({c.x0, c.x1});
+  }
+  std::sort(row.begin(), row.end(), [](const Run& a, const Run& b) { return a.x0 < b.x0; });
+  for (const Run& r : row) {
+    if (!runs_.empty() && r.x0 <= runs_.back().x1) {
+      runs_.back().x1 = std::max(runs_.back().x1, r.x1);
+    } else {
+      runs_.push_back(r);
     }
   }
+  return runs_;
 }
 
 Canvas::~Canvas() {

@@ -37,12 +37,19 @@ class Canvas {
   int originX() const { return target_.originX; }
   int originY() const { return target_.originY; }
 
-  // Calls f(x0, x1) for each visible run [x0, x1) of row y within [from, to).
+  // Calls f(x0, x1) for each visible run [x0, x1) of row y within [from, to). Overlapping
+  // visible rectangles are merged, so a pixel is visited once even when an inverting mix
+  // would otherwise undo itself.
   template <typename F>
   void forEachRun(int y, int from, int to, F&& f) const {
     if (y < bounds_.y0 || y >= bounds_.y1) return;
-    const std::vector<Run>& runs = rows_[y - bounds_.y0];
-    for (const Run& r : runs) {
+    if (clips_.size() == 1) {
+      const int a = clips_[0].x0 > from ? clips_[0].x0 : from;
+      const int b = clips_[0].x1 < to ? clips_[0].x1 : to;
+      if (a < b) f(a, b);
+      return;
+    }
+    for (const Run& r : runsOfRow(y)) {
       const int a = r.x0 > from ? r.x0 : from;
       const int b = r.x1 < to ? r.x1 : to;
       if (a < b) f(a, b);
@@ -61,13 +68,17 @@ class Canvas {
   struct Run {
     int x0, x1;
   };
+  // The merged visible runs of row y (for more than one clip rectangle).
+  const std::vector<Run>& runsOfRow(int y) const;
   DrawTarget target_;
   unsigned char* data_ = nullptr;
   int stride_ = 0;
   int width_ = 0;
   int height_ = 0;
   DeviceRect bounds_;
-  std::vector<std::vector<Run>> rows_;  // visible runs of each row of bounds_
+  std::vector<DeviceRect> clips_;  // visible rectangles within the surface
+  mutable int runsRow_ = -1;       // the row whose runs are in runs_
+  mutable std::vector<Run> runs_;
   DeviceRect dirty_;
 };
 

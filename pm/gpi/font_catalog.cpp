@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -60,6 +61,9 @@ FT_Library Library() {
     FT_Library l = nullptr;
     if (FT_Init_FreeType(&l) != 0) l = nullptr;
     FcInit();
+    // fontconfig keeps its configuration and caches until FcFini; releasing them at exit keeps
+    // leak checkers quiet (no fontconfig object outlives a font choice here).
+    std::atexit(FcFini);
     return l;
   }();
   return lib;
@@ -75,6 +79,7 @@ struct FileChoice {
 };
 
 std::optional<FileChoice> ChooseFile(const std::string& face, bool bold, bool italic) {
+  if (Library() == nullptr) return std::nullopt;  // also starts fontconfig
   const std::optional<Generic> classic = ClassicFace(face);
   FcPattern* pat = FcPatternCreate();
   if (!classic && !face.empty()) FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
@@ -133,6 +138,8 @@ class FreeTypeFont final : public FontInstance {
 
   int advance(unsigned char c) override { return load(c).advance; }
   const GlyphImage& glyph(unsigned char c) override { return load(c).image; }
+  // Bytes held by the rendered glyphs.
+  std::size_t bytes() const { return bytes_; }
 
  private:
   struct Cached {
@@ -174,6 +181,7 @@ class FreeTypeFont final : public FontInstance {
     g.image.width = static_cast<int>(bm.width);
     g.image.rows = static_cast<int>(bm.rows);
     g.image.coverage.resize(static_cast<std::size_t>(bm.width) * bm.rows);
+    bytes_ += g.image.coverage.size();
     for (unsigned r = 0; r < bm.rows; ++r) {
       const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(r) * bm.pitch;
       std::copy(src, src + bm.width, g.image.coverage.begin() + static_cast<std::ptrdiff_t>(r) * bm.width);
@@ -237,7 +245,16 @@ class FreeTypeFont final : public FontInstance {
   double emY_;
   FONTMETRICS metrics_;
   std::array<Cached, 256> glyphs_;
+  std::size_t bytes_ = 0;
 };
+
+// Realised fonts are kept for the next call; past these limits the cache starts afresh (no
+// caller keeps a font beyond one call).
+constexpr std::size_t kMaxCachedFonts = 64;
+constexpr std::size_t kMaxCachedGlyphBytes = 64u << 20;
+// Largest em drawn, in pixels: far beyond any text size in use, small enough that a glyph
+// stays a modest bitmap.
+constexpr double kMaxEmPixels = 512;
 
 struct Registry {
   ~Registry() {
@@ -299,12 +316,15 @@ FontInstance* RealiseFont(const FontSpec& spec, bool* matched) {
     emY = EmForExtent(face, spec.baselineExtent);
     emX = emY;
   }
-  emY = std::clamp(emY, 1.0, 2048.0);
-  emX = std::clamp(emX > 0 ? emX : emY, 1.0, 2048.0);
+  emY = std::clamp(emY, 1.0, kMaxEmPixels);
+  emX = std::clamp(emX > 0 ? emX : emY, 1.0, kMaxEmPixels);
   const auto key = std::make_tuple(choice.file, choice.index, std::lround(emX * 64), std::lround(emY * 64), bold,
                                    italic, static_cast<USHORT>(spec.selection), spec.face);
   auto it = r.instances.find(key);
   if (it == r.instances.end()) {
+    std::size_t bytes = 0;
+    for (const auto& [k, font] : r.instances) bytes += font->bytes();
+    if (r.instances.size() >= kMaxCachedFonts || bytes > kMaxCachedGlyphBytes) r.instances.clear();
     it = r.instances.emplace(key, std::make_unique<FreeTypeFont>(face, choice, spec, emX, emY)).first;
   }
   return it->second.get();

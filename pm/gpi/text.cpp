@@ -4,180 +4,21 @@
 #include <cstring>
 #include <strings.h>
 
-#include "gpi/font_catalog.h"
-#include "gpi/raster.h"
+#include "gpi/text_render.h"
 
 namespace pm {
 namespace {
 
-using gpi::DevPoint;
-using gpi::DeviceRect;
+using gpi::CurrentFont;
+using gpi::DrawString;
 using gpi::FindPS;
 using gpi::FontInstance;
+using gpi::LayOut;
+using gpi::Layout;
+using gpi::PageLength;
 using gpi::PresentationSpace;
 
-// The font text is drawn with now: the selected logical font at the character box, or the
-// default font.
-FontInstance* CurrentFont(const PresentationSpace& ps) {
-  if (ps.state.charSet != LCID_DEFAULT) {
-    auto it = ps.fonts.find(ps.state.charSet);
-    if (it != ps.fonts.end()) {
-      const FATTRS& f = it->second;
-      gpi::FontSpec spec;
-      spec.face.assign(f.szFacename, strnlen(f.szFacename, FACESIZE));
-      const auto& catalog = gpi::CatalogFaces();
-      if (spec.face.empty() && f.lMatch > 0 && static_cast<std::size_t>(f.lMatch) <= catalog.size()) {
-        spec.face = catalog[static_cast<std::size_t>(f.lMatch - 1)];
-      }
-      spec.selection = f.fsSelection;
-      if (f.lMaxBaselineExt > 0 && !(f.fsFontUse & FATTR_FONTUSE_OUTLINE)) {
-        spec.baselineExtent = std::max(1LL, gpi::ToPixelsY(ps, f.lMaxBaselineExt));
-      } else {
-        spec.emY = std::fabs(ps.state.charBox.cy / 65536.0 * gpi::PageScaleY(ps));
-        spec.emX = std::fabs(ps.state.charBox.cx / 65536.0 * gpi::PageScaleX(ps));
-        if (spec.emX <= 0) spec.emX = spec.emY;
-      }
-      if (FontInstance* font = gpi::RealiseFont(spec)) return font;
-    }
-  }
-  return gpi::RealiseFont(gpi::DefaultFontSpec());
-}
-
-// Where a string goes relative to its reference point, in pixels: the advance of each
-// character, the total width, the horizontal offset of its start and the row (relative to the
-// reference row, y up) on which its letters stand.
-struct Layout {
-  std::vector<long long> advances;
-  long long width = 0;
-  long long offsetX = 0;
-  long long baseRow = 0;
-  long long ascent = 0;
-  long long descent = 0;
-};
-
-Layout LayOut(const PresentationSpace& ps, FontInstance& font, const char* text, LONG count, const LONG* adx) {
-  Layout l;
-  const FONTMETRICS& m = font.metrics();
-  l.ascent = m.lMaxAscender;
-  l.descent = m.lMaxDescender;
-  l.advances.resize(static_cast<std::size_t>(count));
-  for (LONG i = 0; i < count; ++i) {
-    const long long a = adx != nullptr ? gpi::ToPixelsX(ps, adx[i]) : font.advance(static_cast<unsigned char>(text[i]));
-    l.advances[static_cast<std::size_t>(i)] = a;
-    l.width += a;
-  }
-  switch (ps.state.alignH) {
-    case TA_CENTER: l.offsetX = -l.width / 2; break;
-    case TA_RIGHT: l.offsetX = -l.width; break;
-    default: l.offsetX = 0; break;
-  }
-  // The text box covers the rows baseRow - descent ... baseRow + ascent - 1.
-  switch (ps.state.alignV) {
-    case TA_TOP: l.baseRow = -(l.ascent - 1); break;
-    case TA_BOTTOM: l.baseRow = l.descent; break;
-    case TA_HALF: l.baseRow = -(l.ascent - l.descent - 1) / 2; break;
-    default: l.baseRow = 0; break;
-  }
-  return l;
-}
-
-DeviceRect RectToDevice(const PresentationSpace& ps, const gpi::DrawTarget& target, const RECTL& r) {
-  const DevPoint a = gpi::ToDevice(ps, target, POINTL{r.xLeft, r.yTop});
-  const DevPoint b = gpi::ToDevice(ps, target, POINTL{r.xRight, r.yBottom});
-  return DeviceRect{gpi::ClampCoord(a.x), gpi::ClampCoord(a.y + 1), gpi::ClampCoord(b.x), gpi::ClampCoord(b.y + 1)};
-}
-
-LONG DrawText(PresentationSpace& ps, const POINTL& at, const RECTL* rect, ULONG options, LONG count,
-              const char* text, const LONG* adx) {
-  FontInstance* font = CurrentFont(ps);
-  if (font == nullptr) return GPI_ERROR;
-  const Layout l = LayOut(ps, *font, text, count, (options & CHS_VECTOR) ? adx : nullptr);
-  const FONTMETRICS& m = font->metrics();
-  gpi::DrawTarget target;
-  if (gpi::ResolveTarget(ps, target)) {
-    std::optional<DeviceRect> clip = gpi::DeviceClip(ps, target);
-    DeviceRect rectDev;
-    if (rect != nullptr) rectDev = RectToDevice(ps, target, *rect);
-    if (rect != nullptr && (options & CHS_CLIP)) {
-      clip = clip ? gpi::Intersect(*clip, rectDev) : rectDev;
-      if (clip->empty()) clip = DeviceRect{0, 0, 0, 0};
-    }
-    gpi::Canvas canvas(target, clip ? &*clip : nullptr);
-    const DevPoint ref = gpi::ToDevice(ps, target, at);
-    const long long penX = ref.x + l.offsetX;
-    const long long baseline = ref.y - l.baseRow + 1;  // first device row below the letters
-    const DeviceRect textBox{gpi::ClampCoord(penX), gpi::ClampCoord(baseline - l.ascent),
-                             gpi::ClampCoord(penX + l.width), gpi::ClampCoord(baseline + l.descent)};
-    gpi::Ink back = gpi::MakeInk(ps, ps.state.chr, PATSYM_BLANK);
-    if (rect != nullptr && (options & CHS_OPAQUE)) {
-      gpi::Mask box(gpi::Intersect(rectDev, canvas.bounds()));
-      for (int y = box.box().y0; y < box.box().y1; ++y) box.span(y, box.box().x0, box.box().x1);
-      gpi::Ink opaque = back;
-      opaque.backMix = BM_OVERPAINT;
-      gpi::PaintMask(canvas, box, opaque);
-    }
-    const LONG backMix = ps.state.chr.backMix == BM_DEFAULT ? BM_LEAVEALONE : ps.state.chr.backMix;
-    if (backMix != BM_LEAVEALONE) {
-      gpi::Mask box(gpi::Intersect(textBox, canvas.bounds()));
-      for (int y = box.box().y0; y < box.box().y1; ++y) box.span(y, box.box().x0, box.box().x1);
-      gpi::PaintMask(canvas, box, back);
-    }
-    // One coverage mask for the whole string, so overlapping letters are drawn once.
-    DeviceRect inkBox = textBox;
-    long long x = penX;
-    for (LONG i = 0; i < count; ++i) {
-      const gpi::GlyphImage& g = font->glyph(static_cast<unsigned char>(text[i]));
-      if (g.width > 0 && g.rows > 0) {
-        inkBox = gpi::Union(inkBox, DeviceRect{gpi::ClampCoord(x + g.left), gpi::ClampCoord(baseline - g.top),
-                                               gpi::ClampCoord(x + g.left + g.width),
-                                               gpi::ClampCoord(baseline - g.top + g.rows)});
-      }
-      x += l.advances[static_cast<std::size_t>(i)];
-    }
-    gpi::Mask ink(gpi::Intersect(inkBox, canvas.bounds()));
-    if (!ink.empty()) {
-      x = penX;
-      for (LONG i = 0; i < count; ++i) {
-        const gpi::GlyphImage& g = font->glyph(static_cast<unsigned char>(text[i]));
-        for (int r = 0; r < g.rows; ++r) {
-          const long long y = baseline - g.top + r;
-          if (y < ink.box().y0 || y >= ink.box().y1) continue;
-          for (int c = 0; c < g.width; ++c) {
-            const long long px = x + g.left + c;
-            if (px < ink.box().x0 || px >= ink.box().x1) continue;
-            ink.add(static_cast<int>(px), static_cast<int>(y), g.coverage[static_cast<std::size_t>(r) * g.width + c]);
-          }
-        }
-        x += l.advances[static_cast<std::size_t>(i)];
-      }
-      const USHORT sel = m.fsSelection;
-      if (sel & FATTR_SEL_UNDERSCORE) {
-        for (long long k = 0; k < m.lUnderscoreSize; ++k) {
-          const long long y = baseline + m.lUnderscorePosition - 1 + k;
-          if (y >= ink.box().y0 && y < ink.box().y1) ink.span(static_cast<int>(y), penX, penX + l.width);
-        }
-      }
-      if (sel & FATTR_SEL_STRIKEOUT) {
-        for (long long k = 0; k < m.lStrikeoutSize; ++k) {
-          const long long y = baseline - m.lStrikeoutPosition - k;
-          if (y >= ink.box().y0 && y < ink.box().y1) ink.span(static_cast<int>(y), penX, penX + l.width);
-        }
-      }
-      gpi::PaintMask(canvas, ink, gpi::MakeInk(ps, ps.state.chr));
-    }
-  }
-  if (!(options & CHS_LEAVEPOS)) {
-    const long long endX = at.x + std::llround((l.offsetX + l.width) / gpi::PageScaleX(ps));
-    ps.state.current = POINTL{static_cast<LONG>(std::clamp<long long>(endX, INT32_MIN, INT32_MAX)), at.y};
-  }
-  return GPI_OK;
-}
-
 bool ValidText(LONG count, const char* text) { return count >= 0 && (count == 0 || text != nullptr); }
-
-LONG PageLength(const PresentationSpace& ps, long long px, bool vertical) {
-  return static_cast<LONG>(std::llround(px / (vertical ? gpi::PageScaleY(ps) : gpi::PageScaleX(ps))));
-}
 
 }  // namespace
 
@@ -260,13 +101,13 @@ BOOL GpiQueryTextAlignment(HPS hps, LONG* plHoriz, LONG* plVert) {
 LONG GpiCharString(HPS hps, LONG lCount, const char* pchString) {
   PresentationSpace* ps = FindPS(hps);
   if (ps == nullptr || !ValidText(lCount, pchString)) return GPI_ERROR;
-  return DrawText(*ps, ps->state.current, nullptr, 0, lCount, pchString, nullptr);
+  return DrawString(*ps, ps->state.current, nullptr, 0, lCount, pchString, nullptr, PATSYM_SOLID);
 }
 
 LONG GpiCharStringAt(HPS hps, const POINTL* pptlPoint, LONG lCount, const char* pchString) {
   PresentationSpace* ps = FindPS(hps);
   if (ps == nullptr || pptlPoint == nullptr || !ValidText(lCount, pchString)) return GPI_ERROR;
-  return DrawText(*ps, *pptlPoint, nullptr, 0, lCount, pchString, nullptr);
+  return DrawString(*ps, *pptlPoint, nullptr, 0, lCount, pchString, nullptr, PATSYM_SOLID);
 }
 
 LONG GpiCharStringPos(HPS hps, const RECTL* prclRect, ULONG flOptions, LONG lCount, const char* pchString,
@@ -283,7 +124,7 @@ LONG GpiCharStringPosAt(HPS hps, const POINTL* pptlStart, const RECTL* prclRect,
   if ((flOptions & CHS_VECTOR) && lCount > 0 && alAdx == nullptr) return GPI_ERROR;
   if ((flOptions & (CHS_OPAQUE | CHS_CLIP)) && prclRect == nullptr) return GPI_ERROR;
   const POINTL start = *pptlStart;  // may point at the current position, which drawing moves
-  return DrawText(*ps, start, prclRect, flOptions, lCount, pchString, alAdx);
+  return DrawString(*ps, start, prclRect, flOptions, lCount, pchString, alAdx, PATSYM_SOLID);
 }
 
 BOOL GpiQueryTextBox(HPS hps, LONG lCount1, const char* pchString, LONG lCount2, POINTL* aptlPoints) {

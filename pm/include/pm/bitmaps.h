@@ -91,6 +91,10 @@ LONG GpiSetBitmapBits(HPS hps, LONG lScanStart, LONG lScans, const BYTE* pbBuffe
 LONG GpiQueryBitmapBits(HPS hps, LONG lScanStart, LONG lScans, BYTE* pbBuffer,
                         BITMAPINFO2* pbmiInfoTable);
 
+// Stores up to lCount / 2 (planes, bits per pixel) pairs of the bitmap formats the space's
+// device keeps, best first: (1, 24), (1, 8), (1, 4), (1, 1).
+BOOL GpiQueryDeviceBitmapFormats(HPS hps, LONG lCount, LONG* alArray);
+
 // Raster operations: 8-bit codes over pattern P (0xF0), source S (0xCC) and destination D
 // (0xAA); bit (P*4 + S*2 + D) of the code is the result, applied bitwise to RGB values.
 constexpr LONG ROP_SRCCOPY = 0xCC;     // S

@@ -199,4 +199,30 @@ constexpr ULONG QF_NO_DEVICE = 0x0008;
 LONG GpiQueryFonts(HPS hps, ULONG flOptions, const char* pszFacename, LONG* plReqFonts,
                    LONG lMetricsLength, FONTMETRICS* afmMetrics);
 
+// WinDrawText flags: horizontal and vertical placement in the rectangle and options.
+constexpr ULONG DT_LEFT = 0x0000;
+constexpr ULONG DT_QUERYEXTENT = 0x0002;  // draw nothing; *prcl becomes the text's box
+constexpr ULONG DT_UNDERSCORE = 0x0010;
+constexpr ULONG DT_STRIKEOUT = 0x0020;
+constexpr ULONG DT_TEXTATTRS = 0x0040;    // use the space's text colours, not clrFore/clrBack
+constexpr ULONG DT_EXTERNALLEADING = 0x0080;
+constexpr ULONG DT_CENTER = 0x0100;
+constexpr ULONG DT_RIGHT = 0x0200;
+constexpr ULONG DT_TOP = 0x0000;
+constexpr ULONG DT_VCENTER = 0x0400;
+constexpr ULONG DT_BOTTOM = 0x0800;
+constexpr ULONG DT_HALFTONE = 0x1000;     // every other pixel of the letters (disabled look)
+constexpr ULONG DT_MNEMONIC = 0x2000;     // "~x" underlines x; "~~" shows a tilde
+constexpr ULONG DT_WORDBREAK = 0x4000;    // only the words that fit the width
+constexpr ULONG DT_ERASERECT = 0x8000;    // fill *prcl with clrBack first
+
+// Draws the first line of `cchText` code page 850 bytes (-1: up to the terminating zero) in
+// rectangle *prcl (left and bottom included, right and top excluded), clipped to it, placed by
+// the DT_ flags, in colours clrFore / clrBack of the space's colour mode. The space's
+// attributes are unchanged afterwards. Returns the number of bytes consumed: the line and its
+// line break, or with DT_WORDBREAK the words that fit and the spaces after them (at least one
+// word), so a caller can draw a paragraph line by line.
+LONG WinDrawText(HPS hps, LONG cchText, const char* lpchText, RECTL* prcl, LONG clrFore, LONG clrBack,
+                 ULONG flCmd);
+
 }  // namespace pm
