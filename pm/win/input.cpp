@@ -103,6 +103,9 @@ void ConvertButton(const InputEvent& ev) {
     t.lastWasDown = !dbl;
     Window* w = Win(target);
     if (!w || (InputDisabled(w) && !captured)) {
+      // A press nobody got is not the first half of a double click.
+      t.armed = false;
+      t.lastWasDown = false;
       QueueStateOnly(ev, vk, true);
       return;
     }
