@@ -46,6 +46,9 @@ bool MenuNavigator::Open(std::size_t level, bool selectFirst) {
   const Level cur = levels_[level];
   if (!Openable(cur.menu, cur.selected)) return false;
   HWND sub = model_.Submenu(cur.menu, cur.selected);
+  // A submenu that is open already (menus that list each other) opens no second time.
+  for (std::size_t i = 0; i <= level; ++i)
+    if (levels_[i].menu == sub) return false;
   levels_.resize(level + 1);
   levels_.push_back(Level{sub, selectFirst ? FirstSelectable(sub, 0, +1) : -1});
   return true;

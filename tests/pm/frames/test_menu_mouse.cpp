@@ -133,3 +133,32 @@ TEST_F(MenuMouse, HoverSwitchesOpenMenusAndASecondClickCloses) {
   EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
   EXPECT_TRUE(Commands().empty());
 }
+
+TEST_F(MenuMouse, ChangingOrDestroyingOpenMenusEndsMenuModeCleanly) {
+  ClickAt(Center(ItemScreenRect(bar, 100)));
+  ASSERT_TRUE(WinIsWindowVisible(file));
+  WinSendMsg(file, MM_DELETEITEM, MPFROM2SHORT(101, FALSE), 0);
+  EXPECT_FALSE(WinIsWindowVisible(file));
+  EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
+  // Open again, then the whole frame goes; its menus go with it.
+  ClickAt(Center(ItemScreenRect(bar, 100)));
+  ASSERT_TRUE(WinIsWindowVisible(file));
+  WinDestroyWindow(frame);
+  Pump();
+  EXPECT_FALSE(WinIsWindow(0, file));
+  EXPECT_FALSE(WinIsWindow(0, recent));
+  EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
+}
+
+TEST_F(MenuMouse, DeactivatingTheFrameClosesItsMenus) {
+  HWND other = MakeFrame(FCF_TITLEBAR | FCF_BORDER, 460, 10, 150, 100);
+  WinSetActiveWindow(HWND_DESKTOP, frame);
+  Pump();
+  ClickAt(Center(ItemScreenRect(bar, 100)));
+  ASSERT_TRUE(WinIsWindowVisible(file));
+  WinSetActiveWindow(HWND_DESKTOP, other);
+  Pump();
+  EXPECT_FALSE(WinIsWindowVisible(file));
+  EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
+  EXPECT_TRUE(Commands().empty());
+}
