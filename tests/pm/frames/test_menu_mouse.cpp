@@ -6,31 +6,9 @@ using namespace frametest;
 
 namespace {
 
-class MenuMouse : public FrameTest {
+class MenuMouse : public MenuFrameTest {
  protected:
-  void SetUp() override {
-    frame = MakeFrame(FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER, 50, 50, 400, 300, &client);
-    bar = MakeMenuBar(frame);
-    file = Submenu(bar, 100);
-    recent = Submenu(file, 110);
-    ClearLog();
-  }
-  static HWND Submenu(HWND menu, USHORT id) {
-    MENUITEM mi;
-    WinSendMsg(menu, MM_QUERYITEM, MPFROM2SHORT(static_cast<SHORT>(id), FALSE), MPFROMP(&mi));
-    return mi.hwndSubMenu;
-  }
-  // The commands the client got, as ids; each must come from the menu by the pointer.
-  std::vector<int> Commands() {
-    std::vector<int> ids;
-    for (const Msg& m : Got(WM_COMMAND, client)) {
-      EXPECT_EQ(SHORT1FROMMP(m.mp2), CMDSRC_MENU);
-      EXPECT_EQ(SHORT2FROMMP(m.mp2), TRUE);
-      ids.push_back(SHORT1FROMMP(m.mp1));
-    }
-    return ids;
-  }
-  HWND frame = 0, client = 0, bar = 0, file = 0, recent = 0;
+  std::vector<int> Commands() const { return MenuFrameTest::Commands(true); }
 };
 
 }  // namespace
