@@ -86,8 +86,10 @@ void DrawGlyph(HPS hps, Glyph glyph, const RECTL& r, Ink color) {
       return;
     }
     case Glyph::Minimize: {
-      const LONG w = std::max<LONG>(2, size / 5);
-      FillBox(hps, cx - w / 2, cy - w / 2, cx - w / 2 + w, cy - w / 2 + w, color);
+      // A small box low in the button: the window shrunk.
+      const LONG w = std::max<LONG>(4, size / 3);
+      const RECTL box{cx - w / 2, cy - w / 2 - 1, cx - w / 2 + w, cy - w / 2 - 1 + w};
+      Bevel(hps, box, color, color);
       return;
     }
     case Glyph::Maximize: {
@@ -113,11 +115,20 @@ void DrawGlyph(HPS hps, Glyph glyph, const RECTL& r, Ink color) {
       for (int i = 0; i < 5; ++i) FillBox(hps, cx - 1 + i, cy - 2 + i, cx + i, cy + i, color);
       return;
     }
-    case Glyph::SubmenuArrow: {
+    case Glyph::SubmenuArrow:
+    case Glyph::ArrowRight:
       // A solid triangle pointing right, 4 columns wide and 7 rows high.
       for (int i = 0; i < 4; ++i) FillBox(hps, cx - 2 + i, cy - 3 + i, cx - 1 + i, cy + 4 - i, color);
       return;
-    }
+    case Glyph::ArrowLeft:
+      for (int i = 0; i < 4; ++i) FillBox(hps, cx + 1 - i, cy - 3 + i, cx + 2 - i, cy + 4 - i, color);
+      return;
+    case Glyph::ArrowUp:  // widest row at the bottom (y grows upwards)
+      for (int i = 0; i < 4; ++i) FillBox(hps, cx - 3 + i, cy - 2 + i, cx + 4 - i, cy - 1 + i, color);
+      return;
+    case Glyph::ArrowDown:
+      for (int i = 0; i < 4; ++i) FillBox(hps, cx - 3 + i, cy + 1 - i, cx + 4 - i, cy + 2 - i, color);
+      return;
   }
 }
 

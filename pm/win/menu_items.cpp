@@ -16,9 +16,13 @@ std::unordered_map<HWND, MenuData>& Menus() {
   return menus;
 }
 
+// Depth-first search; `path` holds the items leading to the menu searched, which also stops
+// the search from going round menus that list each other as submenus.
 bool FindPath(HWND menu, USHORT id, bool deep, std::vector<ItemRef>* path) {
   MenuData* d = MenuOf(menu);
   if (!d) return false;
+  for (const ItemRef& r : *path)
+    if (r.menu == menu) return false;
   for (int i = 0; i < static_cast<int>(d->items.size()); ++i) {
     if (d->items[i].item.id == id) {
       path->push_back(ItemRef{menu, i});
@@ -28,8 +32,7 @@ bool FindPath(HWND menu, USHORT id, bool deep, std::vector<ItemRef>* path) {
   if (!deep) return false;
   for (int i = 0; i < static_cast<int>(d->items.size()); ++i) {
     const MENUITEM& it = d->items[i].item;
-    if (!(it.afStyle & MIS_SUBMENU) || it.hwndSubMenu == NULLHANDLE || it.hwndSubMenu == menu)
-      continue;
+    if (!(it.afStyle & MIS_SUBMENU) || it.hwndSubMenu == NULLHANDLE) continue;
     path->push_back(ItemRef{menu, i});
     if (FindPath(it.hwndSubMenu, id, true, path)) return true;
     path->pop_back();

@@ -46,6 +46,9 @@ bool MenuNavigator::Open(std::size_t level, bool selectFirst) {
   const Level cur = levels_[level];
   if (!Openable(cur.menu, cur.selected)) return false;
   HWND sub = model_.Submenu(cur.menu, cur.selected);
+  // A submenu that is open already (menus that list each other) opens no second time.
+  for (std::size_t i = 0; i <= level; ++i)
+    if (levels_[i].menu == sub) return false;
   levels_.resize(level + 1);
   levels_.push_back(Level{sub, selectFirst ? FirstSelectable(sub, 0, +1) : -1});
   return true;
@@ -158,14 +161,17 @@ NavResult MenuNavigator::Press(HWND menu, int index) {
       pressMenu_ = NULLHANDLE;
       return {NavResult::Leave};
     }
-    Select(0, index);
-    Open(0, false);
+    Point(0, index);
     return {};
   }
-  const bool selectable = model_.Item(menu, index).selectable;
-  Select(L, selectable ? index : -1);
-  if (selectable) Open(L, false);
+  Point(L, index);
   return {};
+}
+
+void MenuNavigator::Point(std::size_t level, int index) {
+  const bool selectable = Horizontal(level) || model_.Item(levels_[level].menu, index).selectable;
+  Select(level, selectable ? index : -1);
+  if (selectable) Open(level, false);
 }
 
 NavResult MenuNavigator::Move(HWND menu, int index, bool buttonDown) {
@@ -181,16 +187,8 @@ NavResult MenuNavigator::Move(HWND menu, int index, bool buttonDown) {
   if (level < 0 || index < 0) return {};
   const auto L = static_cast<std::size_t>(level);
   if (index == levels_[L].selected) return {};
-  if (Horizontal(L)) {
-    if (levels_.size() > 1 || buttonDown) {
-      Select(0, index);
-      Open(0, false);
-    }
-    return {};
-  }
-  const bool selectable = model_.Item(menu, index).selectable;
-  Select(L, selectable ? index : -1);
-  if (selectable) Open(L, false);
+  // Over the bar, the pointer switches menus only while one is open or the button is down.
+  if (!Horizontal(L) || levels_.size() > 1 || buttonDown) Point(L, index);
   return {};
 }
 

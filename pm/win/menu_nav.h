@@ -75,6 +75,9 @@ class MenuNavigator {
   int FirstSelectable(HWND menu, int from, int dir) const;
   NavResult Activate(std::size_t level);
   bool Openable(HWND menu, int index) const;
+  // The pointer is on item `index` of a level: it is selected (a separator selects nothing)
+  // and its submenu opened, with nothing selected in it.
+  void Point(std::size_t level, int index);
 
   const NavModel& model_;
   std::vector<Level> levels_;

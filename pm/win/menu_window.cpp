@@ -10,9 +10,12 @@ using namespace detail;
 
 HWND WinCreateMenu(HWND hwndParent, const void* pmtTemplate) {
   if (pmtTemplate != nullptr) return NULLHANDLE;  // no binary menu templates
+  if (!IsFrame(hwndParent))
+    return WinCreateWindow(hwndParent, WC_MENU, nullptr, 0, 0, 0, 0, 0, NULLHANDLE, HWND_BOTTOM, 0,
+                           nullptr, nullptr);
   HWND menu = WinCreateWindow(hwndParent, WC_MENU, nullptr, WS_VISIBLE | MS_ACTIONBAR, 0, 0, 0, 0,
                               hwndParent, HWND_TOP, FID_MENU, nullptr, nullptr);
-  if (menu && IsFrame(hwndParent)) WinSendMsg(hwndParent, WM_UPDATEFRAME, MPFROMLONG(FCF_MENU), 0);
+  if (menu) WinSendMsg(hwndParent, WM_UPDATEFRAME, MPFROMLONG(FCF_MENU), 0);
   return menu;
 }
 

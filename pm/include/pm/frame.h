@@ -32,7 +32,7 @@ constexpr ULONG FS_FCFMASK = 0x0000FFFF;
 struct FRAMECDATA {
   USHORT cb = sizeof(FRAMECDATA);
   ULONG flCreateFlags = 0;  // FCF_* of the frame controls to make
-  USHORT hmodResources = 0; // module of the icon (FCF_ICON)
+  USHORT hmodResources = 0; // module of the icon (FCF_ICON; kept, see WinCreateStdWindow)
   USHORT idResources = 0;   // resource id of the icon
 };
 
@@ -41,8 +41,9 @@ struct FRAMECDATA {
 // registered class, a client of that class (id FID_CLIENT, owner the frame, style
 // flClientStyle). FCF_SHELLPOSITION places and sizes the frame (cascaded in its parent);
 // otherwise it starts at 0 x 0 for the caller to place. A frame with WS_VISIBLE in flStyle is
-// shown and activated. A missing icon resource is no error (the system-menu button then shows
-// its plain glyph). Stores the client in *phwndClient (0 when none) and returns the frame, or 0
+// shown and activated. FCF_ICON, FCF_TASKLIST, FCF_ACCELTABLE and FCF_NOBYTEALIGN are accepted
+// and kept in the style word; pm draws no icons (the system-menu button shows its glyph), so a
+// missing icon resource is no error. Stores the client in *phwndClient (0 when none) and returns the frame, or 0
 // when the frame or the client could not be created (nothing is left behind then).
 HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, ULONG* pflCreateFlags,
                         PCSZ pszClientClass, PCSZ pszTitle, ULONG flClientStyle, HMODULE hmod,

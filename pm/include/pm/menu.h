@@ -112,9 +112,11 @@ constexpr ULONG MM_ISITEMVALID = 0x0193;
 // coordinates of the menu that holds it (where it is laid out). TRUE when found.
 constexpr ULONG MM_QUERYITEMRECT = 0x0194;
 
-// Creates an empty menu bar (MS_ACTIONBAR, id FID_MENU) as a child of hwndParent, owned by it
-// (a frame: the frame lays it out below its title). pmtTemplate must be null: pm has no binary
-// menu templates; the program inserts the items. Returns the menu, 0 on failure.
+// Creates an empty menu. With a frame as hwndParent: the frame's menu bar (MS_ACTIONBAR, id
+// FID_MENU, owned by the frame, laid out below its title at once). With any other parent
+// (HWND_OBJECT is usual): a hidden submenu for an item's hwndSubMenu. pmtTemplate must be null:
+// pm has no binary menu templates; the program inserts the items. Returns the menu, 0 on
+// failure.
 HWND WinCreateMenu(HWND hwndParent, const void* pmtTemplate);
 
 }  // namespace pm

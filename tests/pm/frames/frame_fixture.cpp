@@ -182,4 +182,33 @@ void FrameTest::Drag(POINTL from, POINTL to) {
   Pump();
 }
 
+void MenuFrameTest::SetUp() {
+  frame = MakeFrame(FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER, 50, 50, 400, 300, &client);
+  bar = MakeMenuBar(frame);
+  file = Submenu(bar, 100);
+  recent = Submenu(file, 110);
+  ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), client);
+  ClearLog();
+}
+
+HWND MenuFrameTest::Submenu(HWND menu, USHORT id) {
+  MENUITEM mi;
+  WinSendMsg(menu, MM_QUERYITEM, MPFROM2SHORT(static_cast<SHORT>(id), FALSE), MPFROMP(&mi));
+  return mi.hwndSubMenu;
+}
+
+int MenuFrameTest::Selected(HWND menu) {
+  return SHORT1FROMMR(WinSendMsg(menu, MM_QUERYSELITEMID, 0, 0));
+}
+
+std::vector<int> MenuFrameTest::Commands(bool byPointer) const {
+  std::vector<int> ids;
+  for (const Msg& m : Got(WM_COMMAND, client)) {
+    EXPECT_EQ(SHORT1FROMMP(m.mp2), CMDSRC_MENU);
+    EXPECT_EQ(SHORT2FROMMP(m.mp2), byPointer ? TRUE : FALSE);
+    ids.push_back(SHORT1FROMMP(m.mp1));
+  }
+  return ids;
+}
+
 }  // namespace frametest

@@ -73,4 +73,17 @@ class FrameTest : public ::testing::Test {
   pm::testing::Session session_{640, 480};
 };
 
+// A frame with the menu bar of MakeMenuBar; file and recent are the "Datei" submenu and its
+// "Zuletzt" cascade.
+class MenuFrameTest : public FrameTest {
+ public:
+  void SetUp() override;
+  static pm::HWND Submenu(pm::HWND menu, pm::USHORT id);
+  static int Selected(pm::HWND menu);
+  // The ids of the commands the client got; each must come from the menu, by the pointer or
+  // by the keyboard as said.
+  std::vector<int> Commands(bool byPointer) const;
+  pm::HWND frame = 0, client = 0, bar = 0, file = 0, recent = 0;
+};
+
 }  // namespace frametest

@@ -144,3 +144,33 @@ TEST_F(MenuItems, ItemRectanglesFollowTheTextWidths) {
   EXPECT_EQ(a.yTop - a.yBottom, 20);
   EXPECT_FALSE(WinSendMsg(menu, MM_QUERYITEMRECT, MPFROM2SHORT(3, FALSE), MPFROMP(&a)));
 }
+
+TEST_F(MenuItems, BadArgumentsAreRefusedNotFollowed) {
+  Insert(bar, 1, "A");
+  EXPECT_FALSE(WinSendMsg(bar, MM_QUERYITEM, MPFROM2SHORT(1, FALSE), 0));
+  EXPECT_FALSE(WinSendMsg(bar, MM_SETITEM, MPFROM2SHORT(0, FALSE), 0));
+  EXPECT_EQ(WinSendMsg(bar, MM_QUERYITEMTEXT, MPFROM2SHORT(1, 10), 0), 0u);
+  char buf[4] = "xyz";
+  EXPECT_EQ(WinSendMsg(bar, MM_QUERYITEMTEXT, MPFROM2SHORT(1, 0), MPFROMP(buf)), 0u);
+  EXPECT_STREQ(buf, "xyz");
+  EXPECT_FALSE(WinSendMsg(bar, MM_QUERYITEMRECT, MPFROM2SHORT(1, FALSE), 0));
+  EXPECT_EQ(Insert(bar, 2, nullptr), 1);  // no text: an empty item
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_QUERYITEMTEXTLENGTH, MPFROMSHORT(2), 0)), 0);
+  // Menus listed as their own or each other's submenus are not searched round, so lookups end.
+  Insert(bar, 3, "Self", MIS_TEXT | MIS_SUBMENU, 0, bar);
+  HWND a = NewPopup(), b = NewPopup();
+  Insert(a, 4, "to b", MIS_TEXT | MIS_SUBMENU, 0, b);
+  Insert(b, 5, "to a", MIS_TEXT | MIS_SUBMENU, 0, a);
+  Insert(bar, 6, "A", MIS_TEXT | MIS_SUBMENU, 0, a);
+  EXPECT_EQ(Attr(bar, 99, 0xFFFF), 0);
+  EXPECT_TRUE(WinSendMsg(bar, MM_ISITEMVALID, MPFROM2SHORT(5, TRUE), 0));
+  EXPECT_EQ(WinCreateMenu(HWND_OBJECT, "template"), 0u);
+}
+
+TEST_F(MenuItems, CreateMenuOutsideAFrameMakesAHiddenSubmenu) {
+  HWND sub = WinCreateMenu(HWND_OBJECT, nullptr);
+  ASSERT_NE(sub, 0u);
+  EXPECT_FALSE(WinIsWindowVisible(sub));
+  EXPECT_EQ(WinQueryWindowULong(sub, QWL_STYLE) & MS_ACTIONBAR, 0u);
+  WinDestroyWindow(sub);
+}

@@ -6,30 +6,9 @@ using namespace frametest;
 
 namespace {
 
-class MenuKeyboard : public FrameTest {
+class MenuKeyboard : public MenuFrameTest {
  protected:
-  void SetUp() override {
-    frame = MakeFrame(FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER, 50, 50, 400, 300, &client);
-    bar = MakeMenuBar(frame);
-    MENUITEM mi;
-    WinSendMsg(bar, MM_QUERYITEM, MPFROM2SHORT(100, FALSE), MPFROMP(&mi));
-    file = mi.hwndSubMenu;
-    WinSendMsg(file, MM_QUERYITEM, MPFROM2SHORT(110, FALSE), MPFROMP(&mi));
-    recent = mi.hwndSubMenu;
-    ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), client);
-    ClearLog();
-  }
-  static int Selected(HWND menu) { return SHORT1FROMMR(WinSendMsg(menu, MM_QUERYSELITEMID, 0, 0)); }
-  std::vector<int> Commands() {
-    std::vector<int> ids;
-    for (const Msg& m : Got(WM_COMMAND, client)) {
-      EXPECT_EQ(SHORT1FROMMP(m.mp2), CMDSRC_MENU);
-      EXPECT_EQ(SHORT2FROMMP(m.mp2), FALSE);  // not by the pointer
-      ids.push_back(SHORT1FROMMP(m.mp1));
-    }
-    return ids;
-  }
-  HWND frame = 0, client = 0, bar = 0, file = 0, recent = 0;
+  std::vector<int> Commands() const { return MenuFrameTest::Commands(false); }
 };
 
 }  // namespace

@@ -6,14 +6,10 @@ using namespace frametest;
 
 namespace {
 
-class MenuLook : public FrameTest {
+class MenuLook : public MenuFrameTest {
  protected:
   void SetUp() override {
-    frame = MakeFrame(FCF_TITLEBAR | FCF_SIZEBORDER, 50, 50, 400, 300);
-    bar = MakeMenuBar(frame);
-    MENUITEM mi;
-    WinSendMsg(bar, MM_QUERYITEM, MPFROM2SHORT(100, FALSE), MPFROMP(&mi));
-    file = mi.hwndSubMenu;
+    MenuFrameTest::SetUp();
     Key("alt+d");
     ASSERT_TRUE(WinIsWindowVisible(file));
   }
@@ -25,7 +21,6 @@ class MenuLook : public FrameTest {
     return n;
   }
   static RECTL Margin(RECTL item) { return RECTL{item.xLeft, item.yBottom, item.xLeft + 18, item.yTop}; }
-  HWND frame = 0, bar = 0, file = 0;
 };
 
 }  // namespace

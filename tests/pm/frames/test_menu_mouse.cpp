@@ -6,31 +6,9 @@ using namespace frametest;
 
 namespace {
 
-class MenuMouse : public FrameTest {
+class MenuMouse : public MenuFrameTest {
  protected:
-  void SetUp() override {
-    frame = MakeFrame(FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER, 50, 50, 400, 300, &client);
-    bar = MakeMenuBar(frame);
-    file = Submenu(bar, 100);
-    recent = Submenu(file, 110);
-    ClearLog();
-  }
-  static HWND Submenu(HWND menu, USHORT id) {
-    MENUITEM mi;
-    WinSendMsg(menu, MM_QUERYITEM, MPFROM2SHORT(static_cast<SHORT>(id), FALSE), MPFROMP(&mi));
-    return mi.hwndSubMenu;
-  }
-  // The commands the client got, as ids; each must come from the menu by the pointer.
-  std::vector<int> Commands() {
-    std::vector<int> ids;
-    for (const Msg& m : Got(WM_COMMAND, client)) {
-      EXPECT_EQ(SHORT1FROMMP(m.mp2), CMDSRC_MENU);
-      EXPECT_EQ(SHORT2FROMMP(m.mp2), TRUE);
-      ids.push_back(SHORT1FROMMP(m.mp1));
-    }
-    return ids;
-  }
-  HWND frame = 0, client = 0, bar = 0, file = 0, recent = 0;
+  std::vector<int> Commands() const { return MenuFrameTest::Commands(true); }
 };
 
 }  // namespace
@@ -130,6 +108,35 @@ TEST_F(MenuMouse, HoverSwitchesOpenMenusAndASecondClickCloses) {
   EXPECT_TRUE(WinIsWindowVisible(Submenu(bar, 200)));
   ClickAt(help);
   EXPECT_FALSE(WinIsWindowVisible(Submenu(bar, 200)));
+  EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
+  EXPECT_TRUE(Commands().empty());
+}
+
+TEST_F(MenuMouse, ChangingOrDestroyingOpenMenusEndsMenuModeCleanly) {
+  ClickAt(Center(ItemScreenRect(bar, 100)));
+  ASSERT_TRUE(WinIsWindowVisible(file));
+  WinSendMsg(file, MM_DELETEITEM, MPFROM2SHORT(101, FALSE), 0);
+  EXPECT_FALSE(WinIsWindowVisible(file));
+  EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
+  // Open again, then the whole frame goes; its menus go with it.
+  ClickAt(Center(ItemScreenRect(bar, 100)));
+  ASSERT_TRUE(WinIsWindowVisible(file));
+  WinDestroyWindow(frame);
+  Pump();
+  EXPECT_FALSE(WinIsWindow(0, file));
+  EXPECT_FALSE(WinIsWindow(0, recent));
+  EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
+}
+
+TEST_F(MenuMouse, DeactivatingTheFrameClosesItsMenus) {
+  HWND other = MakeFrame(FCF_TITLEBAR | FCF_BORDER, 460, 10, 150, 100);
+  WinSetActiveWindow(HWND_DESKTOP, frame);
+  Pump();
+  ClickAt(Center(ItemScreenRect(bar, 100)));
+  ASSERT_TRUE(WinIsWindowVisible(file));
+  WinSetActiveWindow(HWND_DESKTOP, other);
+  Pump();
+  EXPECT_FALSE(WinIsWindowVisible(file));
   EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
   EXPECT_TRUE(Commands().empty());
 }

@@ -185,3 +185,17 @@ TEST(MenuNav, ReleaseOnDisabledOrOutsideDoesNotChoose) {
   n.Press(10, 2);  // disabled bar item
   EXPECT_EQ(n.Release(10, 2).kind, NavResult::Leave);
 }
+
+TEST(MenuNav, MenusListingEachOtherDoNotOpenTwice) {
+  FakeModel m;
+  m.menus[21][0] = FakeItem{NavItem{true, true, true, 'a'}, 20};  // the cascade lists its parent
+  MenuNavigator n(m);
+  n.StartWithKeyboard(10, true);
+  n.Key(NavKey::Down);
+  n.Key(NavKey::Down);
+  n.Key(NavKey::Down);   // Recent
+  n.Key(NavKey::Right);  // into the cascade
+  ASSERT_EQ(Open(n), (L{{10, 0}, {20, 3}, {21, 0}}));
+  n.Key(NavKey::Enter);
+  EXPECT_EQ(Open(n), (L{{10, 0}, {20, 3}, {21, 0}}));
+}
