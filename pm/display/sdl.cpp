@@ -151,6 +151,19 @@ class SdlBackend : public Backend {
     return ok;
   }
 
+  bool setClipboardText(const std::string& utf8) override {
+    return SDL_SetClipboardText(utf8.c_str()) == 0;
+  }
+
+  bool clipboardText(std::string* utf8) override {
+    if (!SDL_HasClipboardText()) return false;
+    char* t = SDL_GetClipboardText();
+    if (!t) return false;
+    *utf8 = t;
+    SDL_free(t);
+    return true;
+  }
+
  private:
   void render() {
     SDL_RenderClear(renderer_);
