@@ -18,6 +18,14 @@ constexpr USHORT ID_VIEW = 200, ID_GRID = 201, ID_BOLD = 202, ID_BIGGER = 203, I
 
 pmdemo::View g_view;
 
+// Flips a View option and its check mark in the menu.
+void Toggle(HWND menu, USHORT id, bool& option) {
+  option = !option;
+  WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(static_cast<SHORT>(id), TRUE),
+             MPFROM2SHORT(static_cast<SHORT>(MIA_CHECKED),
+                          static_cast<SHORT>(option ? MIA_CHECKED : 0)));
+}
+
 MRESULT ClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_PAINT: {
@@ -37,16 +45,10 @@ MRESULT ClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
           WinPostMsg(hwnd, WM_CLOSE, 0, 0);
           return 0;
         case ID_GRID:
-          g_view.grid = !g_view.grid;
-          WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(ID_GRID, TRUE),
-                     MPFROM2SHORT(static_cast<SHORT>(MIA_CHECKED),
-                                  static_cast<SHORT>(g_view.grid ? MIA_CHECKED : 0)));
+          Toggle(menu, ID_GRID, g_view.grid);
           break;
         case ID_BOLD:
-          g_view.bold = !g_view.bold;
-          WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(ID_BOLD, TRUE),
-                     MPFROM2SHORT(static_cast<SHORT>(MIA_CHECKED),
-                                  static_cast<SHORT>(g_view.bold ? MIA_CHECKED : 0)));
+          Toggle(menu, ID_BOLD, g_view.bold);
           break;
         case ID_BIGGER:
           if (g_view.bitmapScale < 4) ++g_view.bitmapScale;
