@@ -244,7 +244,7 @@ class SdlBackend : public Backend {
         int scan = SdlToPcScan(e.key.keysym.scancode);
         if (!scan) break;
         bool down = e.type == SDL_KEYDOWN;
-        bool plain = !(e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT));
+        bool plain = !(e.key.keysym.mod & (KMOD_CTRL | KMOD_LALT));
         if (down && plain && SdlKeyTypesText(e.key.keysym.scancode)) {
           // The character comes with SDL_TEXTINPUT, in the user's keyboard layout.
           pendingScan_ = scan;
