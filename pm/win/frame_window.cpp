@@ -213,13 +213,12 @@ MRESULT FrameWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     }
     case WM_MOUSEMOVE: {
       POINTL pt{SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)};
-      ULONG edges = 0;
-      if (Tracking(hwnd)) {
+      // While sizing, the pointer keeps the shape of the edges it grabbed.
+      ULONG edges = TrackingEdges(hwnd);
+      if (edges)
         TrackUpdate(hwnd, mp1);
-        edges = kTrackLeft;  // any: keep a sizing pointer while tracking
-      } else {
+      else
         edges = SizingEdgesAt(hwnd, pt);
-      }
       if (!edges) break;
       const bool horiz = edges & (kTrackLeft | kTrackRight);
       const bool vert = edges & (kTrackTop | kTrackBottom);
