@@ -52,3 +52,16 @@ TEST_F(NestedFrames, DragsAndMaximiseStayWithinTheParentClient) {
   EXPECT_EQ(s.x, 0);
   EXPECT_EQ(s.y, 0);
 }
+
+TEST_F(NestedFrames, AltLetterInAnInnerWindowOpensTheOuterMenuBar) {
+  HWND bar = MakeMenuBar(main);
+  MENUITEM mi;
+  WinSendMsg(bar, MM_QUERYITEM, MPFROM2SHORT(100, FALSE), MPFROMP(&mi));
+  HWND inner = WinWindowFromID(a, FID_CLIENT);
+  WinSetFocus(HWND_DESKTOP, inner);
+  Key("alt+d");
+  EXPECT_TRUE(WinIsWindowVisible(mi.hwndSubMenu));
+  Key("esc");
+  Key("esc");
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), inner);
+}
