@@ -49,6 +49,9 @@ class Backend {
   virtual void warpPointer(LONG x, LONG y) = 0;
   // Writes what the display shows as PNG (the SDL backend reads its window back).
   virtual bool screenshot(const std::string& path) = 0;
+  // The desktop's clipboard text (UTF-8), where there is one; the headless backend has none.
+  virtual bool setClipboardText(const std::string& utf8) = 0;
+  virtual bool clipboardText(std::string* utf8) = 0;
 };
 
 // The headless backend over the window manager's screen surface.

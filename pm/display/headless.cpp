@@ -20,6 +20,8 @@ class HeadlessBackend : public Backend {
   void showPointer(bool) override {}
   void warpPointer(LONG, LONG) override {}
   bool screenshot(const std::string& path) override { return WriteSurfacePng(screen_, path); }
+  bool setClipboardText(const std::string&) override { return false; }
+  bool clipboardText(std::string*) override { return false; }
 
  private:
   cairo_surface_t* screen_;

@@ -151,6 +151,19 @@ class SdlBackend : public Backend {
     return ok;
   }
 
+  bool setClipboardText(const std::string& utf8) override {
+    return SDL_SetClipboardText(utf8.c_str()) == 0;
+  }
+
+  bool clipboardText(std::string* utf8) override {
+    if (!SDL_HasClipboardText()) return false;
+    char* t = SDL_GetClipboardText();
+    if (!t) return false;
+    *utf8 = t;
+    SDL_free(t);
+    return true;
+  }
+
  private:
   void render() {
     SDL_RenderClear(renderer_);
@@ -231,7 +244,7 @@ class SdlBackend : public Backend {
         int scan = SdlToPcScan(e.key.keysym.scancode);
         if (!scan) break;
         bool down = e.type == SDL_KEYDOWN;
-        bool plain = !(e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT));
+        bool plain = !(e.key.keysym.mod & (KMOD_CTRL | KMOD_LALT));
         if (down && plain && SdlKeyTypesText(e.key.keysym.scancode)) {
           // The character comes with SDL_TEXTINPUT, in the user's keyboard layout.
           pendingScan_ = scan;

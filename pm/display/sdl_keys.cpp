@@ -9,6 +9,8 @@ struct Pair {
   int pc;
 };
 
+// The right Alt key is AltGr on most layouts outside the US; it is left out, so characters
+// typed with it arrive as text instead of as Alt chords.
 const Pair kMap[] = {
     {SDL_SCANCODE_ESCAPE, 0x01},  {SDL_SCANCODE_1, 0x02},          {SDL_SCANCODE_2, 0x03},
     {SDL_SCANCODE_3, 0x04},       {SDL_SCANCODE_4, 0x05},          {SDL_SCANCODE_5, 0x06},
@@ -28,7 +30,7 @@ const Pair kMap[] = {
     {SDL_SCANCODE_X, 0x2D},       {SDL_SCANCODE_C, 0x2E},          {SDL_SCANCODE_V, 0x2F},
     {SDL_SCANCODE_B, 0x30},       {SDL_SCANCODE_N, 0x31},          {SDL_SCANCODE_M, 0x32},
     {SDL_SCANCODE_COMMA, 0x33},   {SDL_SCANCODE_PERIOD, 0x34},     {SDL_SCANCODE_SLASH, 0x35},
-    {SDL_SCANCODE_RSHIFT, 0x36},  {SDL_SCANCODE_LALT, 0x38},       {SDL_SCANCODE_RALT, 0x38},
+    {SDL_SCANCODE_RSHIFT, 0x36},  {SDL_SCANCODE_LALT, 0x38},
     {SDL_SCANCODE_SPACE, 0x39},   {SDL_SCANCODE_CAPSLOCK, 0x3A},   {SDL_SCANCODE_F1, 0x3B},
     {SDL_SCANCODE_F2, 0x3C},      {SDL_SCANCODE_F3, 0x3D},         {SDL_SCANCODE_F4, 0x3E},
     {SDL_SCANCODE_F5, 0x3F},      {SDL_SCANCODE_F6, 0x40},         {SDL_SCANCODE_F7, 0x41},

@@ -159,19 +159,33 @@ void PaintMask(Canvas& canvas, const Mask& mask, const Ink& ink) {
   if (box.empty()) return;
   const bool solid = ink.pattern == PATSYM_DEFAULT || ink.pattern == PATSYM_SOLID;
   const LONG backMix = ink.backMix == BM_DEFAULT ? BM_LEAVEALONE : ink.backMix;
-  const bool blendable = ink.mix == FM_OVERPAINT || ink.mix == FM_DEFAULT;
+  const bool overpaint = ink.mix == FM_OVERPAINT || ink.mix == FM_DEFAULT;
+  const std::uint32_t opaque = 0xFF000000u | ink.fg;
   for (int y = box.y0; y < box.y1; ++y) {
+    const std::uint8_t* cov = mask.row(y) - mask.box().x0;  // indexed by device column
+    std::uint32_t* row = canvas.rowPtr(y);
     canvas.forEachRun(y, box.x0, box.x1, [&](int x0, int x1) {
-      std::uint32_t* row = canvas.rowPtr(y);
+      if (solid && overpaint) {
+        // The common case, kept tight: plain colour, blended only at glyph edges.
+        for (int x = x0; x < x1; ++x) {
+          const unsigned c = cov[x];
+          if (c == 255) {
+            row[x] = opaque;
+          } else if (c != 0) {
+            row[x] = 0xFF000000u | BlendRgb(row[x] & 0xFFFFFF, ink.fg, c);
+          }
+        }
+        return;
+      }
       for (int x = x0; x < x1; ++x) {
-        const unsigned c = mask.at(x, y);
+        const unsigned c = cov[x];
         if (c == 0) continue;
         const Rgb d = row[x] & 0xFFFFFF;
         const bool fore = solid || PatternBit(ink.pattern, static_cast<long long>(x) - canvas.originX(),
                                               static_cast<long long>(canvas.originY()) - y);
         Rgb r;
         if (fore) {
-          if (c < 255 && blendable) {
+          if (c < 255 && overpaint) {
             r = BlendRgb(d, ink.fg, c);
           } else if (c >= 128) {
             r = ApplyMix(ink.mix, ink.fg, d);

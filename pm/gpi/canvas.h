@@ -102,6 +102,8 @@ class Mask {
   // Sets [x0, x1) of row y, clipped to the box.
   void span(int y, long long x0, long long x1, std::uint8_t v = 255);
   std::uint8_t at(int x, int y) const { return inside(x, y) ? cov_[index(x, y)] : 0; }
+  // The coverage of row y from column box().x0 on (y inside the box).
+  const std::uint8_t* row(int y) const { return cov_.data() + index(box_.x0, y); }
 
  private:
   std::size_t index(int x, int y) const {

@@ -58,6 +58,7 @@ HPS NewSpace(HAB hab, HWND owner, detail::TargetResolver resolver, HDC hdc, ULON
   ps->hdc = hdc;
   ps->options = options;
   if (page != nullptr) ps->page = *page;
+  ps->state.units = options & PU_MASK;
   PresentationSpace* raw = ps.get();
   const HPS hps = Spaces().add(std::move(ps));
   raw->state = InitialState(*raw);
@@ -81,6 +82,7 @@ Bitmap* SelectedBitmap(const PresentationSpace& ps) {
 
 PsState InitialState(const PresentationSpace& ps) {
   PsState s;
+  s.units = ps.state.units;
   const double em = DefaultFontSpec().emY;
   s.charBox.cx = static_cast<FIXED>(std::lround(em / PageScaleX(ps) * 65536.0));
   s.charBox.cy = static_cast<FIXED>(std::lround(em / PageScaleY(ps) * 65536.0));
@@ -101,8 +103,8 @@ bool ResolveTarget(PresentationSpace& ps, DrawTarget& target) {
   return true;
 }
 
-double PageScaleX(const PresentationSpace& ps) { return UnitScale(ps.options & PU_MASK, DeviceDpi(ps)); }
-double PageScaleY(const PresentationSpace& ps) { return UnitScale(ps.options & PU_MASK, DeviceDpi(ps)); }
+double PageScaleX(const PresentationSpace& ps) { return UnitScale(ps.state.units, DeviceDpi(ps)); }
+double PageScaleY(const PresentationSpace& ps) { return UnitScale(ps.state.units, DeviceDpi(ps)); }
 
 long long ToPixelsX(const PresentationSpace& ps, long long v) { return std::llround(v * PageScaleX(ps)); }
 long long ToPixelsY(const PresentationSpace& ps, long long v) { return std::llround(v * PageScaleY(ps)); }
@@ -212,7 +214,7 @@ ULONG GpiQueryPS(HPS hps, SIZEL* psizl) {
       }
     }
   }
-  return ps->options;
+  return (ps->options & ~PU_MASK) | ps->state.units;
 }
 
 BOOL GpiSetPS(HPS hps, const SIZEL* psizl, ULONG flOptions) {
@@ -220,10 +222,10 @@ BOOL GpiSetPS(HPS hps, const SIZEL* psizl, ULONG flOptions) {
   ULONG units = flOptions & PU_MASK;
   if (units == 0) units = PU_PELS;
   if (ps == nullptr || !gpi::KnownUnits(units)) return FALSE;
-  ps->options = (ps->options & ~PU_MASK) | units;
+  // Only the page changes: attributes and saved states stay, so a caller can save the state,
+  // switch to pels for a while and restore.
+  ps->state.units = units;
   ps->page = psizl != nullptr ? *psizl : SIZEL{};
-  ps->state = gpi::InitialState(*ps);
-  ps->saved.clear();
   return TRUE;
 }
 

@@ -33,6 +33,7 @@ struct ColorTable {
 
 // Everything GpiSavePS keeps.
 struct PsState {
+  ULONG units = PU_PELS;  // page units (GpiSetPS changes them; GpiRestorePS brings them back)
   Bundle line, chr, marker, area, image;
   LONG pattern = PATSYM_DEFAULT;
   LONG lineType = LINETYPE_DEFAULT;
@@ -55,7 +56,7 @@ struct PresentationSpace {
   HDC hdc = NULLHANDLE;             // the associated device context
   bool ownsDc = false;              // window spaces own their context
   HBITMAP bitmap = NULLHANDLE;      // memory spaces: the selected bitmap
-  ULONG options = PU_PELS;
+  ULONG options = PU_PELS;          // creation options (the units live in the state)
   SIZEL page;
   PsState state;
   std::vector<PsState> saved;
@@ -68,7 +69,7 @@ struct PresentationSpace {
 
 // The space behind a handle, or null.
 PresentationSpace* FindPS(HPS hps);
-// The attributes a new (or reset) space starts with.
+// The attributes a new (or reset) space starts with, in its current page units.
 PsState InitialState(const PresentationSpace& ps);
 // The bitmap a memory space draws into, or null.
 Bitmap* SelectedBitmap(const PresentationSpace& ps);

@@ -1,10 +1,12 @@
 // Turning raw device input into messages: routing by capture, pointer position and focus,
 // click-to-activate, double clicks and WM_BUTTONnCLICK, WM_CHAR with its key flags, and the
 // system-key translations (F1, Alt+F4, F10, Alt, Alt+Space).
+#include <cstdio>
 #include <cstdlib>
 
 #include "win/internal.h"
 #include "win/keyboard.h"
+#include "win/script.h"
 
 namespace pm {
 
@@ -255,6 +257,7 @@ void PushInput(const InputEvent& ev) {
   }
   s.pointer = POINTL{ev.x, ev.y};
   s.rawInput.push_back(ev);
+  s.pollsWithoutInput = 0;
 }
 
 void ConvertNextRawInput() {
@@ -285,6 +288,28 @@ void ApplyInputState(const InputMsg& m) {
   }
 }
 
+void PollHeadless() {
+  // A program that polls the physical state in a loop is waiting for the user. Headless, the
+  // user is the input script: each poll lets it go one step on. With no script the state can
+  // never change, so after many polls the program is treated as idle (or, under a test, the
+  // test is stopped) instead of spinning for ever.
+  WmState& s = Wm();
+  if (s.script && s.script->pending()) {
+    s.pollsWithoutInput = 0;
+    ULONG due = 0;
+    bool haveTimer = NextTimerDue(&due);
+    s.script->feed(haveTimer ? &due : nullptr);
+    return;
+  }
+  if (++s.pollsWithoutInput < 100000) return;
+  if (s.testSession) {
+    std::fprintf(stderr, "pm: the program polls the keyboard or mouse state, and the test has "
+                         "queued no input that could change it\n");
+    std::abort();
+  }
+  EndAtIdle();
+}
+
 }  // namespace detail
 
 LONG WinGetKeyState(HWND, LONG vkey) {
@@ -296,7 +321,8 @@ LONG WinGetKeyState(HWND, LONG vkey) {
 LONG WinGetPhysKeyState(HWND, LONG sc) {
   if (!WmActive() || sc <= 0 || sc >= 0x104) return 0;
   WmState& s = Wm();
-  if (s.backend) s.backend->pump();
+  s.backend->pump();
+  if (s.backend->headless()) PollHeadless();
   return s.physKeys[sc] ? 0x8000 : 0;
 }
 

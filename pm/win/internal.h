@@ -81,6 +81,8 @@ void ConvertNextRawInput();
 // Applies what taking this message does to the keyboard state.
 void ApplyInputState(const InputMsg& m);
 void PushInput(const InputEvent& ev);
+// A headless program polls the physical input state: lets the input script go on.
+void PollHeadless();
 
 // ---- session (session.cpp)
 // The program's end at an idle point with no more input: screenshot, exit status 0.

@@ -124,6 +124,7 @@ struct WmState {
     bool armed = false;        // a press that a second one may turn into a double click
   } buttons[3];
   bool altAlone = false;  // Alt went down and no other key followed
+  int pollsWithoutInput = 0;  // WinGetPhysKeyState calls since input last arrived
 
   // Pointers.
   std::unordered_map<HPOINTER, std::unique_ptr<PointerShape>> pointers;

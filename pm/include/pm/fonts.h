@@ -43,7 +43,7 @@ struct FATTRS {
   LONG lMatch = 0;               // a match number from GpiQueryFonts, or 0
   CHAR szFacename[FACESIZE] = {};
   USHORT idRegistry = 0;
-  USHORT usCodePage = 850;       // only 850 (and 0 = 850) are drawn as such
+  USHORT usCodePage = 850;       // kept; text is always taken as code page 850
   LONG lMaxBaselineExt = 0;      // > 0: size the font to this baseline extent in pixels
   LONG lAveCharWidth = 0;        // > 0 with lMaxBaselineExt: width of the character box
   USHORT fsType = 0;             // FATTR_TYPE_*

@@ -58,7 +58,8 @@ BOOL GpiAssociate(HPS hps, HDC hdc);
 // Stores the page size in *psizl (when not null) and returns the creation options (page units
 // included), or GPI_ERROR.
 ULONG GpiQueryPS(HPS hps, SIZEL* psizl);
-// Changes the page size and page units of a space (the options as for GpiCreatePS).
+// Changes the page size and page units of a space (the options as for GpiCreatePS); the
+// attributes stay, and the units are part of what GpiSavePS keeps.
 BOOL GpiSetPS(HPS hps, const SIZEL* psizl, ULONG flOptions);
 // The device context the space draws on; window spaces have a context of their own.
 HDC GpiQueryDevice(HPS hps);
@@ -67,7 +68,8 @@ HDC GpiQueryDevice(HPS hps);
 LONG GpiSavePS(HPS hps);
 // Restores the state saved at level `lPSid` (> 0), or `-lPSid` levels back (< 0).
 BOOL GpiRestorePS(HPS hps, LONG lPSid);
-// Resets the space to its initial attributes (GRES_ATTRS) or everything (GRES_ALL).
+// Resets the space to its initial attributes (GRES_ATTRS), or also drops its saved states and
+// logical fonts (GRES_ALL); the page units stay.
 constexpr ULONG GRES_ATTRS = 0x0001;
 constexpr ULONG GRES_SEGMENTS = 0x0002;
 constexpr ULONG GRES_ALL = 0x0004;

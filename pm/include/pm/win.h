@@ -669,6 +669,32 @@ BOOL WinQueryPointerPos(HWND hwndDesktop, POINTL* pptl);
 BOOL WinSetPointerPos(HWND hwndDesktop, LONG x, LONG y);
 
 // ---------------------------------------------------------------------------------------------
+// Clipboard
+// ---------------------------------------------------------------------------------------------
+constexpr ULONG CF_TEXT = 1;    // a NUL-terminated code page 850 text
+constexpr ULONG CF_BITMAP = 2;  // an HBITMAP
+constexpr ULONG CFI_OWNERFREE = 0x0001;
+constexpr ULONG CFI_HANDLE = 0x0200;
+constexpr ULONG CFI_POINTER = 0x0400;
+// Clipboard data is pointer-wide: a pointer for CF_TEXT, a handle for CF_BITMAP.
+using CLIPDATA = std::uintptr_t;
+
+// Opens the clipboard for this session; FALSE when it is open already.
+BOOL WinOpenClipbrd(HAB hab);
+// Closes it; text set while it was open becomes the desktop's clipboard text under SDL.
+BOOL WinCloseClipbrd(HAB hab);
+// Removes and frees all data (text memory from DosAllocSharedMem / DosAllocMem, bitmaps).
+BOOL WinEmptyClipbrd(HAB hab);
+// Puts data in a format; the clipboard owns it from then on (unless CFI_OWNERFREE) and frees it
+// when it is replaced or emptied. The clipboard must be open.
+BOOL WinSetClipbrdData(HAB hab, CLIPDATA ulData, ULONG fmt, ULONG rgfFmtInfo);
+// The data of a format, or 0. The clipboard must be open. Under SDL, text copied in another
+// program is returned (converted to code page 850).
+CLIPDATA WinQueryClipbrdData(HAB hab, ULONG fmt);
+// TRUE and the CFI_ flags when the format is there.
+BOOL WinQueryClipbrdFmtInfo(HAB hab, ULONG fmt, ULONG* prgfFmtInfo);
+
+// ---------------------------------------------------------------------------------------------
 // System values
 // ---------------------------------------------------------------------------------------------
 constexpr LONG SV_SWAPBUTTON = 0;

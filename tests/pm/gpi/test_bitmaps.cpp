@@ -352,6 +352,59 @@ TEST(GpiBitmaps, BadHeadersAndSelectionRules) {
   EXPECT_EQ(GpiBitBlt(w.hps(), mem.ps, 3, pts, 0x100, BBO_IGNORE), GPI_ERROR);
 }
 
+TEST(GpiDevices, ContextAndSpaceLifetimes) {
+  const HDC dc = DevOpenDC(1, OD_MEMORY, "*", 0, nullptr, NULLHANDLE);
+  const HPS ps = GpiCreatePS(1, dc, nullptr, PU_PELS | GPIA_ASSOC);
+  ASSERT_NE(ps, NULLHANDLE);
+  EXPECT_EQ(GpiQueryDevice(ps), dc);
+  EXPECT_EQ(GpiCreatePS(1, dc, nullptr, PU_PELS | GPIA_ASSOC), NULLHANDLE);  // one space per context
+  BITMAPINFOHEADER2 hdr;
+  hdr.cx = 2;
+  hdr.cy = 2;
+  hdr.cBitCount = 24;
+  const HBITMAP hbm = GpiCreateBitmap(ps, &hdr, 0, nullptr, nullptr);
+  GpiSetBitmap(ps, hbm);
+  // Destroying the space deselects its bitmap, which can then be deleted.
+  EXPECT_FALSE(GpiDeleteBitmap(hbm));
+  EXPECT_TRUE(GpiDestroyPS(ps));
+  EXPECT_TRUE(GpiDeleteBitmap(hbm));
+  EXPECT_FALSE(GpiDeleteBitmap(hbm));
+  // A space made without association is associated later; closing its context leaves it
+  // drawing nowhere.
+  const HPS loose = GpiCreatePS(1, dc, nullptr, PU_PELS);
+  EXPECT_EQ(GpiQueryDevice(loose), NULLHANDLE);
+  ASSERT_TRUE(GpiAssociate(loose, dc));
+  const HBITMAP second = GpiCreateBitmap(loose, &hdr, 0, nullptr, nullptr);
+  EXPECT_EQ(GpiSetBitmap(loose, second), NULLHANDLE);
+  EXPECT_EQ(DevCloseDC(dc), DEV_OK);
+  EXPECT_EQ(GpiQueryDevice(loose), NULLHANDLE);
+  POINTL p = P(0, 0);
+  EXPECT_EQ(GpiQueryPel(loose, &p), GPI_ALTERROR);
+  EXPECT_TRUE(GpiDeleteBitmap(second));
+  EXPECT_TRUE(GpiDestroyPS(loose));
+  EXPECT_FALSE(GpiDestroyPS(loose));
+}
+
+TEST(GpiDevices, SaveRestoreLevelsAndReset) {
+  TestWindow w(4, 4);
+  const HPS h = w.hps();
+  GpiSetColor(h, CLR_RED);
+  EXPECT_EQ(GpiSavePS(h), 1);
+  GpiSetColor(h, CLR_GREEN);
+  EXPECT_EQ(GpiSavePS(h), 2);
+  GpiSetColor(h, CLR_BLUE);
+  EXPECT_EQ(GpiSavePS(h), 3);
+  EXPECT_TRUE(GpiRestorePS(h, 2));  // back to what level 2 saved; levels 2 and 3 are gone
+  EXPECT_EQ(GpiQueryColor(h), CLR_GREEN);
+  EXPECT_FALSE(GpiRestorePS(h, 2));
+  EXPECT_TRUE(GpiRestorePS(h, -1));
+  EXPECT_EQ(GpiQueryColor(h), CLR_RED);
+  GpiSetLineType(h, LINETYPE_DOT);
+  EXPECT_TRUE(GpiResetPS(h, GRES_ATTRS));
+  EXPECT_EQ(GpiQueryColor(h), CLR_DEFAULT);
+  EXPECT_EQ(GpiQueryLineType(h), LINETYPE_DEFAULT);
+}
+
 TEST(GpiDevices, CapabilitiesOfAWindowSpace) {
   TestWindow w(30, 20, 64, 48);
   const HDC dc = GpiQueryDevice(w.hps());
@@ -402,6 +455,15 @@ TEST(GpiDevices, MetricPageUnitsScaleToPixels) {
   POINTL inside = P(250, 250), outside = P(260, 10);
   EXPECT_EQ(GpiQueryRGBColor(mem.ps, 0, GpiQueryPel(mem.ps, &inside)), 0x000000);
   EXPECT_EQ(GpiQueryRGBColor(mem.ps, 0, GpiQueryPel(mem.ps, &outside)), 0xFFFFFF);
+  // Save, switch to pels for a while, restore: the metric units and the colour come back.
+  const LONG level = GpiSavePS(mem.ps);
+  ASSERT_TRUE(GpiSetPS(mem.ps, &page, PU_PELS));
+  EXPECT_EQ(GpiQueryPS(mem.ps, nullptr) & PU_MASK, PU_PELS);
+  EXPECT_EQ(GpiQueryColor(mem.ps), CLR_BLACK);
+  GpiSetColor(mem.ps, CLR_RED);
+  ASSERT_TRUE(GpiRestorePS(mem.ps, level));
+  EXPECT_EQ(GpiQueryPS(mem.ps, nullptr) & PU_MASK, PU_LOMETRIC);
+  EXPECT_EQ(GpiQueryColor(mem.ps), CLR_BLACK);
 }
 
 }  // namespace

@@ -181,3 +181,35 @@ TEST_F(Mouse, TransparentWindowsLetClicksThrough) {
 }
 
 }  // namespace
+
+namespace {
+
+class MousePolling : public WinTest {};
+
+// A program that busy-waits for the button to come up: headless, the input script moves on
+// with every poll.
+TEST_F(MousePolling, PollingThePhysicalStateLetsTheScriptGoOn) {
+  Make(HWND_DESKTOP, 0, 0, 100, 100);
+  Pump();
+  ASSERT_TRUE(QueueScript("press 10 290\nwait 30\nrelease 10 290\n"));
+  int polls = 0;
+  while (!(WinGetPhysKeyState(HWND_DESKTOP, PHYS_BUTTON1) & 0x8000)) ++polls;
+  EXPECT_LT(polls, 5);
+  while (WinGetPhysKeyState(HWND_DESKTOP, PHYS_BUTTON1) & 0x8000) ++polls;
+  EXPECT_EQ(Now(), 30u);
+  EXPECT_LT(polls, 10);
+}
+
+using MousePollingDeathTest = MousePolling;
+
+TEST_F(MousePollingDeathTest, PollingWithNoInputLeftStopsTheTest) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        for (;;)
+          if (WinGetPhysKeyState(HWND_DESKTOP, PHYS_BUTTON1) & 0x8000) break;
+      },
+      "polls the keyboard or mouse state");
+}
+
+}  // namespace
