@@ -356,6 +356,11 @@ const FontSpec& DefaultFontSpec() {
   return spec;
 }
 
+double FaceScale(const std::string& face) {
+  if (strcasecmp(face.c_str(), "System") != 0 && strcasecmp(face.c_str(), "System Proportional") != 0) return 1.0;
+  return DefaultFontSpec().emY / (10.0 * 96.0 / 72.0);
+}
+
 const std::vector<std::string>& CatalogFaces() {
   static const std::vector<std::string> kFaces = {"System Proportional", "System Monospaced", "Courier", "Helv",
                                                   "Tms Rmn", "Helvetica", "Times New Roman", "Courier New",

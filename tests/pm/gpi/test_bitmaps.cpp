@@ -191,6 +191,18 @@ TEST(GpiBlit, CopyStretchAndOverlap) {
   EXPECT_EQ(s.count(0x000000), 6);
   EXPECT_EQ(s.count(0xFF0000, 0, 2, 3, 4), 6);
   EXPECT_EQ(s.count(0x000000, 3, 0, 6, 2), 6);
+  // A source rectangle reaching past the bitmap: target pixels without a source stay as they are.
+  TestWindow o(6, 6);
+  o.fill(0x123456);
+  const POINTL past[] = {P(1, 1), P(5, 5), P(-1, -1), P(3, 3)};
+  ASSERT_EQ(GpiBitBlt(o.hps(), mem.ps, 4, past, ROP_SRCCOPY, BBO_IGNORE), GPI_OK);
+  EXPECT_EQ(o.at(2, 3), 0xFF0000u);
+  EXPECT_EQ(o.at(3, 3), 0x00FF00u);
+  EXPECT_EQ(o.at(2, 2), 0x0000FFu);
+  EXPECT_EQ(o.at(3, 2), 0x000000u);
+  EXPECT_EQ(o.count(0x123456), 36 - 4);
+  EXPECT_EQ(o.at(1, 1), 0x123456u);
+  EXPECT_EQ(o.at(4, 4), 0x123456u);
   // Moving a window's own pixels one to the right (the source is read before writing).
   const POINTL move[] = {P(1, 0), P(7, 4), P(0, 0)};
   ASSERT_EQ(GpiBitBlt(s.hps(), s.hps(), 3, move, ROP_SRCCOPY, BBO_IGNORE), GPI_OK);
