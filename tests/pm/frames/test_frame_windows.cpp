@@ -114,6 +114,26 @@ TEST_F(FrameWindows, StyleWordChangesTakeEffectAtTheNextFormatting) {
   ASSERT_NE(mm, 0u);
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(mm, MM_QUERYITEMCOUNT, 0, 0)), 2);
   EXPECT_EQ(Pos(mm).x, 256);
+  EXPECT_EQ(Pos(client).x, 4);
+}
+
+TEST_F(FrameWindows, SystemMenuOffersWhatTheButtonsOffer) {
+  HWND frame = MakeFrame(FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, 10, 10, 300, 200);
+  MENUITEM mi;
+  WinSendMsg(WinWindowFromID(frame, FID_SYSMENU), MM_QUERYITEM,
+             MPFROM2SHORT(static_cast<SHORT>(SC_SYSMENU), FALSE), MPFROMP(&mi));
+  HWND popup = mi.hwndSubMenu;
+  auto ids = [&] {
+    std::vector<int> out;
+    int n = SHORT1FROMMR(WinSendMsg(popup, MM_QUERYITEMCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i)
+      out.push_back(static_cast<USHORT>(SHORT1FROMMR(WinSendMsg(popup, MM_ITEMIDFROMPOSITION, MPFROMSHORT(static_cast<SHORT>(i)), 0))));
+    return out;
+  };
+  EXPECT_EQ(ids(), std::vector<int>{SC_CLOSE});
+  WinSetWindowULong(frame, QWL_STYLE, WinQueryWindowULong(frame, QWL_STYLE) | FCF_MAXBUTTON);
+  WinSendMsg(frame, WM_UPDATEFRAME, 0, 0);
+  EXPECT_EQ(ids(), (std::vector<int>{SC_RESTORE, SC_MAXIMIZE, 0, SC_CLOSE}));
 }
 
 TEST_F(FrameWindows, TitleBarShowsTheFrameTextActiveOrNot) {
