@@ -198,7 +198,7 @@ class Writer {
     Rec treeDefaults;
     TreeHeaderDefaults(treeDefaults, static_cast<int>(t.objects.size()));
     if (t.objects.empty()) {
-      out_ += "\ndialog empty" + Fields(t.head, treeDefaults, "count") + "\n";
+      out_ += "\ndialog empty" + Fields(t.head, treeDefaults) + "\n";
       return;
     }
     parent_ = NestedParents(t);
