@@ -1,5 +1,6 @@
 // Reading and writing the file image of a document: records in file order, each followed by
 // the variable parts that its fields announce.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -114,6 +115,12 @@ bool CheckCount(Reader& in, std::uint32_t count, std::size_t minSize, std::strin
 
 void Put(Bytes& out, const Bytes& b) { out.insert(out.end(), b.begin(), b.end()); }
 
+// A variable part: at most the announced number of bytes, and never more than were given, so
+// that a hand-made file whose fields announce more than it holds comes out short.
+void PutPart(Bytes& out, const Bytes& b, std::size_t announced) {
+  out.insert(out.end(), b.begin(), b.begin() + static_cast<std::ptrdiff_t>(std::min(b.size(), announced)));
+}
+
 }  // namespace
 
 ReadResult ReadLpx(const Bytes& file) {
@@ -179,16 +186,12 @@ namespace {
 
 void PutTextBlock(Bytes& out, const TextBlock& t) {
   Put(out, t.rec.bytes);
-  Bytes text = t.text;
-  text.resize(t.rec.get("len"), 0);
-  Put(out, text);
+  PutPart(out, t.text, t.rec.get("len"));
 }
 
 void PutBitBlock(Bytes& out, const BitBlock& b) {
   Put(out, b.rec.bytes);
-  Bytes image = b.image;
-  image.resize(BitImageBytes(b.rec), 0);
-  Put(out, image);
+  PutPart(out, b.image, BitImageBytes(b.rec));
 }
 
 void PutObject(Bytes& out, const Object& o) {
@@ -196,26 +199,19 @@ void PutObject(Bytes& out, const Object& o) {
   switch (BlockOf(o.type())) {
     case BlockKind::Text: PutTextBlock(out, o.text); break;
     case BlockKind::Bit: PutBitBlock(out, o.bit); break;
-    case BlockKind::Icon: {
+    case BlockKind::Icon:
       Put(out, o.icon.rec.bytes);
-      Bytes mask = o.icon.mask, image = o.icon.image;
-      mask.resize(IconImageBytes(o.icon.rec), 0);
-      image.resize(mask.size(), 0);
-      Put(out, mask);
-      Put(out, image);
+      PutPart(out, o.icon.mask, IconImageBytes(o.icon.rec));
+      PutPart(out, o.icon.image, IconImageBytes(o.icon.rec));
       break;
-    }
     case BlockKind::List: Put(out, o.list.bytes); break;
     case BlockKind::UserDrawStyle: Put(out, o.style.bytes); break;
     case BlockKind::ColourBit:
       Put(out, o.cbit.bytes);
       if (HasBitmap(o)) {
         Put(out, o.bitmap.rec.bytes);
-        Bytes pal = o.bitmap.palette, pix = o.bitmap.pixels;
-        pal.resize(std::size_t{o.bitmap.rec.get("palcount")} * 4, 0);
-        pix.resize(o.bitmap.rec.get("size"), 0);
-        Put(out, pal);
-        Put(out, pix);
+        PutPart(out, o.bitmap.palette, std::size_t{o.bitmap.rec.get("palcount")} * 4);
+        PutPart(out, o.bitmap.pixels, o.bitmap.rec.get("size"));
       }
       if (HasBitBlock(o)) PutBitBlock(out, o.bit);
       if (HasTextBlock(o)) PutTextBlock(out, o.text);
@@ -228,9 +224,9 @@ void PutObject(Bytes& out, const Object& o) {
 
 }  // namespace
 
-// Writes what the records announce, so that a document whose counts were overridden by hand
-// (to make broken test files) is written as announced where the parts exist, and as far as
-// they exist otherwise.
+// Writes every record and variable part of the document. Counts and lengths overridden by
+// hand (to make broken test files) are written as given, so such a file may hold less than
+// its fields announce.
 Bytes WriteLpx(const Document& d) {
   Bytes out;
   Put(out, d.header.bytes);
@@ -239,11 +235,7 @@ Bytes WriteLpx(const Document& d) {
     for (const MenuEntry& e : m.entries) {
       Put(out, e.rec.bytes);
       std::uint32_t len = e.rec.get("len");
-      if (len >= 2) {
-        Bytes text = e.text;
-        text.resize(len, 0);
-        Put(out, text);
-      }
+      if (len >= 2) PutPart(out, e.text, len);
     }
   }
   for (const Dialog& t : d.dialogs) {
@@ -256,9 +248,7 @@ Bytes WriteLpx(const Document& d) {
     out.push_back(static_cast<std::uint8_t>(d.strings.size()));
     for (const String& s : d.strings) {
       Put(out, s.head.bytes);
-      Bytes text = s.text;
-      text.resize(s.head.get("len"), 0);
-      Put(out, text);
+      PutPart(out, s.text, s.head.get("len"));
     }
   }
   Put(out, d.trailer);
