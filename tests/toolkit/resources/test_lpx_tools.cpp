@@ -126,3 +126,25 @@ TEST(LpxTools, DumpRefusesWhatIsNoResourceFile) {
 
 }  // namespace
 }  // namespace lpxtest
+
+namespace lpxtest {
+namespace {
+
+// The fuzzer's seeds are lpxc's output for the descriptions beside the tests; they must stay
+// so when lpxc changes.
+TEST(LpxTools, FuzzSeedsAreWhatLpxcMakes) {
+  const std::string corpus = std::string(LPX_SOURCE_DIR) + "/tests/fuzz/corpus/lpx_load/";
+  const struct {
+    const char* seed;
+    const char* source;
+  } seeds[] = {
+      {"all_records.LPX", "all_records.lpxt"},
+      {"menu_strings_v5.LPX", "seeds/menu_strings_v5.lpxt"},
+      {"dialog_tree.LPX", "seeds/dialog_tree.lpxt"},
+      {"window.LPX", "seeds/window.lpxt"},
+  };
+  for (const auto& s : seeds) EXPECT_EQ(ReadBytes(corpus + s.seed), Compile(Fixture(s.source))) << s.seed;
+}
+
+}  // namespace
+}  // namespace lpxtest

@@ -1,0 +1,34 @@
+// Fuzzes the resource loader from memory: any input either loads or fails with an alert, and
+// never reads or writes outside its buffers.
+#include <cstddef>
+#include <cstdint>
+
+#include "lpx/instance.h"
+#include "lpx/messages.h"
+#include "lpx/resources.h"
+
+namespace {
+
+int16_t Quiet(int16_t, LpxMessageKind, const char*, void*) { return 1; }
+
+int16_t Instance() {
+  static LpxInstance record;
+  static int16_t instance = [] {
+    Lpx_Set_Message_Hook(Quiet, nullptr, nullptr);
+    int16_t n = Li_init_lpx(&record);
+    // A cell other than 8 x 16, so that the scaling runs as well.
+    record.charWidth = 9;
+    record.charHeight = 18;
+    return n;
+  }();
+  return instance;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  int16_t instance = Instance();
+  if (size > 1 << 20) return 0;
+  Li_Lpx_Load_Mem(instance, data, static_cast<int32_t>(size));
+  return 0;
+}
