@@ -1,9 +1,11 @@
-// Fuzzes the resource loader from memory: any input either loads or fails with an alert, and
-// never reads or writes outside its buffers.
+// Fuzzes the resource loader from memory: any input either loads or fails with an alert,
+// never reads or writes outside its buffers, and leaves nothing allocated once the loaded
+// tables are released.
 #include <cstddef>
 #include <cstdint>
 
 #include "lpx/instance.h"
+#include "lpx/memory.h"
 #include "lpx/messages.h"
 #include "lpx/resources.h"
 
@@ -15,6 +17,9 @@ int16_t Instance() {
   static LpxInstance record;
   static int16_t instance = [] {
     Lpx_Set_Message_Hook(Quiet, nullptr, nullptr);
+    // The sanitizers watch every access; the manager's own pool walk on each call would only
+    // slow the fuzzer down.
+    L_Set_Memory_Check(0);
     int16_t n = Li_init_lpx(&record);
     // A cell other than 8 x 16, so that the scaling runs as well.
     record.charWidth = 9;
@@ -30,5 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int16_t instance = Instance();
   if (size > 1 << 20) return 0;
   Li_Lpx_Load_Mem(instance, data, static_cast<int32_t>(size));
+  // The toolkit keeps loaded records for good; the fuzzer loads millions of files.
+  Li_Lpx_Free_Tables(instance);
   return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "lpx/memory.h"
 #include "lpx/texts.h"
+#include "resources/lpx_release.h"
 #include "resources/mono_rows.h"
 
 // The bitmap records and their resource form belong to the graphics part; without it a colour
@@ -151,8 +152,9 @@ LpxColourBitBlock* LoadColourBitBlock(const Source& s) {
     ok = Li_load_bitmap && (block->bitmap = Li_load_bitmap(s.instance, s.kind, s.handle)) != nullptr;
   if (ok && Long(raw, 4) != 0) ok = (block->bits = LoadBitBlock(s)) != nullptr;
   if (ok && Long(raw, 8) != 0) ok = (block->text = LoadTextBlock(s)) != nullptr;
-  // On failure the parts read so far stay allocated, like every record of a failed load.
-  return ok ? block : nullptr;
+  if (ok) return block;
+  FreeColourBits(s.instance, block);
+  return nullptr;
 }
 
 bool LoadDataRecord(const Source& s, LpxDataRecord** out) {

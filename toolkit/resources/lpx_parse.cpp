@@ -11,6 +11,7 @@
 #include "lpx/texts.h"
 #include "lpx/userdraw.h"
 #include "resources/lpx_blocks.h"
+#include "resources/lpx_release.h"
 #include "resources/lpx_tree_check.h"
 #include "util/source_mouse.h"
 
@@ -43,10 +44,9 @@ bool NewTable(const Source& s, int32_t count, int recordSize, T*** table) {
   return *table != nullptr;
 }
 
-bool LoadMenu(const Source& s, LpxMenuTree** out) {
+bool ReadMenu(const Source& s, LpxMenuTree* menu) {
   uint8_t raw[kMenuHeaderSize];
-  auto* menu = New<LpxMenuTree>(s);
-  if (!menu || !ReadExact(s, raw, sizeof raw)) return false;
+  if (!ReadExact(s, raw, sizeof raw)) return false;
   menu->reserved0 = Word(raw, 0);
   menu->titleCount = Word(raw, 2);
   menu->entryCount = Word(raw, 4);
@@ -58,7 +58,9 @@ bool LoadMenu(const Source& s, LpxMenuTree** out) {
   for (int32_t i = 0; i < total; ++i) {
     auto* e = New<LpxMenuEntry>(s);
     uint8_t er[kEntrySize];
-    if (!e || !ReadExact(s, er, sizeof er)) return false;
+    if (!e) return false;
+    menu->entries[i] = e;
+    if (!ReadExact(s, er, sizeof er)) return false;
     e->flags = static_cast<uint16_t>(Word(er, 4));
     e->count = Word(er, 6);
     e->textLength = Word(er, 8);
@@ -73,9 +75,19 @@ bool LoadMenu(const Source& s, LpxMenuTree** out) {
       if (!ReadExact(s, e->text, e->textLength)) return false;
       Li_convert_lpx_string(e->text, e->text);
     }
-    menu->entries[i] = e;
   }
   Li_Test_Menu(menu);
+  return true;
+}
+
+// A record whose load fails is freed: it never reached the instance's tables.
+bool LoadMenu(const Source& s, LpxMenuTree** out) {
+  auto* menu = New<LpxMenuTree>(s);
+  if (!menu) return false;
+  if (!ReadMenu(s, menu)) {
+    FreeMenu(s.instance, menu);
+    return false;
+  }
   *out = menu;
   return true;
 }
@@ -103,7 +115,9 @@ bool LoadTypeBlock(const Source& s, LpxDialogTree* tree, int16_t index) {
 bool LoadObject(const Source& s, LpxDialogTree* tree, int16_t index) {
   uint8_t raw[kObjectSize];
   auto* o = New<LpxObject>(s);
-  if (!o || !ReadExact(s, raw, sizeof raw)) return false;
+  if (!o) return false;
+  tree->objects[index] = o;
+  if (!ReadExact(s, raw, sizeof raw)) return false;
   o->type = Word(raw, 0);
   o->flags = static_cast<uint16_t>(Word(raw, 2));
   o->x = Word(raw, 4);
@@ -117,17 +131,15 @@ bool LoadObject(const Source& s, LpxDialogTree* tree, int16_t index) {
   o->next = Word(raw, 36);
   o->head = Word(raw, 38);
   o->tail = Word(raw, 40);
-  tree->objects[index] = o;
   if (!LoadTypeBlock(s, tree, index)) return false;
   for (int k = 0; k < 3; ++k)
     if (Long(raw, 14 + 4 * k) != 0 && !LoadDataRecord(s, &o->data[k])) return false;
   return true;
 }
 
-bool LoadDialog(const Source& s, const LpxInstance& in, LpxDialogTree** out) {
+bool ReadDialog(const Source& s, const LpxInstance& in, LpxDialogTree* tree) {
   uint8_t raw[kTreeHeaderSize];
-  auto* tree = New<LpxDialogTree>(s);
-  if (!tree || !ReadExact(s, raw, sizeof raw)) return false;
+  if (!ReadExact(s, raw, sizeof raw)) return false;
   tree->reserved0 = Word(raw, 0);
   tree->objectCount = Word(raw, 2);
   tree->treeFlags = static_cast<uint16_t>(Word(raw, 16)) & ~LPX_TREE_IN_WINDOW;
@@ -147,6 +159,16 @@ bool LoadDialog(const Source& s, const LpxInstance& in, LpxDialogTree** out) {
     tree->cellHeight = in.charHeight;
     Li_adjust_dialog_coordinates(tree);
   }
+  return true;
+}
+
+bool LoadDialog(const Source& s, const LpxInstance& in, LpxDialogTree** out) {
+  auto* tree = New<LpxDialogTree>(s);
+  if (!tree) return false;
+  if (!ReadDialog(s, in, tree)) {
+    FreeTree(s.instance, tree);
+    return false;
+  }
   *out = tree;
   return true;
 }
@@ -154,7 +176,11 @@ bool LoadDialog(const Source& s, const LpxInstance& in, LpxDialogTree** out) {
 bool LoadWindow(const Source& s, LpxWindowDesc** out) {
   uint8_t raw[kWindowSize];
   auto* w = New<LpxWindowDesc>(s);
-  if (!w || !ReadExact(s, raw, sizeof raw)) return false;
+  if (!w) return false;
+  if (!ReadExact(s, raw, sizeof raw)) {
+    Li_Free(s.instance, w);
+    return false;
+  }
   w->x = Word(raw, 0);
   w->y = Word(raw, 2);
   w->w = Word(raw, 4);

@@ -1,5 +1,6 @@
 // Loading through the file and module-resource paths, and the accessors of the loaded tables.
 #include "lpx/files.h"
+#include "lpx/memory.h"
 #include "lpx_fixture.h"
 #include "pm/resources.h"
 
@@ -98,6 +99,29 @@ TEST_F(LpxTest, LoadsFromAFileAndFromAModuleResourceGiveTheSameRecords) {
   EXPECT_EQ(record_.mouseForm, 0);
   EXPECT_TRUE(Messages().empty());
   pm::UnregisterModuleResource(0, pm::RT_LPX, 900);
+}
+
+}  // namespace
+}  // namespace lpxtest
+
+namespace lpxtest {
+namespace {
+
+TEST_F(LpxTest, FreeingTheTablesEmptiesTheInstanceRecord) {
+  ASSERT_EQ(LoadMem(Compile(Fixture("all_records.lpxt"))), 1);
+  ASSERT_NE(record_.menus[0]->entries[6], nullptr);
+  ASSERT_NE(Li_set_menu_text(record_.menus[0], 6, "Beenden"), nullptr);  // an edited entry
+  Li_Lpx_Free_Tables(instance_);
+  EXPECT_EQ(record_.menus, nullptr);
+  EXPECT_EQ(record_.dialogs, nullptr);
+  EXPECT_EQ(record_.windowDescs, nullptr);
+  EXPECT_EQ(record_.dataRecords, nullptr);
+  EXPECT_EQ(record_.strings, nullptr);
+  EXPECT_EQ(record_.menuCount + record_.dialogCount + record_.windowDescCount +
+                record_.dataRecordCount + record_.stringCount,
+            0);
+  EXPECT_EQ(L_Check_Memory(), 0);
+  EXPECT_TRUE(Messages().empty());
 }
 
 }  // namespace

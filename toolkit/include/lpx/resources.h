@@ -286,6 +286,12 @@ int16_t L_Lpx_Load_Mem(const void* data, int32_t size);
 // L_Rc_Read_Open) or 2 (a memory reader, lpx/files.h). 1 or 0.
 int16_t Li_parse_lpx(int16_t instance, int16_t sourceKind, void* source);
 
+// Frees every record of the instance's last load and empties its tables. The toolkit keeps
+// loaded records for the life of the process (clients may hold pointers into them); a
+// program that loads resource files again and again, and knows that nothing points into the
+// old ones any more, releases them with this.
+void Li_Lpx_Free_Tables(int16_t instance);
+
 // Blocks, read from a source at its current position: the new block, or null (then nothing
 // of it stays allocated). Images are converted and texts translated as at load.
 LpxTextBlock* Li_load_textblk(int16_t instance, int16_t sourceKind, void* source);
