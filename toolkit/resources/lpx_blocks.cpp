@@ -164,13 +164,10 @@ bool LoadDataRecord(const Source& s, LpxDataRecord** out) {
     // More records than the header announced: the table has no room for them.
     return false;
   }
+  uint8_t raw[28];
+  if (!ReadExact(s, raw, sizeof raw)) return false;
   auto* record = static_cast<LpxDataRecord*>(Li_Calloc(s.instance, sizeof(LpxDataRecord)));
   if (!record) return false;
-  uint8_t raw[28];
-  if (!ReadExact(s, raw, sizeof raw)) {
-    Li_Free(s.instance, record);
-    return false;
-  }
   // The stored pointer field cannot be an address here; the client sets it.
   record->type = Word(raw, 4);
   record->mode = Word(raw, 6);

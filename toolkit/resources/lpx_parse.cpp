@@ -175,12 +175,9 @@ bool LoadDialog(const Source& s, const LpxInstance& in, LpxDialogTree** out) {
 
 bool LoadWindow(const Source& s, LpxWindowDesc** out) {
   uint8_t raw[kWindowSize];
+  if (!ReadExact(s, raw, sizeof raw)) return false;
   auto* w = New<LpxWindowDesc>(s);
   if (!w) return false;
-  if (!ReadExact(s, raw, sizeof raw)) {
-    Li_Free(s.instance, w);
-    return false;
-  }
   w->x = Word(raw, 0);
   w->y = Word(raw, 2);
   w->w = Word(raw, 4);
