@@ -1,14 +1,16 @@
 // Thin wrappers of the C library's stream functions, exported for clients that share the
-// toolkit's run-time library.
+// toolkit's run-time library. Streams opened to read text turn CR LF into LF.
 #include <cstdio>
 #include <unistd.h>
 
 #include "lpx/files.h"
+#include "util/file_text_mode.h"
 
 extern "C" {
 
 std::FILE* L_fopen(const char* name, const char* mode) {
   if (!name || !mode) return nullptr;
+  if (Lpx_Is_Text_Read_Mode(mode)) return Lpx_Open_Text_Reader(name);
   return std::fopen(name, mode);
 }
 

@@ -233,5 +233,48 @@ TEST(Streams, WrappersReportFlagsAndLengths) {
   EXPECT_EQ(L_fopen("/nonexistent/x", "r"), nullptr);
 }
 
+TEST(Streams, TextModeReadsCrLfAsLf) {
+  std::string path = TempPath("crlf.txt");
+  WriteText(path, "a\r\nb\r\n\r\nc\rd\r");
+  std::FILE* f = L_fopen(path.c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  char line[32];
+  const char* lines[] = {"a\n", "b\n", "\n", "c\rd\r"};
+  for (const char* expected : lines) EXPECT_STREQ(L_fgets(line, sizeof line, f), expected);
+  EXPECT_EQ(L_fgets(line, sizeof line, f), nullptr);
+  EXPECT_EQ(L_filelength(f), 12);  // the file's bytes
+  L_fclose(f);
+  std::FILE* b = L_fopen(path.c_str(), "rb");  // binary mode keeps the CRs
+  EXPECT_STREQ(L_fgets(line, sizeof line, b), "a\r\n");
+  L_fclose(b);
+}
+
+// CR LF pairs that straddle the stream's internal buffer boundaries still become LF.
+TEST(Streams, TextModeJoinsPairsAcrossBuffers) {
+  std::string raw, expected;
+  for (int i = 0; i < 20000; ++i) {
+    std::string piece = i % 3 == 0 ? "\r\n" : i % 7 == 0 ? "\r" : std::string(1, static_cast<char>('a' + i % 26));
+    raw += piece;
+    expected += piece == "\r\n" ? "\n" : piece;
+  }
+  std::string path = TempPath("big.txt");
+  WriteText(path, raw);
+  std::FILE* f = L_fopen(path.c_str(), "rt");
+  ASSERT_NE(f, nullptr);
+  std::string got;
+  for (int c; (c = L_fgetc(f)) != EOF;) got += static_cast<char>(c);
+  L_fclose(f);
+  EXPECT_EQ(got, expected);
+  // A pair right at the usual buffer sizes.
+  for (std::size_t k : {4094u, 4095u, 4096u, 8190u, 8191u, 8192u, 65535u}) {
+    WriteText(path, std::string(k, 'x') + "\r\ny");
+    std::FILE* g = L_fopen(path.c_str(), "r");
+    std::string all;
+    for (int c; (c = L_fgetc(g)) != EOF;) all += static_cast<char>(c);
+    L_fclose(g);
+    EXPECT_EQ(all, std::string(k, 'x') + "\ny") << k;
+  }
+}
+
 }  // namespace
 }  // namespace lpxtest

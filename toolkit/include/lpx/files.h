@@ -46,6 +46,8 @@ extern "C" {
 
 // Stream wrappers: the C library functions of the same meaning. -------------------------
 
+// Opens a stream. A mode that reads text ("r", "rt") delivers CR LF as LF, as on the platform
+// the resource files and pages were written on; its seek positions count the file's bytes.
 std::FILE* L_fopen(const char* name, const char* mode);
 int16_t L_fclose(std::FILE* stream);
 int16_t L_fseek(std::FILE* stream, int32_t offset, int16_t origin);
