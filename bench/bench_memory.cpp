@@ -109,13 +109,20 @@ BENCHMARK(BM_Mixed_Libc);
 BENCHMARK(BM_Mixed_LpxCheckOff);
 BENCHMARK(BM_Mixed_LpxCheckOn);
 
-// Keeps the time per iteration of every run so main can print the ratios.
+// Keeps the CPU time per iteration of every benchmark so main can print the ratios: the
+// median when the run was repeated (--benchmark_repetitions), else the single run's.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedCPUTime();
+      const std::string name = r.run_name.function_name;
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+        times_[name] = r.GetAdjustedCPUTime();
+        medians_[name] = true;
+      } else if (r.run_type == Run::RT_Iteration && !medians_[name]) {
+        times_[name] = r.GetAdjustedCPUTime();
+      }
     }
   }
   void printRatios() const {
@@ -134,6 +141,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, double> times_;
+  std::map<std::string, bool> medians_;
 };
 
 }  // namespace

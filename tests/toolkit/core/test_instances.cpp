@@ -108,6 +108,31 @@ TEST_F(InstanceTest, RegistrationFailsWhenTheTableIsFull) {
   EXPECT_EQ(messages_.texts(), std::vector<std::string>{"[3][Alle Instanzen belegt!][Ok]"});
 }
 
+TEST_F(InstanceTest, WithoutTheFirstFlagOnlyTheThreeDrawingSlotsAreTaken) {
+  LpxInstance record{};
+  ASSERT_EQ(L_Init_Instance(&record), 0);
+  EXPECT_EQ(Li_init_wind(0, 0), 1);
+  EXPECT_EQ(record.desktopWindow, 0);
+  EXPECT_EQ(record.screenWindow, 1);
+  EXPECT_EQ(record.printWindow, 2);
+  EXPECT_EQ(record.userDrawWindow, 3);
+}
+
+TEST_F(InstanceTest, AFullWindowTableStillRegistersTheInstance) {
+  LpxInstance first;
+  ASSERT_EQ(Li_init_lpx(&first), 0);
+  while (Li_new_window(0) >= 0) {
+  }
+  messages_.clear();
+  LpxInstance second;
+  EXPECT_EQ(Li_init_lpx(&second), 1);
+  EXPECT_EQ(second.desktopWindow, 0);
+  EXPECT_EQ(Li_get_global_variables(1), &second);
+  EXPECT_FALSE(messages_.messages().empty());
+  EXPECT_EQ(messages_.messages()[0].text, "Keine weiteren Fenster verfuegbar!");
+  EXPECT_EQ(Li_init_wind(1, 1), 0);
+}
+
 void initA() {}
 
 TEST_F(InstanceTest, InitFunctionIsStoredAndReturned) {

@@ -194,3 +194,43 @@ TEST_F(MemoryTest, AnEmptiedPoolWithALostBackLinkIsReportedAndUnlinkedSafely) {
 
 }  // namespace
 }  // namespace lpxtest
+
+namespace lpxtest {
+namespace {
+
+TEST_F(MemoryTest, CheckMemoryShowsEveryPoolAndReturnsTheLastPoolsResult) {
+  std::vector<void*> first;
+  for (int i = 0; i < 3; ++i) first.push_back(L_Calloc(4096));
+  void* second = L_Calloc(4096);
+  ASSERT_EQ(mem::poolCount(), 2);
+  mem::storeTag(static_cast<unsigned char*>(first[1]) - 2, 0x1111);
+  EXPECT_EQ(L_Check_Memory(), 0) << "the last pool is sound";
+  ASSERT_EQ(messages_.messages().size(), 1u);
+  EXPECT_NE(messages_.messages()[0].text.find("Fehler 2"), std::string::npos);
+
+  messages_.clear();
+  mem::storeTag(static_cast<unsigned char*>(second) - 2, 0x2222);
+  EXPECT_EQ(L_Check_Memory(), 2);
+  EXPECT_EQ(messages_.messages().size(), 2u) << "one message per damaged pool";
+
+  mem::storeTag(static_cast<unsigned char*>(first[1]) - 2, mem::kTagPool);
+  mem::storeTag(static_cast<unsigned char*>(second) - 2, mem::kTagPool);
+  for (void* p : first) L_Free(p);
+  L_Free(second);
+}
+
+TEST_F(MemoryTest, ADamagedCountNeverReturnsAPoolThatStillHoldsBlocks) {
+  void* a = L_Calloc(64);
+  auto* b = static_cast<unsigned char*>(L_Calloc(64));
+  unsigned char* pool = poolOf(a);
+  mem::store16(pool + mem::kPoolCountAt, 1);  // claims one block where there are two
+  L_Free(a);
+  ASSERT_EQ(mem::firstPool(), pool) << "b still lives in the pool";
+  std::memset(b, 0x5A, 64);
+  EXPECT_EQ(L_Check_Memory(), 0);
+  mem::store16(pool + mem::kPoolCountAt, 1);
+  L_Free(b);
+}
+
+}  // namespace
+}  // namespace lpxtest

@@ -124,6 +124,17 @@ TEST_F(MemoryTest, LargeBlocksAlwaysMoveAndCopyTheSmallerSize) {
   EXPECT_TRUE(messages_.messages().empty());
 }
 
+TEST_F(MemoryTest, ADamagedLargeSizeCannotMakeTheCopyOverrun) {
+  auto* big = static_cast<unsigned char*>(L_Calloc(5000));
+  fill(big, 5000, 9);
+  int32_t huge = 1 << 30;
+  std::memcpy(big - 6, &huge, sizeof huge);
+  void* moved = L_Realloc(big, 9000);
+  ASSERT_NE(moved, nullptr);
+  EXPECT_TRUE(hasFill(moved, 5000, 9));
+  L_Free(moved);
+}
+
 TEST_F(MemoryTest, ReallocRejectsPointersThatAreNotBlocks) {
   void* keep = L_Calloc(64);
   void* freed = L_Calloc(64);
