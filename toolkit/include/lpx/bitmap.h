@@ -1,0 +1,103 @@
+// Bitmap records and the image loaders (BMP, GIF, JPEG).
+//
+// Every image of the toolkit travels as one c_bitmap record that points to a pixel array and
+// a palette, both allocated from the checked memory manager and owned by the record. Pixel
+// rows lie bottom row first, each padded to a multiple of 4 bytes; 1- and 4-bit pixels are
+// packed from the most significant bit; 8-bit pixels are palette indices; 24-bit pixels are
+// blue, green, red. A palette entry is 4 bytes: red, green, blue, 0.
+//
+// In resource files the record is stored in a 44-byte big-endian form (see Li_save_bitmap);
+// in memory it is an ordinary struct with real pointers.
+#pragma once
+
+#include <cstdint>
+
+struct c_bitmap {
+  uint8_t* data;        // pixel array (checked memory), owned by the record
+  int16_t width;        // pixels per row
+  int16_t height;       // rows
+  int16_t colors;       // 1 << bits as the loaders set it (0 when that does not fit)
+  int16_t planes;       // 1
+  int16_t bits;         // bits per pixel: 1, 4, 8 or 24 (32 accepted from BMP files)
+  int16_t src_x;        // part to draw: left edge in pixels
+  int16_t src_y;        //   top edge, counted from the top row
+  int16_t src_w;        //   width
+  int16_t src_h;        //   height
+  int16_t dst_x;        // target in the window: left edge
+  int16_t dst_y;        //   top edge (y downward)
+  int16_t dst_w;        //   width, 0 = src_w
+  int16_t dst_h;        //   height, 0 = src_h
+  int16_t format;       // 1 for every record a loader produces
+  int32_t data_size;    // bytes of the pixel array as laid out above
+  int16_t transparent;  // palette index drawn transparent, -1 for none
+  int16_t palette_count;  // palette entries held
+  uint8_t* palette;     // palette_count entries of red, green, blue, 0; owned by the record
+                        // unless it is the shared dithering palette (lpx/colours.h)
+};
+
+// Size of the record in its stored (resource) form.
+constexpr int LPX_BITMAP_RECORD_SIZE = 44;
+
+// Bytes of one pixel row: ((bits * width + 31) / 32) * 4.
+constexpr int32_t Lpx_Bitmap_Row_Bytes(int32_t width, int32_t bits) {
+  return static_cast<int32_t>(((static_cast<int64_t>(bits) * width + 31) / 32) * 4);
+}
+
+extern "C" {
+
+// Loaders ---------------------------------------------------------------------------------
+// The record belongs to the caller. A record passed in may hold a pixel array and palette:
+// they are replaced (the palette buffer is reused when it has room and is not the shared
+// dithering palette). Failures show their alert; a record whose loader did not return 1
+// must not be drawn.
+
+// Reads an uncompressed Windows BMP file (1, 4, 8 or 24 bits, 40-byte information header).
+// 1 loaded, 0 failed.
+int16_t Li_Load_BMP(int16_t instance, c_bitmap* bitmap, const char* fileName);
+int16_t L_Load_BMP(c_bitmap* bitmap, const char* fileName);
+
+// Reads the first image of a GIF 87a or 89a file, with its transparent colour. 1 after a
+// file with a valid header was read (also when it holds no image: the pixel array is then
+// the one the record held before), 0 when the header or the image is bad.
+int16_t Li_Load_GIF(int16_t instance, c_bitmap* bitmap, const char* fileName);
+int16_t L_Load_GIF(c_bitmap* bitmap, const char* fileName);
+
+// Reads a JPEG file, quantised to 256 colours. The record is taken as empty (its old arrays
+// are not looked at). 1 loaded; 1 as well after a decoding error, with the record emptied
+// (all fields zero); 0 when the dithered copy could not be allocated; -1 when the file cannot
+// be opened.
+int16_t Li_Load_JPG(int16_t instance, c_bitmap* bitmap, const char* fileName);
+
+// Records ---------------------------------------------------------------------------------
+
+// Frees the palette (unless it is the shared dithering palette) and the pixel array and
+// clears the record.
+void Li_Delete_Bitmap(int16_t instance, c_bitmap* bitmap);
+void L_Delete_Bitmap(c_bitmap* bitmap);
+
+// Reverses the order of the pixel rows in place (bottom-up <-> top-down); does nothing when
+// the row buffer cannot be had.
+void Li_konvert_c_bitmap(int16_t instance, c_bitmap* bitmap);
+
+// Reads a record in its resource form from a source (source kinds of Li_read: 0 stream,
+// 1 module resource, 2 memory block): a new record, or null (nothing stays allocated).
+c_bitmap* Li_load_bitmap(int16_t instance, int16_t sourceKind, void* source);
+// Writes the record in its resource form to a sink (sink kinds of Li_write); the record is
+// unchanged afterwards. Returns 1.
+int16_t Li_save_bitmap(int16_t instance, c_bitmap* bitmap, int16_t sinkKind, void* sink);
+
+// flag != 0: does nothing and returns the flag. flag 0: converts a 1-bit record from 16-bit
+// to 32-bit row padding and reverses its row order; sets width to the padded row length in
+// pixels and returns it.
+int16_t L_Transform_Bitmap(c_bitmap* bitmap, int16_t flag);
+// The conversion behind L_Transform_Bitmap for a 1-bit record of width x height pixels whose
+// rows hold (width + 15) / 16 words and of byteCount pixel bytes: returns the new width
+// (a multiple of 32), 0 when memory is short.
+int16_t Li_convert_monobitmap(c_bitmap* bitmap, int16_t width, int16_t height, int32_t byteCount);
+
+// Exported for compatibility; does nothing and returns 0.
+int16_t L_Get_Bitmap(int16_t a, int16_t b, int16_t c);
+// Stores a value process-wide and returns it; nothing reads it.
+int32_t L_SetTransModus(int32_t mode);
+
+}  // extern "C"
