@@ -5,9 +5,10 @@
 
 #include "lpx/bitmap.h"
 
-// Largest image the loaders accept, in pixels: far beyond any page image, and small enough
-// that every pixel array size stays well inside the 32-bit sizes of the memory manager.
-constexpr int64_t LPX_MAX_IMAGE_PIXELS = int64_t{1} << 26;
+// Largest image the loaders accept, in pixels (4096 x 4096): beyond any page image, and small
+// enough that a short file announcing huge sizes cannot make a loader allocate and decode
+// hundreds of megabytes; every pixel array size stays well inside 32 bits.
+constexpr int64_t LPX_MAX_IMAGE_PIXELS = int64_t{1} << 24;
 
 // Frees the record's palette unless it is the shared dithering palette; palette becomes
 // null and palette_count 0.

@@ -2,6 +2,7 @@
 //
 // Per pixel: one threshold from the 8 x 8 matrix, three table lookups that turn channel +
 // threshold into the channel's share of the cube index, and one lookup in the cube map.
+#include <algorithm>
 #include <cstring>
 
 #include "graphics/bitmap_internal.h"
@@ -63,27 +64,47 @@ const DitherTables& tables() {
   return g_tables;
 }
 
-// Fills one result row. Colour of a source pixel: its palette entry (8 bits; indices beyond
-// the palette count as black) or its own blue, green, red bytes (24 and 32 bits).
-void ditherRow(const DitherTables& t, const uint8_t* src, uint8_t* dst, int width, int bits,
-               const uint8_t* palette, int paletteCount, const uint8_t* thresholds, int column) {
-  static const uint8_t kBlack[4] = {0, 0, 0, 0};
-  const int step = bits / 8;
+// Fills one result row from pixels of `step` bytes whose colour `colorOf` gives (red, green,
+// blue). The depth is decided once per image, not per pixel.
+template <typename ColorOf>
+void ditherRow(const DitherTables& t, const uint8_t* src, uint8_t* dst, int width, int step,
+               const uint8_t* thresholds, int column, ColorOf colorOf) {
   for (int x = 0; x < width; ++x, src += step) {
     const int th = thresholds[column];
     column = (column + 1) & 7;
-    int r, g, b;
+    const uint8_t* c = colorOf(src);
+    dst[x] = t.cubeMap[t.red[c[0] + th] + t.green[c[1] + th] + t.blue[c[2] + th]];
+  }
+}
+
+// Every row of the image. An 8-bit pixel's colour is its palette entry (indices beyond the
+// palette count as black); a 24- or 32-bit pixel holds blue, green, red.
+void ditherImage(const DitherTables& t, const c_bitmap& source, uint8_t* pixels, int dx, int dy) {
+  const int width = source.width;
+  const int bits = source.bits;
+  const int64_t srcRow = Lpx_Bitmap_Row_Bytes(width, bits);
+  const int64_t dstRow = Lpx_Bitmap_Row_Bytes(width, 8);
+  uint8_t colors[256][3] = {};
+  uint8_t rgb[3];
+  if (bits == 8) {
+    const int count = source.palette ? std::min<int>(source.palette_count, 256) : 0;
+    for (int i = 0; i < count; ++i) std::memcpy(colors[i], source.palette + i * 4, 3);
+  }
+  for (int y = 0; y < source.height; ++y) {
+    // Memory row 0 is the bottom row of the image; the matrix is indexed by memory rows.
+    const uint8_t* thresholds = t.threshold[(y + dy) & 7];
+    const uint8_t* src = source.data + y * srcRow;
+    uint8_t* dst = pixels + y * dstRow;
     if (bits == 8) {
-      const uint8_t* entry = *src < paletteCount ? palette + *src * 4 : kBlack;
-      r = entry[0];
-      g = entry[1];
-      b = entry[2];
+      ditherRow(t, src, dst, width, 1, thresholds, dx & 7, [&](const uint8_t* p) { return colors[*p]; });
     } else {
-      b = src[0];
-      g = src[1];
-      r = src[2];
+      ditherRow(t, src, dst, width, bits / 8, thresholds, dx & 7, [&](const uint8_t* p) {
+        rgb[0] = p[2];
+        rgb[1] = p[1];
+        rgb[2] = p[0];
+        return static_cast<const uint8_t*>(rgb);
+      });
     }
-    dst[x] = t.cubeMap[t.red[r + th] + t.green[g + th] + t.blue[b + th]];
   }
 }
 
@@ -116,17 +137,11 @@ int16_t Li_Dither_BMP(int16_t instance, const c_bitmap* source, c_bitmap* result
   const int64_t dstRow = Lpx_Bitmap_Row_Bytes(width, 8);
   // The result takes the source's data_size; it must hold the pixels that both describe.
   if (source->data_size < srcRow * height || source->data_size < dstRow * height) return -1;
-  const int paletteCount = source->palette ? source->palette_count : 0;
 
   uint8_t* pixels = static_cast<uint8_t*>(Li_Calloc(instance, source->data_size));
   if (!pixels) return -1;
   const DitherTables& t = tables();
-  // Memory row 0 is the bottom row of the image; the matrix is indexed by memory rows.
-  for (int y = 0; y < height; ++y) {
-    const uint8_t* thresholds = t.threshold[(y + dy) & 7];
-    ditherRow(t, source->data + y * srcRow, pixels + y * dstRow, width, bits, source->palette,
-              paletteCount, thresholds, dx & 7);
-  }
+  ditherImage(t, *source, pixels, dx, dy);
 
   Li_Free(instance, result->data);
   Lpx_Free_Palette(instance, result);
