@@ -4,6 +4,22 @@
 
 #include <cstring>
 
+namespace {
+
+constexpr int kNone = LZW_TABLE_SIZE;  // no previous code
+
+// Copies a string of n pixels to the output; strings are mostly a few bytes long, where a
+// plain loop beats a library call.
+inline void copyPixels(uint8_t* out, const uint8_t* from, size_t n) {
+  if (n <= 16) {
+    for (size_t i = 0; i < n; ++i) out[i] = from[i];
+  } else {
+    std::memcpy(out, from, n);
+  }
+}
+
+}  // namespace
+
 LzwDecoder::LzwDecoder(const LzwTables& tables, int minCodeSize, uint8_t* out, size_t outSize)
     : prefix_(tables.prefix),
       suffix_(tables.suffix),
@@ -14,84 +30,118 @@ LzwDecoder::LzwDecoder(const LzwTables& tables, int minCodeSize, uint8_t* out, s
       out_(out),
       outEnd_(out + outSize) {
   for (int c = 0; c < clear_; ++c) {
-    prefix_[c] = LZW_TABLE_SIZE;
+    prefix_[c] = kNone;
     suffix_[c] = static_cast<uint8_t>(c);
   }
-  reset();
-}
-
-void LzwDecoder::reset() {
   width_ = minCodeSize_ + 1;
   mask_ = (1 << width_) - 1;
   next_ = clear_ + 2;
-  previous_ = LZW_TABLE_SIZE;
-}
-
-void LzwDecoder::emit(const uint8_t* pixels, size_t n) {
-  produced_ += n;
-  const size_t room = static_cast<size_t>(outEnd_ - out_);
-  if (n > room) n = room;
-  std::memcpy(out_, pixels, n);
-  out_ += n;
-}
-
-bool LzwDecoder::process(int code) {
-  if (code == clear_) {
-    reset();
-    return true;
-  }
-  if (code > next_) return false;
-  if (previous_ == LZW_TABLE_SIZE) {
-    firstPixel_ = suffix_[code];
-    previous_ = code;
-    emit(&suffix_[code], 1);
-    return true;
-  }
-  const int incoming = code;
-  // The stack is filled from its top down, so the string ends up in reading order.
-  uint8_t* top = stack_ + LZW_TABLE_SIZE;
-  if (code == next_) {
-    *--top = static_cast<uint8_t>(firstPixel_);
-    code = previous_;
-  }
-  while (code > clear_ && top > stack_ + 1) {
-    *--top = suffix_[code];
-    code = prefix_[code];
-  }
-  firstPixel_ = suffix_[code];
-  *--top = static_cast<uint8_t>(firstPixel_);
-  if (next_ < LZW_TABLE_SIZE) {
-    prefix_[next_] = static_cast<uint16_t>(previous_);
-    suffix_[next_] = static_cast<uint8_t>(firstPixel_);
-    ++next_;
-    if ((next_ & mask_) == 0 && next_ < LZW_TABLE_SIZE) {
-      ++width_;
-      mask_ += next_;
-    }
-  }
-  previous_ = incoming;
-  emit(top, static_cast<size_t>(stack_ + LZW_TABLE_SIZE - top));
-  return true;
+  previous_ = kNone;
 }
 
 LzwDecoder::Step LzwDecoder::feed(const uint8_t* bytes, size_t n, int* badCode) {
-  for (size_t i = 0; i < n; ++i) {
-    bits_ |= static_cast<uint32_t>(bytes[i]) << bitCount_;
-    bitCount_ += 8;
-    while (bitCount_ >= width_) {
-      const int code = static_cast<int>(bits_ & static_cast<uint32_t>(mask_));
-      bits_ >>= width_;
-      bitCount_ -= width_;
-      if (code == end_) return Step::End;
-      lastOk_ = process(code);
-      if (!lastOk_) {
-        // The rest of this sub-block, with the bits already taken from it, is skipped.
-        bits_ = 0;
-        bitCount_ = 0;
-        if (badCode) *badCode = code;
-        return Step::BadCode;
+  // The decoder state is copied into locals for the loop, which runs once per code: the
+  // compiler keeps them in registers. They are written back at the end.
+  uint16_t* const prefix = prefix_;
+  uint8_t* const suffix = suffix_;
+  uint8_t* const stackTop = stack_ + LZW_TABLE_SIZE;
+  const int clear = clear_;
+  const int end = end_;
+  int next = next_;
+  int width = width_;
+  int mask = mask_;
+  int previous = previous_;
+  int first = firstPixel_;
+  uint32_t bits = bits_;
+  int count = bitCount_;
+  uint8_t* out = out_;
+  uint8_t* const outEnd = outEnd_;
+  uint64_t produced = produced_;
+  bool ok = lastOk_;
+  Step step = Step::More;
+
+  for (size_t i = 0; i < n && step == Step::More; ++i) {
+    bits |= static_cast<uint32_t>(bytes[i]) << count;
+    count += 8;
+    while (count >= width) {
+      int code = static_cast<int>(bits & static_cast<uint32_t>(mask));
+      bits >>= width;
+      count -= width;
+      if (code == end) {
+        step = Step::End;
+        break;
       }
+      if (code == clear) {
+        width = minCodeSize_ + 1;
+        mask = (1 << width) - 1;
+        next = clear + 2;
+        previous = kNone;
+        ok = true;
+        continue;
+      }
+      if (code > next) {
+        // The rest of this sub-block, with the bits already taken from it, is skipped.
+        ok = false;
+        bits = 0;
+        count = 0;
+        if (badCode) *badCode = code;
+        step = Step::BadCode;
+        break;
+      }
+      ok = true;
+      const uint8_t* string;
+      size_t length;
+      if (previous == kNone) {
+        first = suffix[code];
+        previous = code;
+        string = &suffix[code];
+        length = 1;
+      } else {
+        const int incoming = code;
+        // The stack is filled from its top down, so the string ends up in reading order. Every
+        // prefix of the current table is smaller than its code, so a string is shorter than
+        // the table and the stack cannot overflow.
+        uint8_t* top = stackTop;
+        if (code == next) {
+          *--top = static_cast<uint8_t>(first);
+          code = previous;
+        }
+        while (code > clear) {
+          *--top = suffix[code];
+          code = prefix[code];
+        }
+        first = suffix[code];
+        *--top = static_cast<uint8_t>(first);
+        if (next < LZW_TABLE_SIZE) {
+          prefix[next] = static_cast<uint16_t>(previous);
+          suffix[next] = static_cast<uint8_t>(first);
+          ++next;
+          if ((next & mask) == 0 && next < LZW_TABLE_SIZE) {
+            ++width;
+            mask += next;
+          }
+        }
+        previous = incoming;
+        string = top;
+        length = static_cast<size_t>(stackTop - top);
+      }
+      produced += length;
+      const size_t room = static_cast<size_t>(outEnd - out);
+      if (length > room) length = room;  // pixels past the end are dropped
+      copyPixels(out, string, length);
+      out += length;
     }
   }
-  return Step::More;
+
+  next_ = next;
+  width_ = width;
+  mask_ = mask;
+  previous_ = previous;
+  firstPixel_ = first;
+  bits_ = bits;
+  bitCount_ = count;
+  out_ = out;
+  produced_ = produced;
+  lastOk_ = ok;
+  return step;
 }

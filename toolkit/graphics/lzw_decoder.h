@@ -39,10 +39,6 @@ class LzwDecoder {
   uint64_t produced() const { return produced_; }
 
  private:
-  void reset();
-  void emit(const uint8_t* pixels, size_t n);
-  bool process(int code);
-
   uint16_t* prefix_;
   uint8_t* suffix_;
   uint8_t* stack_;
