@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kPrematureEnd = "[0][Vorzeitiges Ende der GIF-Datei!][OK]";
 constexpr const char* kWrongColors = "[0][Falsche Farbinformation im Image Descriptor][OK]";
 constexpr const char* kNoColorTable = "[0][Dieses GIF-Bild besitzt keine Farbtabelle!][OK]";
 constexpr const char* kNoMemory = "[0][Zu wenig Speicher fuer Bitmap vorhanden!][OK]";
@@ -30,7 +29,7 @@ bool fail(GifLoad& load, const char* alert) {
 // Decodes the image data (minimum code size, then sub-blocks) into pixels.
 bool decode(GifLoad& load, uint8_t* pixels, size_t size, uint64_t expected) {
   const int minCodeSize = Gif_Byte(load);
-  if (minCodeSize < 0) return fail(load, kPrematureEnd);
+  if (minCodeSize < 0) return fail(load, GIF_ALERT_PREMATURE_END);
   if (minCodeSize > LZW_MAX_MIN_CODE_SIZE) return fail(load, kBadLzw);
   LzwDecoder lzw(load.tables, minCodeSize, pixels, size);
   uint8_t block[255];
@@ -84,7 +83,7 @@ bool Gif_Read_Color_Table(GifLoad& load, int entries) {
   if (!Gif_Read(load, rgb, static_cast<size_t>(entries) * 3)) {
     load.paletteCount = 0;
     load.bitmap->palette_count = 0;
-    return fail(load, kPrematureEnd);
+    return fail(load, GIF_ALERT_PREMATURE_END);
   }
   for (int i = 0; i < entries; ++i) {
     palette[i * 4 + 0] = rgb[i * 3 + 0];
@@ -99,7 +98,7 @@ bool Gif_Read_Color_Table(GifLoad& load, int entries) {
 bool Gif_Read_Image(GifLoad& load) {
   c_bitmap* bm = load.bitmap;
   uint8_t d[9];
-  if (!Gif_Read(load, d, sizeof d)) return fail(load, kPrematureEnd);
+  if (!Gif_Read(load, d, sizeof d)) return fail(load, GIF_ALERT_PREMATURE_END);
   const int width = Lpx_Le16(d + 4);
   const int height = Lpx_Le16(d + 6);
   const uint8_t flags = d[8];

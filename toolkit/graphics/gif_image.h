@@ -8,6 +8,9 @@
 #include "graphics/lzw_decoder.h"
 #include "lpx/bitmap.h"
 
+// Shown when the file ends inside a header, a colour table or before the first image.
+constexpr const char* GIF_ALERT_PREMATURE_END = "[0][Vorzeitiges Ende der GIF-Datei!][OK]";
+
 struct GifLoad {
   int16_t instance;
   std::FILE* file;

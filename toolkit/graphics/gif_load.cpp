@@ -16,7 +16,6 @@ namespace {
 constexpr const char* kOpenFailed = "[0][GIF-Datei konnte | nicht geoeffnet werden!][OK]";
 constexpr const char* kNotGif = "[0][Keine GIF-Datei!][OK]";
 constexpr const char* kBadVersion = "[1][Unbekannte GIF-Version: %c%c%c][OK]";
-constexpr const char* kPrematureEnd = "[0][Vorzeitiges Ende der GIF-Datei!][OK]";
 constexpr const char* kIllegalBlock = "[0][Illegaler GIF-Block!][OK]";
 
 constexpr int kExtension = 0x21;
@@ -105,7 +104,7 @@ int16_t Li_Load_GIF(int16_t instance, c_bitmap* bitmap, const char* fileName) {
     std::snprintf(alert, sizeof alert, kBadVersion, header[3], header[4], header[5]);
     return fail(instance, alert);
   }
-  if (!Gif_Read(load, header + 6, 7)) return fail(instance, kPrematureEnd);
+  if (!Gif_Read(load, header + 6, 7)) return fail(instance, GIF_ALERT_PREMATURE_END);
 
   LpxBusyPointer busy(instance, false);
   const uint8_t flags = header[10];
@@ -128,7 +127,7 @@ int16_t Li_Load_GIF(int16_t instance, c_bitmap* bitmap, const char* fileName) {
   for (bool done = false; !done;) {
     switch (const int block = Gif_Byte(load)) {
       case EOF:
-        Li_Message(instance, 1, kPrematureEnd);
+        Li_Message(instance, 1, GIF_ALERT_PREMATURE_END);
         done = true;
         break;
       case 0:
