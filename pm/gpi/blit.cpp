@@ -1,0 +1,218 @@
+// Bit blits: copying pixels between spaces, bitmaps and bit buffers with raster operations,
+// stretching and shrinking. cairo has no raster operations, so every pixel is combined here.
+#include <algorithm>
+#include <vector>
+
+#include "gpi/bitmap_store.h"
+#include "gpi/raster.h"
+
+namespace pm {
+namespace {
+
+using gpi::Bitmap;
+using gpi::DevPoint;
+using gpi::DeviceRect;
+using gpi::FindPS;
+using gpi::PixelImage;
+using gpi::PresentationSpace;
+using gpi::Rgb;
+
+constexpr Rgb kOutside = PixelImage::kOutside;
+
+Rgb Rop3(LONG rop, Rgb p, Rgb s, Rgb d) {
+  switch (rop) {
+    case ROP_SRCCOPY: return s;
+    case ROP_PATCOPY: return p;
+    default: break;
+  }
+  Rgb r = 0;
+  for (int m = 0; m < 8; ++m) {
+    if (!(rop & (1 << m))) continue;
+    r |= ((m & 4) ? p : ~p) & ((m & 2) ? s : ~s) & ((m & 1) ? d : ~d);
+  }
+  return r & 0xFFFFFF;
+}
+
+// Whether a raster operation reads the source (its result differs between S = 0 and S = 1).
+bool UsesSource(LONG rop) { return ((rop >> 2) & 0x33) != (rop & 0x33); }
+
+// Copies the source rectangle [x0, x1) x [y0, y1) (bottom-up device coordinates of a surface
+// whose point (0, 0) is device pixel (originX, originY)) into a top-down image; only the part
+// that lies on the surface is stored.
+PixelImage Snapshot(cairo_surface_t* surface, int originX, int originY, long long x0, long long y0, long long x1,
+                    long long y1, bool mono) {
+  PixelImage img;
+  img.width = static_cast<int>(x1 - x0);
+  img.height = static_cast<int>(y1 - y0);
+  img.mono = mono;
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  if (data == nullptr) return img;
+  const int stride = cairo_image_surface_get_stride(surface);
+  const long long w = cairo_image_surface_get_width(surface);
+  const long long h = cairo_image_surface_get_height(surface);
+  // Image column c is device column originX + x0 + c; image row r is device row
+  // originY - (y1 - 1 - r).
+  img.x0 = static_cast<int>(std::clamp(-originX - x0, 0LL, static_cast<long long>(img.width)));
+  img.x1 = static_cast<int>(std::clamp(w - originX - x0, static_cast<long long>(img.x0), static_cast<long long>(img.width)));
+  img.y0 = static_cast<int>(std::clamp(y1 - 1 - originY, 0LL, static_cast<long long>(img.height)));
+  img.y1 = static_cast<int>(std::clamp(h + y1 - 1 - originY, static_cast<long long>(img.y0), static_cast<long long>(img.height)));
+  img.px.resize(static_cast<std::size_t>(img.x1 - img.x0) * static_cast<std::size_t>(img.y1 - img.y0));
+  std::size_t i = 0;
+  for (int r = img.y0; r < img.y1; ++r) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + (originY - (y1 - 1 - r)) * stride);
+    for (int c = img.x0; c < img.x1; ++c) img.px[i++] = row[originX + x0 + c] & 0xFFFFFF;
+  }
+  return img;
+}
+
+// The range of the `m` source pixels that target pixel i of `n` takes: the one under its
+// centre when stretching or when merging is not wanted, else all the pixels that fall to it.
+std::pair<int, int> MapIndex(long long i, long long n, long long m, bool merge) {
+  if (merge && m > n) {
+    const auto a = static_cast<int>(i * m / n);
+    const auto b = static_cast<int>((i + 1) * m / n);
+    return {a, std::max(b, a + 1)};
+  }
+  const auto c = static_cast<int>((2 * i + 1) * m / (2 * n));
+  return {c, c + 1};
+}
+
+// Combines `src` into the target rectangle aptl[0], aptl[1] of `ps`.
+LONG BlitInto(PresentationSpace& ps, const PixelImage* src, const POINTL* aptl, LONG rop, ULONG options) {
+  gpi::WithCanvas(ps, [&](gpi::Canvas& canvas, const gpi::DrawTarget& target) {
+    const DevPoint a = gpi::ToDevice(ps, target, aptl[0]);
+    const DevPoint b = gpi::ToDevice(ps, target, aptl[1]);
+    // Left and bottom edges included, right and top edges excluded.
+    const long long left = std::min(a.x, b.x);
+    const long long right = std::max(a.x, b.x);
+    const long long top = std::min(a.y, b.y) + 1;
+    const long long bottom = std::max(a.y, b.y) + 1;
+    const DeviceRect dst{gpi::ClampCoord(left), gpi::ClampCoord(top), gpi::ClampCoord(right), gpi::ClampCoord(bottom)};
+    const DeviceRect area = gpi::Intersect(dst, canvas.bounds());
+    if (area.empty()) return;
+    const long long tw = right - left;
+    const long long th = bottom - top;
+    if (src != nullptr && (src->width <= 0 || src->height <= 0)) return;
+    const bool merge = options == BBO_AND || options == BBO_OR;
+    const gpi::Ink pattern = gpi::MakeInk(ps, ps.state.area, ps.state.pattern);
+    const gpi::Ink image = gpi::MakeInk(ps, ps.state.image);
+    const bool solid = ps.state.pattern == PATSYM_DEFAULT || ps.state.pattern == PATSYM_SOLID;
+    for (int y = area.y0; y < area.y1; ++y) {
+      canvas.forEachRun(y, area.x0, area.x1, [&](int x0, int x1) {
+        std::uint32_t* row = canvas.rowPtr(y);
+        for (int x = x0; x < x1; ++x) {
+          Rgb s = 0;
+          if (src != nullptr) {
+            const auto [c0, c1] = MapIndex(x - left, tw, src->width, merge);
+            const auto [r0, r1] = MapIndex(y - top, th, src->height, merge);
+            bool first = true;
+            for (int r = r0; r < r1; ++r) {
+              for (int c = c0; c < c1; ++c) {
+                const Rgb v = src->at(c, r);
+                if (v == kOutside) continue;
+                s = first ? v : (options == BBO_AND ? (s & v) : (s | v));
+                first = false;
+              }
+            }
+            if (first) continue;  // nothing of the source under this pixel
+            if (src->mono) s = gpi::MonoBit(s) ? image.fg : image.bg;
+          }
+          const bool fore = solid || gpi::PatternBit(ps.state.pattern, static_cast<long long>(x) - canvas.originX(),
+                                                     static_cast<long long>(canvas.originY()) - y);
+          const Rgb p = fore ? pattern.fg : pattern.bg;
+          const Rgb d = row[x] & 0xFFFFFF;
+          row[x] = 0xFF000000u | Rop3(rop, p, s, d);
+        }
+      });
+    }
+    canvas.changed(area);
+  });
+  return GPI_OK;
+}
+
+// The source rectangle of a blit in the source's device coordinates: aptl[2] and, for four
+// points, aptl[3]; with three points it has the size of the target.
+void SourceRect(const PresentationSpace& target, const POINTL* aptl, LONG count, long long& x0, long long& y0,
+                long long& x1, long long& y1) {
+  x0 = aptl[2].x;
+  y0 = aptl[2].y;
+  if (count >= 4) {
+    x1 = aptl[3].x;
+    y1 = aptl[3].y;
+  } else {
+    x1 = x0 + std::llabs(gpi::ToPixelsX(target, static_cast<long long>(aptl[1].x) - aptl[0].x));
+    y1 = y0 + std::llabs(gpi::ToPixelsY(target, static_cast<long long>(aptl[1].y) - aptl[0].y));
+  }
+  if (x1 < x0) std::swap(x0, x1);
+  if (y1 < y0) std::swap(y0, y1);
+}
+
+constexpr long long kMaxSourceSide = gpi::kMaxBitmapSide;
+
+bool ValidRop(LONG rop) { return rop >= 0 && rop <= 0xFF; }
+
+LONG BlitFromSurface(PresentationSpace& target, cairo_surface_t* surface, int originX, int originY, bool mono,
+                     LONG count, const POINTL* aptl, LONG rop, ULONG options) {
+  long long x0, y0, x1, y1;
+  SourceRect(target, aptl, count, x0, y0, x1, y1);
+  if (x1 - x0 > kMaxSourceSide || y1 - y0 > kMaxSourceSide) return GPI_ERROR;
+  if (x1 == x0 || y1 == y0) return GPI_OK;
+  const PixelImage img = Snapshot(surface, originX, originY, x0, y0, x1, y1, mono);
+  return BlitInto(target, &img, aptl, rop, options);
+}
+
+}  // namespace
+
+LONG GpiBitBlt(HPS hpsTarget, HPS hpsSource, LONG lCount, const POINTL* aptlPoints, LONG lRop, ULONG flOptions) {
+  PresentationSpace* target = FindPS(hpsTarget);
+  if (target == nullptr || aptlPoints == nullptr || lCount < 2 || lCount > 4 || !ValidRop(lRop)) return GPI_ERROR;
+  if (lCount == 2 || !UsesSource(lRop)) {
+    if (lCount == 2 && UsesSource(lRop)) return GPI_ERROR;
+    return BlitInto(*target, nullptr, aptlPoints, lRop, flOptions);
+  }
+  PresentationSpace* source = FindPS(hpsSource);
+  if (source == nullptr) return GPI_ERROR;
+  gpi::DrawTarget from;
+  if (!gpi::ResolveTarget(*source, from)) return GPI_ERROR;
+  const Bitmap* bm = gpi::SelectedBitmap(*source);
+  const bool mono = !source->resolver && bm != nullptr && bm->bitCount == 1;
+  return BlitFromSurface(*target, from.surface, from.originX, from.originY, mono, lCount, aptlPoints, lRop, flOptions);
+}
+
+LONG GpiWCBitBlt(HPS hpsTarget, HBITMAP hbmSource, LONG lCount, const POINTL* aptlPoints, LONG lRop,
+                 ULONG flOptions) {
+  PresentationSpace* target = FindPS(hpsTarget);
+  Bitmap* bm = gpi::FindBitmap(hbmSource);
+  if (target == nullptr || bm == nullptr || aptlPoints == nullptr || lCount < 3 || lCount > 4 || !ValidRop(lRop)) {
+    return GPI_ERROR;
+  }
+  return BlitFromSurface(*target, bm->surface, 0, bm->height - 1, bm->bitCount == 1, lCount, aptlPoints, lRop,
+                         flOptions);
+}
+
+LONG GpiDrawBits(HPS hps, const void* pBits, const BITMAPINFO2* pbmiInfoTable, LONG lCount, const POINTL* aptlPoints,
+                 LONG lRop, ULONG flOptions) {
+  PresentationSpace* target = FindPS(hps);
+  if (target == nullptr || pBits == nullptr || pbmiInfoTable == nullptr || aptlPoints == nullptr || lCount < 3 ||
+      lCount > 4 || !ValidRop(lRop)) {
+    return GPI_ERROR;
+  }
+  const BITMAPINFOHEADER2& hdr = pbmiInfoTable->hdr;
+  if (gpi::PaletteEntries(hdr) < 0 || hdr.cx < 1 || hdr.cy < 1 || hdr.cx > gpi::kMaxBitmapSide ||
+      hdr.cy > gpi::kMaxBitmapSide) {
+    return GPI_ERROR;
+  }
+  // The bits become a temporary bitmap, the common form of every blit source.
+  Bitmap bm(static_cast<int>(hdr.cx), static_cast<int>(hdr.cy), hdr.cBitCount);
+  if (cairo_surface_status(bm.surface) != CAIRO_STATUS_SUCCESS) return GPI_ERROR;
+  const std::vector<RGB2> palette = gpi::ReadPalette(pbmiInfoTable, hdr.cBitCount);
+  cairo_surface_flush(bm.surface);
+  gpi::DecodeRows(static_cast<const BYTE*>(pBits), bm.width, 0, bm.height, hdr.cBitCount, palette,
+                  [&](int x, int y, Rgb c) { bm.setPixel(x, bm.height - 1 - y, c); });
+  cairo_surface_mark_dirty(bm.surface);
+  return BlitFromSurface(*target, bm.surface, 0, bm.height - 1, hdr.cBitCount == 1, lCount, aptlPoints, lRop,
+                         flOptions);
+}
+
+}  // namespace pm

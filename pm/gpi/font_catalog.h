@@ -1,0 +1,58 @@
+// Fonts behind the text calls: the classic face names mapped to installed families through
+// fontconfig, FreeType faces opened once per file and sized once per character box, their
+// metrics in the classic form and their glyphs rendered (and kept) per code page 850 byte.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pm/fonts.h"
+
+namespace pm::gpi {
+
+// What to realise: a face name as the caller gave it, selection flags (bold and italic choose
+// the face; underscore and strikeout are drawn by the text code) and the em size in pixels.
+// With `baselineExtent` > 0 the em is chosen so that lMaxBaselineExt comes out at that value.
+struct FontSpec {
+  std::string face;
+  USHORT selection = 0;
+  double emX = 0;
+  double emY = 0;
+  long baselineExtent = 0;
+};
+
+// One rendered glyph: coverage rows (width x rows, 0 ... 255) placed with its top-left pixel
+// at (pen + left, baseline - top).
+struct GlyphImage {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int rows = 0;
+  std::vector<std::uint8_t> coverage;
+};
+
+class FontInstance {
+ public:
+  virtual ~FontInstance() = default;
+  virtual const FONTMETRICS& metrics() const = 0;
+  // Advance of a code page 850 byte in whole pixels (control codes advance 0).
+  virtual int advance(unsigned char c) = 0;
+  virtual const GlyphImage& glyph(unsigned char c) = 0;
+};
+
+// The realised font for a spec (cached; lives until the process ends), or null when no font
+// can be found at all. *matched tells whether the face name was found (else a default family
+// stands in).
+FontInstance* RealiseFont(const FontSpec& spec, bool* matched = nullptr);
+
+// The default font of every space: "System" at 10 points, at the em size (in pixels) that
+// gives the 8 x 16 character cell (lAveCharWidth 6, lMaxBaselineExt 16).
+const FontSpec& DefaultFontSpec();
+
+// The faces GpiQueryFonts reports, in order (lMatch = index + 1).
+const std::vector<std::string>& CatalogFaces();
+
+}  // namespace pm::gpi

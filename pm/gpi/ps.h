@@ -1,0 +1,113 @@
+// Presentation spaces: the attribute state, the colour table, the current position, logical
+// fonts and the way a space reaches its pixels (a window's DrawTarget through the window
+// manager's resolver, or the bitmap selected into a memory space).
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "gpi/canvas.h"
+#include "gpi/target.h"
+#include "pm/gpi.h"
+
+namespace pm::gpi {
+
+struct Bitmap;
+
+// Colours and mixes of one primitive kind.
+struct Bundle {
+  LONG color = CLR_DEFAULT;
+  LONG backColor = CLR_DEFAULT;
+  LONG mix = FM_DEFAULT;
+  LONG backMix = BM_DEFAULT;
+};
+
+struct ColorTable {
+  bool rgb = false;     // RGB mode: colours are 0xRRGGBB
+  bool loaded = false;  // a table of our own replaces the default one
+  int count = 16;       // entries of a loaded table
+  std::array<Rgb, 256> entries{};
+};
+
+// Everything GpiSavePS keeps.
+struct PsState {
+  Bundle line, chr, marker, area, image;
+  LONG pattern = PATSYM_DEFAULT;
+  LONG lineType = LINETYPE_DEFAULT;
+  FIXED lineWidth = LINEWIDTH_DEFAULT;
+  ARCPARAMS arc;
+  LONG alignH = TA_NORMAL_HORIZ;
+  LONG alignV = TA_NORMAL_VERT;
+  SIZEF charBox;        // em width and height in page units; set from the default font
+  LONG charSet = LCID_DEFAULT;
+  ColorTable colors;
+  POINTL current;
+  long long stylePos = 0;  // position in the line-type pattern, in pixels
+  std::optional<RECTL> clip;  // page coordinates
+};
+
+struct PresentationSpace {
+  HAB hab = NULLHANDLE;
+  HWND owner = NULLHANDLE;
+  detail::TargetResolver resolver;  // window spaces
+  HDC hdc = NULLHANDLE;             // the associated device context
+  bool ownsDc = false;              // window spaces own their context
+  HBITMAP bitmap = NULLHANDLE;      // memory spaces: the selected bitmap
+  ULONG options = PU_PELS;
+  SIZEL page;
+  PsState state;
+  std::vector<PsState> saved;
+  std::map<LONG, FATTRS> fonts;     // logical fonts by local id
+  // Area construction (GpiBeginArea ... GpiEndArea).
+  bool inArea = false;
+  ULONG areaOptions = 0;
+  std::vector<std::vector<POINTL>> figures;
+};
+
+// The space behind a handle, or null.
+PresentationSpace* FindPS(HPS hps);
+// The attributes a new (or reset) space starts with.
+PsState InitialState(const PresentationSpace& ps);
+// The bitmap a memory space draws into, or null.
+Bitmap* SelectedBitmap(const PresentationSpace& ps);
+
+// Fills `target` with what the space draws on now; false when it draws nowhere (no bitmap
+// selected, the window is gone, no device).
+bool ResolveTarget(PresentationSpace& ps, DrawTarget& target);
+
+// Scale from page units to device pixels (1 for PU_PELS).
+double PageScaleX(const PresentationSpace& ps);
+double PageScaleY(const PresentationSpace& ps);
+// A point of the space as device pixel coordinates of `target` (row 0 at the top).
+struct DevPoint {
+  long long x = 0;
+  long long y = 0;
+};
+DevPoint ToDevice(const PresentationSpace& ps, const DrawTarget& target, const POINTL& p);
+// A length in page units as pixels, horizontally / vertically.
+long long ToPixelsX(const PresentationSpace& ps, long long v);
+long long ToPixelsY(const PresentationSpace& ps, long long v);
+
+// The clip rectangle of the space as device pixels of `target`, if one is set.
+std::optional<DeviceRect> DeviceClip(const PresentationSpace& ps, const DrawTarget& target);
+
+// The RGB value of a colour value in this space; `background` decides what CLR_DEFAULT means.
+Rgb ResolveColor(const ColorTable& table, LONG color, bool background);
+// The Ink for drawing with a bundle (its pattern solid unless given).
+Ink MakeInk(const PresentationSpace& ps, const Bundle& b, LONG pattern = PATSYM_SOLID);
+
+// Runs `draw(canvas, target)` on the space's current pixels, clipped to the window (or bitmap)
+// and to the space's clip rectangle. Returns false when there is nothing to draw on.
+template <typename F>
+bool WithCanvas(PresentationSpace& ps, F&& draw) {
+  DrawTarget target;
+  if (!ResolveTarget(ps, target)) return false;
+  const std::optional<DeviceRect> clip = DeviceClip(ps, target);
+  Canvas canvas(target, clip ? &*clip : nullptr);
+  draw(canvas, target);
+  return true;
+}
+
+}  // namespace pm::gpi

@@ -1,0 +1,163 @@
+// Text rendering shared by the text calls: the current font, laying out a string and drawing
+// it with its background, clip and decorations.
+#include "gpi/text_render.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "gpi/raster.h"
+
+namespace pm::gpi {
+namespace {
+
+DeviceRect RectToDevice(const PresentationSpace& ps, const DrawTarget& target, const RECTL& r) {
+  const DevPoint a = ToDevice(ps, target, POINTL{r.xLeft, r.yTop});
+  const DevPoint b = ToDevice(ps, target, POINTL{r.xRight, r.yBottom});
+  return DeviceRect{ClampCoord(a.x), ClampCoord(a.y + 1), ClampCoord(b.x), ClampCoord(b.y + 1)};
+}
+
+}  // namespace
+
+FontInstance* CurrentFont(const PresentationSpace& ps) {
+  if (ps.state.charSet != LCID_DEFAULT) {
+    auto it = ps.fonts.find(ps.state.charSet);
+    if (it != ps.fonts.end()) {
+      const FATTRS& f = it->second;
+      FontSpec spec;
+      spec.face.assign(f.szFacename, strnlen(f.szFacename, FACESIZE));
+      const auto& catalog = CatalogFaces();
+      if (spec.face.empty() && f.lMatch > 0 && static_cast<std::size_t>(f.lMatch) <= catalog.size()) {
+        spec.face = catalog[static_cast<std::size_t>(f.lMatch - 1)];
+      }
+      spec.selection = f.fsSelection;
+      if (f.lMaxBaselineExt > 0 && !(f.fsFontUse & FATTR_FONTUSE_OUTLINE)) {
+        spec.baselineExtent = std::max(1LL, ToPixelsY(ps, f.lMaxBaselineExt));
+      } else {
+        spec.emY = std::fabs(ps.state.charBox.cy / 65536.0 * PageScaleY(ps));
+        spec.emX = std::fabs(ps.state.charBox.cx / 65536.0 * PageScaleX(ps));
+        if (spec.emX <= 0) spec.emX = spec.emY;
+      }
+      if (FontInstance* font = RealiseFont(spec)) return font;
+    }
+  }
+  return RealiseFont(DefaultFontSpec());
+}
+
+Layout LayOut(const PresentationSpace& ps, FontInstance& font, const char* text, LONG count, const LONG* adx) {
+  Layout l;
+  const FONTMETRICS& m = font.metrics();
+  l.ascent = m.lMaxAscender;
+  l.descent = m.lMaxDescender;
+  l.advances.resize(static_cast<std::size_t>(count));
+  for (LONG i = 0; i < count; ++i) {
+    const long long a = adx != nullptr ? ToPixelsX(ps, adx[i]) : font.advance(static_cast<unsigned char>(text[i]));
+    l.advances[static_cast<std::size_t>(i)] = a;
+    l.width += a;
+  }
+  switch (ps.state.alignH) {
+    case TA_CENTER: l.offsetX = -l.width / 2; break;
+    case TA_RIGHT: l.offsetX = -l.width; break;
+    default: l.offsetX = 0; break;
+  }
+  // The text box covers the rows baseRow - descent ... baseRow + ascent - 1.
+  switch (ps.state.alignV) {
+    case TA_TOP: l.baseRow = -(l.ascent - 1); break;
+    case TA_BOTTOM: l.baseRow = l.descent; break;
+    case TA_HALF: l.baseRow = -(l.ascent - l.descent - 1) / 2; break;
+    default: l.baseRow = 0; break;
+  }
+  return l;
+}
+
+LONG DrawString(PresentationSpace& ps, const POINTL& at, const RECTL* rect, ULONG options, LONG count,
+                const char* text, const LONG* adx, LONG pattern) {
+  FontInstance* font = CurrentFont(ps);
+  if (font == nullptr) return GPI_ERROR;
+  const Layout l = LayOut(ps, *font, text, count, (options & CHS_VECTOR) ? adx : nullptr);
+  const FONTMETRICS& m = font->metrics();
+  DrawTarget target;
+  if (ResolveTarget(ps, target)) {
+    std::optional<DeviceRect> clip = DeviceClip(ps, target);
+    DeviceRect rectDev;
+    if (rect != nullptr) rectDev = RectToDevice(ps, target, *rect);
+    if (rect != nullptr && (options & CHS_CLIP)) {
+      clip = clip ? Intersect(*clip, rectDev) : rectDev;
+      if (clip->empty()) clip = DeviceRect{0, 0, 0, 0};
+    }
+    Canvas canvas(target, clip ? &*clip : nullptr);
+    const DevPoint ref = ToDevice(ps, target, at);
+    const long long penX = ref.x + l.offsetX;
+    const long long baseline = ref.y - l.baseRow + 1;  // first device row below the letters
+    const DeviceRect textBox{ClampCoord(penX), ClampCoord(baseline - l.ascent),
+                             ClampCoord(penX + l.width), ClampCoord(baseline + l.descent)};
+    Ink back = MakeInk(ps, ps.state.chr, PATSYM_BLANK);
+    if (rect != nullptr && (options & CHS_OPAQUE)) {
+      Mask box(Intersect(rectDev, canvas.bounds()));
+      for (int y = box.box().y0; y < box.box().y1; ++y) box.span(y, box.box().x0, box.box().x1);
+      Ink opaque = back;
+      opaque.backMix = BM_OVERPAINT;
+      PaintMask(canvas, box, opaque);
+    }
+    const LONG backMix = ps.state.chr.backMix == BM_DEFAULT ? BM_LEAVEALONE : ps.state.chr.backMix;
+    if (backMix != BM_LEAVEALONE) {
+      Mask box(Intersect(textBox, canvas.bounds()));
+      for (int y = box.box().y0; y < box.box().y1; ++y) box.span(y, box.box().x0, box.box().x1);
+      PaintMask(canvas, box, back);
+    }
+    // One coverage mask for the whole string, so overlapping letters are drawn once.
+    DeviceRect inkBox = textBox;
+    long long x = penX;
+    for (LONG i = 0; i < count; ++i) {
+      const GlyphImage& g = font->glyph(static_cast<unsigned char>(text[i]));
+      if (g.width > 0 && g.rows > 0) {
+        inkBox = Union(inkBox, DeviceRect{ClampCoord(x + g.left), ClampCoord(baseline - g.top),
+                                               ClampCoord(x + g.left + g.width),
+                                               ClampCoord(baseline - g.top + g.rows)});
+      }
+      x += l.advances[static_cast<std::size_t>(i)];
+    }
+    Mask ink(Intersect(inkBox, canvas.bounds()));
+    if (!ink.empty()) {
+      x = penX;
+      for (LONG i = 0; i < count; ++i) {
+        const GlyphImage& g = font->glyph(static_cast<unsigned char>(text[i]));
+        for (int r = 0; r < g.rows; ++r) {
+          const long long y = baseline - g.top + r;
+          if (y < ink.box().y0 || y >= ink.box().y1) continue;
+          for (int c = 0; c < g.width; ++c) {
+            const long long px = x + g.left + c;
+            if (px < ink.box().x0 || px >= ink.box().x1) continue;
+            ink.add(static_cast<int>(px), static_cast<int>(y), g.coverage[static_cast<std::size_t>(r) * g.width + c]);
+          }
+        }
+        x += l.advances[static_cast<std::size_t>(i)];
+      }
+      const USHORT sel = m.fsSelection;
+      if (sel & FATTR_SEL_UNDERSCORE) {
+        for (long long k = 0; k < m.lUnderscoreSize; ++k) {
+          const long long y = baseline + m.lUnderscorePosition - 1 + k;
+          if (y >= ink.box().y0 && y < ink.box().y1) ink.span(static_cast<int>(y), penX, penX + l.width);
+        }
+      }
+      if (sel & FATTR_SEL_STRIKEOUT) {
+        for (long long k = 0; k < m.lStrikeoutSize; ++k) {
+          const long long y = baseline - m.lStrikeoutPosition - k;
+          if (y >= ink.box().y0 && y < ink.box().y1) ink.span(static_cast<int>(y), penX, penX + l.width);
+        }
+      }
+      PaintMask(canvas, ink, MakeInk(ps, ps.state.chr, pattern));
+    }
+  }
+  if (!(options & CHS_LEAVEPOS)) {
+    const long long endX = at.x + std::llround((l.offsetX + l.width) / PageScaleX(ps));
+    ps.state.current = POINTL{static_cast<LONG>(std::clamp<long long>(endX, INT32_MIN, INT32_MAX)), at.y};
+  }
+  return GPI_OK;
+}
+
+LONG PageLength(const PresentationSpace& ps, long long px, bool vertical) {
+  return static_cast<LONG>(std::llround(px / (vertical ? PageScaleY(ps) : PageScaleX(ps))));
+}
+
+}  // namespace pm::gpi
