@@ -95,6 +95,10 @@ int16_t L_Transform_Bitmap(c_bitmap* bitmap, int16_t flag);
 // (a multiple of 32), 0 when memory is short.
 int16_t Li_convert_monobitmap(c_bitmap* bitmap, int16_t width, int16_t height, int32_t byteCount);
 
+// Allocates the two buffers that every bitmap drawing reuses (start-up calls it; drawing
+// calls it when it was not). 1, or 0 when memory is short.
+int16_t Lo_init_c_bitmap(void);
+
 // Exported for compatibility; does nothing and returns 0.
 int16_t L_Get_Bitmap(int16_t a, int16_t b, int16_t c);
 // Stores a value process-wide and returns it; nothing reads it.
