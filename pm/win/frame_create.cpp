@@ -1,0 +1,161 @@
+// Creating frames and their controls: WinCreateStdWindow, WinCreateFrameControls, the system
+// menu and the minimise / maximise buttons, and the registration of the frame classes.
+#include <string_view>
+#include <vector>
+
+#include "win/frame_internal.h"
+#include "win/menu_internal.h"
+
+namespace pm {
+
+using namespace detail;
+
+namespace {
+
+// The system menu's texts, in code page 850.
+constexpr const char* kRestoreText = "~Wiederherstellen";
+constexpr const char* kMinimizeText = "Mi~nimieren";
+constexpr const char* kMaximizeText = "Ma~ximieren";
+constexpr const char* kCloseText = "~Schlie\xE1" "en\tAlt+F4";
+
+void InsertItem(HWND menu, USHORT style, USHORT id, HWND sub, const char* text) {
+  MENUITEM mi;
+  mi.afStyle = style;
+  mi.id = id;
+  mi.hwndSubMenu = sub;
+  WinSendMsg(menu, MM_INSERTITEM, MPFROMP(&mi), MPFROMP(text));
+}
+
+HWND CreateSystemMenu(HWND frame) {
+  HWND bar = WinCreateWindow(frame, WC_MENU, nullptr, WS_VISIBLE | MS_TITLEBUTTON, 0, 0, 0, 0,
+                             frame, HWND_TOP, FID_SYSMENU, nullptr, nullptr);
+  if (!bar) return NULLHANDLE;
+  HWND popup = WinCreateWindow(HWND_OBJECT, WC_MENU, nullptr, 0, 0, 0, 0, 0, bar, HWND_BOTTOM, 0,
+                               nullptr, nullptr);
+  if (!popup) {
+    WinDestroyWindow(bar);
+    return NULLHANDLE;
+  }
+  const ULONG style = WinQueryWindowULong(frame, QWL_STYLE);
+  const USHORT cmd = MIS_TEXT | MIS_SYSCOMMAND;
+  if (style & FCF_MINMAX) InsertItem(popup, cmd, SC_RESTORE, 0, kRestoreText);
+  if (style & FCF_MINBUTTON) InsertItem(popup, cmd, SC_MINIMIZE, 0, kMinimizeText);
+  if (style & FCF_MAXBUTTON) InsertItem(popup, cmd, SC_MAXIMIZE, 0, kMaximizeText);
+  if (style & FCF_MINMAX) InsertItem(popup, MIS_SEPARATOR, 0, 0, nullptr);
+  InsertItem(popup, cmd, SC_CLOSE, 0, kCloseText);
+  InsertItem(bar, MIS_BITMAP | MIS_SUBMENU | MIS_SYSCOMMAND, SC_SYSMENU, popup, nullptr);
+  return bar;
+}
+
+HWND CreateChild(HWND frame, PCSZ cls, ULONG style, USHORT id) {
+  return WinCreateWindow(frame, cls, nullptr, WS_VISIBLE | style, 0, 0, 0, 0, frame, HWND_TOP, id,
+                         nullptr, nullptr);
+}
+
+// A cascaded place for the n-th frame of a parent: three quarters of the parent, moved down
+// and right by a title height per frame.
+void ShellPosition(HWND frame, HWND parent) {
+  RECTL pr;
+  WinQueryWindowRect(parent, &pr);
+  int n = 0;
+  for (HWND h = WinQueryWindow(parent, QW_TOP); h; h = WinQueryWindow(h, QW_NEXT))
+    if (h != frame && IsFrame(h) && WinIsWindowVisible(h)) ++n;
+  const LONG step = WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR) + 4;
+  const LONG offset = 16 + (n % 8) * step;
+  const LONG cx = pr.xRight * 3 / 4, cy = pr.yTop * 3 / 4;
+  LONG y = pr.yTop - offset - cy;
+  if (y < 0) y = 0;
+  WinSetWindowPos(frame, NULLHANDLE, offset, y, cx, cy, SWP_MOVE | SWP_SIZE);
+}
+
+}  // namespace
+
+HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, ULONG* pflCreateFlags, PCSZ pszClientClass,
+                        PCSZ pszTitle, ULONG flClientStyle, HMODULE hmod, ULONG idResources,
+                        HWND* phwndClient) {
+  if (phwndClient) *phwndClient = NULLHANDLE;
+  const ULONG fcf = pflCreateFlags ? *pflCreateFlags : 0;
+  FRAMECDATA fcd;
+  fcd.flCreateFlags = fcf;
+  fcd.hmodResources = static_cast<USHORT>(hmod);
+  fcd.idResources = static_cast<USHORT>(idResources);
+  // The frame starts hidden so that its controls and client are in place before it shows.
+  const ULONG style = (flStyle & ~(WS_VISIBLE | FS_FCFMASK)) | ((flStyle | fcf) & FS_FCFMASK) |
+                      WS_CLIPCHILDREN;
+  HWND frame = WinCreateWindow(hwndParent, WC_FRAME, pszTitle, style, 0, 0, 0, 0, NULLHANDLE,
+                               HWND_TOP, idResources, &fcd, nullptr);
+  if (!frame) return NULLHANDLE;
+  HWND client = NULLHANDLE;
+  if (pszClientClass && *pszClientClass) {
+    client = WinCreateWindow(frame, pszClientClass, nullptr, flClientStyle, 0, 0, 0, 0, frame,
+                             HWND_BOTTOM, FID_CLIENT, nullptr, nullptr);
+    if (!client) {
+      WinDestroyWindow(frame);
+      return NULLHANDLE;
+    }
+  }
+  if (fcf & FCF_SHELLPOSITION)
+    ShellPosition(frame, hwndParent);
+  else
+    FormatFrame(frame);
+  if (flStyle & WS_VISIBLE)
+    WinSetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_SHOW | SWP_ACTIVATE | SWP_ZORDER);
+  if (phwndClient) *phwndClient = client;
+  return frame;
+}
+
+BOOL WinCreateFrameControls(HWND hwndFrame, const FRAMECDATA* pfcdata, PCSZ pszTitle) {
+  if (!IsFrame(hwndFrame) || !pfcdata) return FALSE;
+  const ULONG fl = pfcdata->flCreateFlags;
+  // Title bar, system menu, buttons and menu bar are recorded in the style word, so that the
+  // frame's kind can be read back from it; the border bits passed along with scroll bars are not.
+  const ULONG recorded = fl & (FCF_TITLEBAR | FCF_SYSMENU | FCF_MINMAX | FCF_MENU);
+  WinSetWindowULong(hwndFrame, QWL_STYLE, WinQueryWindowULong(hwndFrame, QWL_STYLE) | recorded);
+  bool ok = true;
+  auto need = [&](ULONG flag, USHORT id) { return (fl & flag) && !WinWindowFromID(hwndFrame, id); };
+  if (pszTitle) WinSetWindowText(hwndFrame, pszTitle);
+  if (need(FCF_TITLEBAR, FID_TITLEBAR))
+    ok &= CreateChild(hwndFrame, WC_TITLEBAR, 0, FID_TITLEBAR) != NULLHANDLE;
+  if (need(FCF_SYSMENU, FID_SYSMENU)) ok &= CreateSystemMenu(hwndFrame) != NULLHANDLE;
+  if (need(FCF_MENU, FID_MENU)) ok &= WinCreateMenu(hwndFrame, nullptr) != NULLHANDLE;
+  if (need(FCF_VERTSCROLL, FID_VERTSCROLL))
+    ok &= CreateChild(hwndFrame, WC_SCROLLBAR, SBS_VERT, FID_VERTSCROLL) != NULLHANDLE;
+  if (need(FCF_HORZSCROLL, FID_HORZSCROLL))
+    ok &= CreateChild(hwndFrame, WC_SCROLLBAR, SBS_HORZ, FID_HORZSCROLL) != NULLHANDLE;
+  FormatFrame(hwndFrame);  // also makes the min/max buttons
+  return ok ? TRUE : FALSE;
+}
+
+}  // namespace pm
+
+namespace pm::detail {
+
+void SyncMinMaxButtons(HWND frame) {
+  const ULONG style = WinQueryWindowULong(frame, QWL_STYLE);
+  const ULONG state = FrameMinMaxState(frame);
+  std::vector<USHORT> want;
+  if (style & FCF_MINBUTTON) want.push_back(state == SWP_MINIMIZE ? SC_RESTORE : SC_MINIMIZE);
+  if (style & FCF_MAXBUTTON) want.push_back(state == SWP_MAXIMIZE ? SC_RESTORE : SC_MAXIMIZE);
+  HWND mm = WinWindowFromID(frame, FID_MINMAX);
+  if (want.empty()) {
+    if (mm) WinDestroyWindow(mm);
+    return;
+  }
+  if (!mm) mm = CreateChild(frame, WC_MENU, MS_TITLEBUTTON, FID_MINMAX);
+  if (!mm) return;
+  std::vector<USHORT> have;
+  const int n = SHORT1FROMMR(WinSendMsg(mm, MM_QUERYITEMCOUNT, 0, 0));
+  for (int i = 0; i < n; ++i)
+    have.push_back(static_cast<USHORT>(SHORT1FROMMR(WinSendMsg(mm, MM_ITEMIDFROMPOSITION, MPFROMSHORT(static_cast<SHORT>(i)), 0))));
+  if (have == want) return;
+  for (USHORT id : have) WinSendMsg(mm, MM_DELETEITEM, MPFROM2SHORT(static_cast<SHORT>(id), FALSE), 0);
+  for (USHORT id : want) InsertItem(mm, MIS_BITMAP | MIS_SYSCOMMAND, id, 0, nullptr);
+}
+
+bool IsFrame(HWND hwnd) {
+  if (hwnd == NULLHANDLE || hwnd == HWND_DESKTOP || hwnd == HWND_OBJECT) return false;
+  char name[8];
+  return WinQueryClassName(hwnd, sizeof name, name) > 0 && std::string_view(name) == WC_FRAME;
+}
+
+}  // namespace pm::detail

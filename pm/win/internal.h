@@ -1,0 +1,90 @@
+// Operations shared by the window manager's files (not part of the public interface).
+#pragma once
+
+#include <functional>
+
+#include "win/wm.h"
+
+namespace pm::detail {
+
+// ---- visibility and exposure (visibility.cpp)
+// Device pixels of w that are visible on the screen: inside w and every ancestor, outside every
+// visible sibling above w or above an ancestor, and outside w's visible children when
+// clipChildren. Empty when w or an ancestor is hidden.
+Region VisibleRegion(const Window* w, bool clipChildren);
+// What w shows of itself when it paints (children clipped when it has WS_CLIPCHILDREN).
+Region PaintRegion(const Window* w);
+// Drawing to w is suppressed (WinLockWindowUpdate, WinEnableWindowUpdate).
+bool UpdateSuppressed(const Window* w);
+// Adds to the update region of every visible window the part of `area` (device coordinates)
+// where that window's pixels show.
+void ExposeDeviceArea(const Region& area);
+// Runs change() on w and invalidates what the change uncovered (in the windows beneath) and,
+// unless exposeOnlyLost, what it revealed of w and its descendants.
+void WithExposure(Window* w, const std::function<void()>& change, bool exposeOnlyLost = false);
+// True when w and its ancestors are WS_VISIBLE.
+bool IsShown(const Window* w);
+
+// ---- update regions (paint.cpp)
+void InvalidateWindowRect(Window* w, const IRect& r, bool includeChildren);
+// The next window (parents first, lower siblings first) with a non-empty update region among
+// hwndFilter and its descendants (0: all windows); 0 when none.
+HWND FindInvalidWindow(HWND hwndFilter);
+// Sends WM_PAINT to hwnd now; validates its update region if the procedure did not paint.
+void SendPaint(HWND hwnd);
+// Tells the backend which device pixels changed.
+void ScreenChanged(const IRect& deviceRect);
+
+// ---- tree helpers (tree.cpp)
+bool IsAncestorOrSelf(HWND ancestor, HWND hwnd);
+// Every window of the subtree rooted at w, w first, parents before children.
+void CollectSubtree(const Window* w, std::vector<HWND>& out);
+void UnlinkFromParent(Window* w);
+void LinkToParent(Window* w, Window* parent, HWND insertBehind);
+// Moves w among its siblings: behind insertBehind (HWND_TOP, HWND_BOTTOM or a sibling).
+void Reorder(Window* w, HWND insertBehind);
+// The deepest enabled-or-not visible window under a screen point (bottom-up), honouring
+// WM_HITTEST transparency; the desktop when no window is there.
+HWND WindowUnderScreenPoint(POINTL pt);
+// w or an ancestor below the desktop is disabled.
+bool InputDisabled(const Window* w);
+
+// ---- focus and activation (focus.cpp)
+bool IsFrameWindow(const Window* w);
+// The innermost frame window that is hwnd or contains it; 0 for none.
+HWND FrameOf(HWND hwnd);
+// Activates the frames around hwnd (see WinSetActiveWindow); moves the focus when moveFocus.
+void ActivateChain(HWND hwnd, bool moveFocus);
+// Called before a subtree goes away (destroy) or is hidden: drops focus, capture and activation
+// that point into it.
+void ForgetSubtree(const std::vector<HWND>& subtree, bool destroying);
+
+// ---- positions (window_pos.cpp)
+// Sends WM_MOVE to every window of the subtree whose screen position differs from the one last
+// reported.
+void NotifyMoves(HWND root);
+// Moves w to the top of its siblings, with exposure.
+void RaiseWindow(Window* w);
+
+// ---- queue (queue.cpp)
+void RemoveMessagesFor(const std::vector<HWND>& windows);
+void StopTimersFor(const std::vector<HWND>& windows);
+ULONG Now();
+// The earliest due time of any timer; false when there is none.
+bool NextTimerDue(ULONG* due);
+
+// ---- input (input.cpp)
+// The msg value of an InputMsg that only changes the keyboard state (its message was dropped).
+constexpr ULONG kStateOnlyMsg = 0xFFFFFFFF;
+// Turns the next raw input event into messages appended to Wm().input.
+void ConvertNextRawInput();
+// Applies what taking this message does to the keyboard state.
+void ApplyInputState(const InputMsg& m);
+void PushInput(const InputEvent& ev);
+
+// ---- session (session.cpp)
+// The program's end at an idle point with no more input: screenshot, exit status 0.
+[[noreturn]] void EndAtIdle();
+void WriteScreenshotIfAsked();
+
+}  // namespace pm::detail

@@ -1,0 +1,91 @@
+// Which pixels of the screen belong to which window, and invalidating what a change of the
+// window tree uncovers.
+#include <algorithm>
+
+#include "win/internal.h"
+
+namespace pm::detail {
+
+bool IsShown(const Window* w) {
+  for (; w; w = Win(w->parent)) {
+    if (!(w->style & WS_VISIBLE)) return false;
+    if (IsDesktop(w)) return true;
+  }
+  return false;  // not under the desktop (an object window)
+}
+
+bool UpdateSuppressed(const Window* w) {
+  HWND lock = Wm().lockWindow;
+  for (; w; w = Win(w->parent))
+    if (!w->updateEnabled || (lock && w->hwnd == lock)) return true;
+  return false;
+}
+
+Region VisibleRegion(const Window* w, bool clipChildren) {
+  if (!IsShown(w)) return {};
+  IRect r = DeviceRectOf(w).intersect(IRect{0, 0, Wm().screenW, Wm().screenH});
+  for (const Window* a = Win(w->parent); a && !IsDesktop(a); a = Win(a->parent))
+    r = r.intersect(DeviceRectOf(a));
+  Region reg(r);
+  if (reg.empty()) return reg;
+  // Siblings above this window and above each of its ancestors cover it.
+  for (const Window* cur = w; cur && !IsDesktop(cur); cur = Win(cur->parent)) {
+    const Window* p = Win(cur->parent);
+    if (!p) break;
+    for (HWND s : p->children) {
+      if (s == cur->hwnd) break;
+      const Window* sw = Win(s);
+      if (sw && (sw->style & WS_VISIBLE)) reg.subtract(DeviceRectOf(sw));
+    }
+    if (reg.empty()) return reg;
+  }
+  if (clipChildren)
+    for (HWND c : w->children)
+      if (const Window* cw = Win(c); cw && (cw->style & WS_VISIBLE)) reg.subtract(DeviceRectOf(cw));
+  return reg;
+}
+
+Region PaintRegion(const Window* w) {
+  // The desktop never paints over the windows on it.
+  bool clip = IsDesktop(w) || (w->style & WS_CLIPCHILDREN);
+  return VisibleRegion(w, clip);
+}
+
+namespace {
+
+void ExposeIn(Window* w, const Region& area, const IRect& areaBounds) {
+  if (!(w->style & WS_VISIBLE)) return;
+  if (!IsDesktop(w) && DeviceRectOf(w).intersect(areaBounds).empty()) return;
+  Region vis = PaintRegion(w);
+  vis.intersect(area);
+  for (const IRect& r : vis.rects()) w->update.add(DeviceToWindow(w, r));
+  w->update.coarsen(32);
+  std::vector<HWND> kids = w->children;
+  for (HWND c : kids)
+    if (Window* cw = Win(c)) ExposeIn(cw, area, areaBounds);
+}
+
+}  // namespace
+
+void ExposeDeviceArea(const Region& area) {
+  if (area.empty() || !Desktop()) return;
+  ExposeIn(Desktop(), area, area.bounds());
+}
+
+void WithExposure(Window* w, const std::function<void()>& change, bool exposeOnlyLost) {
+  HWND h = w->hwnd;
+  Region before = VisibleRegion(w, false);
+  change();
+  Window* now = Win(h);
+  Region after = now ? VisibleRegion(now, false) : Region();
+  // Pixels that changed owner: what w no longer covers goes to the windows beneath, what it now
+  // covers to w and its descendants.
+  Region lost = before;
+  lost.subtract(after);
+  Region gained = after;
+  gained.subtract(before);
+  if (!exposeOnlyLost) lost.add(gained);
+  ExposeDeviceArea(lost);
+}
+
+}  // namespace pm::detail

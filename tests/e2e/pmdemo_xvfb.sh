@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Smoke test of the SDL2 backend: pmdemo runs in a real window on an Xvfb display, and the
+# picture read back from that window equals the picture of a headless run.
+# Arguments: the bin directory and the source directory. Skips (exit 0) without Xvfb.
+set -euo pipefail
+bin=$1
+if ! command -v Xvfb >/dev/null; then
+  echo "pmdemo_xvfb: Xvfb is not installed; skipped"
+  exit 0
+fi
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The headless picture.
+PM_DISPLAY=headless PM_SCREEN=800x600 PM_SCREENSHOT="$work/headless.png" "$bin/pmdemo"
+[[ -s $work/headless.png ]] || { echo "no headless screenshot"; exit 1; }
+
+# A display number nobody uses: other test runs may have their own Xvfb.
+display=
+for n in $(seq $((100 + RANDOM % 400)) 599); do
+  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=$n; break; fi
+done
+[[ -n $display ]] || { echo "no free display number"; exit 1; }
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -e /tmp/.X11-unix/X$display ]] && break
+  sleep 0.1
+done
+[[ -e /tmp/.X11-unix/X$display ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+
+cat >"$work/script" <<SCRIPT
+wait 500
+screenshot $work/sdl.png
+quit
+SCRIPT
+DISPLAY=":$display" PM_DISPLAY=sdl PM_SCREEN=800x600 PM_INPUT="$work/script" \
+  SDL_AUDIODRIVER=dummy timeout 60 "$bin/pmdemo"
+[[ -s $work/sdl.png ]] || { echo "no screenshot from the SDL window"; exit 1; }
+# Both are written by the same PNG encoder from 24-bit pixels: equal pictures, equal files.
+if ! cmp -s "$work/headless.png" "$work/sdl.png"; then
+  echo "the SDL window shows another picture than the headless run"
+  cp "$work/headless.png" "$work/sdl.png" /tmp/ 2>/dev/null || true
+  exit 1
+fi
+echo "pmdemo_xvfb: the SDL window shows the headless picture"

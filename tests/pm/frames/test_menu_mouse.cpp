@@ -1,0 +1,135 @@
+// Menu bars driven by the mouse: opening submenus, choosing, disabled items, closing.
+#include "frame_fixture.h"
+
+using namespace pm;
+using namespace frametest;
+
+namespace {
+
+class MenuMouse : public FrameTest {
+ protected:
+  void SetUp() override {
+    frame = MakeFrame(FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER, 50, 50, 400, 300, &client);
+    bar = MakeMenuBar(frame);
+    file = Submenu(bar, 100);
+    recent = Submenu(file, 110);
+    ClearLog();
+  }
+  static HWND Submenu(HWND menu, USHORT id) {
+    MENUITEM mi;
+    WinSendMsg(menu, MM_QUERYITEM, MPFROM2SHORT(static_cast<SHORT>(id), FALSE), MPFROMP(&mi));
+    return mi.hwndSubMenu;
+  }
+  // The commands the client got, as ids; each must come from the menu by the pointer.
+  std::vector<int> Commands() {
+    std::vector<int> ids;
+    for (const Msg& m : Got(WM_COMMAND, client)) {
+      EXPECT_EQ(SHORT1FROMMP(m.mp2), CMDSRC_MENU);
+      EXPECT_EQ(SHORT2FROMMP(m.mp2), TRUE);
+      ids.push_back(SHORT1FROMMP(m.mp1));
+    }
+    return ids;
+  }
+  HWND frame = 0, client = 0, bar = 0, file = 0, recent = 0;
+};
+
+}  // namespace
+
+TEST_F(MenuMouse, ClickOpensTheSubmenuBelowItsItemAndAClickOnAnItemChoosesIt) {
+  const RECTL item = ItemScreenRect(bar, 100);
+  ClickAt(Center(item));
+  ASSERT_TRUE(WinIsWindowVisible(file));
+  const RECTL pop = ScreenRect(file);
+  EXPECT_EQ(pop.xLeft, item.xLeft);
+  EXPECT_EQ(pop.yTop, item.yBottom);
+  EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_TOP), file);  // above every window
+  ClickAt(Center(ItemScreenRect(file, 101)));
+  EXPECT_FALSE(WinIsWindowVisible(file));
+  EXPECT_EQ(Commands(), std::vector<int>{101});
+  EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client);
+}
+
+TEST_F(MenuMouse, CommandIsPostedToTheFrameWhichPassesItOn) {
+  static std::vector<ULONG> frameMsgs;
+  static PFNWP framePrev = nullptr;
+  frameMsgs.clear();
+  framePrev = WinSubclassWindow(frame, [](HWND h, ULONG m, MPARAM a, MPARAM b) -> MRESULT {
+    if (m == WM_COMMAND) frameMsgs.push_back(m);
+    return framePrev(h, m, a, b);
+  });
+  ClickAt(Center(ItemScreenRect(bar, 100)));
+  const POINTL p = Center(ItemScreenRect(file, 103));
+  pm::testing::Click(1, p.x, p.y);
+  // Not yet dispatched: the command waits in the queue, addressed to the frame.
+  QMSG q;
+  bool found = false;
+  for (int i = 0; i < 50 && !found; ++i) {
+    if (!WinPeekMsg(session_.hab(), &q, 0, 0, 0, PM_REMOVE)) break;
+    if (q.msg == WM_COMMAND) {
+      found = true;
+      EXPECT_EQ(q.hwnd, frame);
+      EXPECT_EQ(SHORT1FROMMP(q.mp1), 103);
+    }
+    WinDispatchMsg(session_.hab(), &q);
+  }
+  EXPECT_TRUE(found);
+  Pump();
+  EXPECT_EQ(frameMsgs.size(), 1u);
+  EXPECT_EQ(Commands(), std::vector<int>{103});
+}
+
+TEST_F(MenuMouse, DisabledItemsAndSeparatorsAreNotChosen) {
+  ClickAt(Center(ItemScreenRect(bar, 100)));
+  ClickAt(Center(ItemScreenRect(file, 102)));
+  EXPECT_TRUE(WinIsWindowVisible(file));
+  const RECTL r101 = ItemScreenRect(file, 101), r102 = ItemScreenRect(file, 102);
+  const RECTL r110 = ItemScreenRect(file, 110);
+  ClickAt(POINTL{(r101.xLeft + r101.xRight) / 2, (r102.yBottom + r110.yTop) / 2});  // separator
+  EXPECT_TRUE(WinIsWindowVisible(file));
+  EXPECT_TRUE(Commands().empty());
+  // A press outside every menu ends menu mode without a command.
+  ClickAt(POINTL{600, 20});
+  EXPECT_FALSE(WinIsWindowVisible(file));
+  EXPECT_TRUE(Commands().empty());
+  EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
+}
+
+TEST_F(MenuMouse, DisabledBarItemOpensNothing) {
+  WinSendMsg(bar, MM_SETITEMATTR, MPFROM2SHORT(200, TRUE), MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED));
+  ClickAt(Center(ItemScreenRect(bar, 200)));
+  EXPECT_FALSE(WinIsWindowVisible(Submenu(bar, 200)));
+  EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
+}
+
+TEST_F(MenuMouse, PressDragAndReleaseChoosesInACascade) {
+  const POINTL start = Center(ItemScreenRect(bar, 100));
+  pm::testing::MousePress(1, start.x, start.y);
+  Pump();
+  const POINTL over = Center(ItemScreenRect(file, 110));
+  pm::testing::MouseMove(over.x, over.y);
+  Pump();
+  ASSERT_TRUE(WinIsWindowVisible(recent));
+  EXPECT_NEAR(ScreenRect(recent).xLeft, ScreenRect(file).xRight, 6);  // beside, overlapping a little
+  const POINTL two = Center(ItemScreenRect(recent, 112));
+  pm::testing::MouseMove(two.x, two.y);
+  Pump();
+  pm::testing::MouseRelease(1, two.x, two.y);
+  Pump();
+  EXPECT_EQ(Commands(), std::vector<int>{112});
+  EXPECT_FALSE(WinIsWindowVisible(recent));
+  EXPECT_FALSE(WinIsWindowVisible(file));
+}
+
+TEST_F(MenuMouse, HoverSwitchesOpenMenusAndASecondClickCloses) {
+  ClickAt(Center(ItemScreenRect(bar, 100)));
+  const POINTL help = Center(ItemScreenRect(bar, 200));
+  pm::testing::MouseMove(help.x, help.y);
+  Pump();
+  EXPECT_FALSE(WinIsWindowVisible(file));
+  EXPECT_TRUE(WinIsWindowVisible(Submenu(bar, 200)));
+  ClickAt(help);
+  EXPECT_FALSE(WinIsWindowVisible(Submenu(bar, 200)));
+  EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
+  EXPECT_TRUE(Commands().empty());
+}

@@ -1,0 +1,143 @@
+// Focus and activation: WM_SETFOCUS / WM_FOCUSCHANGE order, activation of top-level and nested
+// frames with WM_ACTIVATE, click-to-activate, and what happens when the active window goes.
+#include "win_fixture.h"
+
+using namespace pm;
+using namespace pmtest;
+using namespace pm::testing;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class Focus : public WinTest {
+ protected:
+  // Frames nested in a client: the logging procedure with the frame class style.
+  Focus() {
+    CLASSINFO ci;
+    WinQueryClassInfo(hab(), "Logger", &ci);
+    WinRegisterClass(hab(), "SubFrame", ci.pfnWindowProc, CS_FRAME, 0);
+  }
+  // "who:message(flag)" for focus and activation messages, in order.
+  Strings Trace(const std::vector<std::pair<HWND, const char*>>& names) {
+    Strings out;
+    for (const Logged& l : Log()) {
+      if (l.msg != WM_SETFOCUS && l.msg != WM_ACTIVATE && l.msg != WM_FOCUSCHANGE) continue;
+      std::string who = "?";
+      for (auto& [h, n] : names)
+        if (h == l.hwnd) who = n;
+      bool flag = l.msg == WM_FOCUSCHANGE ? SHORT1FROMMP(l.mp2) != 0
+                  : l.msg == WM_SETFOCUS  ? l.mp2 != 0
+                                          : SHORT1FROMMP(l.mp1) != 0;
+      out.push_back(who + ":" + MsgName(l.msg) + (flag ? "+" : "-"));
+    }
+    return out;
+  }
+};
+
+TEST_F(Focus, FocusMovesWithNotificationsToBothWindows) {
+  HWND frame = Make(HWND_DESKTOP, 0, 0, 200, 200);
+  HWND a = Make(frame, 0, 0, 50, 50);
+  HWND b = Make(frame, 60, 0, 50, 50);
+  WinSetFocus(HWND_DESKTOP, a);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), a);
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), frame);
+  Log().clear();
+  WinSetFocus(HWND_DESKTOP, b);
+  EXPECT_EQ(Trace({{a, "a"}, {b, "b"}}),
+            (Strings{"a:FOCUSCHANGE-", "a:SETFOCUS-", "b:FOCUSCHANGE+", "b:SETFOCUS+"}));
+  auto sf = Only(WM_SETFOCUS);
+  EXPECT_EQ(HWNDFROMMP(sf[0].mp1), b);  // the other window
+  EXPECT_EQ(HWNDFROMMP(sf[1].mp1), a);
+  EXPECT_FALSE(WinSetFocus(HWND_DESKTOP, 123456));
+}
+
+TEST_F(Focus, FocusInAnotherFrameActivatesIt) {
+  HWND f1 = Make(HWND_DESKTOP, 0, 0, 100, 100);
+  HWND c1 = Make(f1, 0, 0, 50, 50);
+  HWND f2 = Make(HWND_DESKTOP, 50, 50, 100, 100);
+  HWND c2 = Make(f2, 0, 0, 50, 50);
+  WinSetFocus(HWND_DESKTOP, c2);
+  Log().clear();
+  WinSetFocus(HWND_DESKTOP, c1);
+  EXPECT_EQ(Trace({{f1, "f1"}, {c1, "c1"}, {f2, "f2"}, {c2, "c2"}}),
+            (Strings{"c2:FOCUSCHANGE-", "c2:SETFOCUS-", "f2:ACTIVATE-", "f1:ACTIVATE+",
+                     "c1:FOCUSCHANGE+", "c1:SETFOCUS+"}));
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), f1);
+  EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_TOP), f1);  // raised
+}
+
+TEST_F(Focus, ActivatingAFrameRestoresItsLastFocus) {
+  HWND f1 = Make(HWND_DESKTOP, 0, 0, 100, 100);
+  HWND c1 = Make(f1, 0, 0, 50, 50);
+  HWND f2 = Make(HWND_DESKTOP, 150, 0, 100, 100);
+  WinSetFocus(HWND_DESKTOP, c1);
+  WinSetActiveWindow(HWND_DESKTOP, f2);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), f2);
+  WinSetActiveWindow(HWND_DESKTOP, f1);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), c1);
+}
+
+TEST_F(Focus, FramesInsideAClientAreActivatedInTheirParent) {
+  HWND main = Make(HWND_DESKTOP, 0, 0, 300, 300);
+  HWND client = Make(main, 0, 0, 300, 280);
+  HWND doc1 = Make(client, 10, 10, 100, 100, WS_VISIBLE, 0, 0, "SubFrame");
+  HWND doc2 = Make(client, 50, 50, 100, 100, WS_VISIBLE, 0, 0, "SubFrame");
+  HWND inner1 = Make(doc1, 0, 0, 50, 50);
+  WinSetActiveWindow(HWND_DESKTOP, doc2);
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), main);
+  EXPECT_EQ(WinQueryActiveWindow(client), doc2);
+  EXPECT_EQ(WinQueryWindow(client, QW_TOP), doc2);
+  Log().clear();
+  Click(1, 20, 20);  // inside doc1 only
+  Pump();
+  EXPECT_EQ(WinQueryActiveWindow(client), doc1);
+  EXPECT_EQ(WinQueryWindow(client, QW_TOP), doc1);
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), main);
+  auto act = Trace({{doc1, "doc1"}, {doc2, "doc2"}, {main, "main"}});
+  ASSERT_GE(act.size(), 2u);
+  EXPECT_EQ(act[0], "doc2:ACTIVATE-");
+  EXPECT_EQ(act[1], "doc1:ACTIVATE+");
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), doc1);
+  (void)inner1;
+}
+
+TEST_F(Focus, AClickActivatesAndRaisesAnInactiveFrame) {
+  HWND back = Make(HWND_DESKTOP, 0, 0, 100, 100);
+  HWND front = Make(HWND_DESKTOP, 50, 0, 100, 100);
+  WinSetActiveWindow(HWND_DESKTOP, front);
+  Pump();
+  Click(1, 10, 10);
+  Pump();
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), back);
+  EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_TOP), back);
+  // The click itself still arrived.
+  ASSERT_EQ(Only(WM_BUTTON1DOWN).size(), 1u);
+  EXPECT_EQ(Only(WM_BUTTON1DOWN)[0].hwnd, back);
+}
+
+TEST_F(Focus, DestroyingTheActiveWindowActivatesTheNextOne) {
+  HWND a = Make(HWND_DESKTOP, 0, 0, 100, 100);
+  HWND b = Make(HWND_DESKTOP, 0, 0, 100, 100);
+  HWND hidden = Make(HWND_DESKTOP, 0, 0, 100, 100, 0);
+  HWND c = Make(b, 0, 0, 10, 10);
+  WinSetFocus(HWND_DESKTOP, c);
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), b);
+  WinDestroyWindow(b);
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), a);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), a);
+  auto sf = Only(WM_SETFOCUS);
+  ASSERT_FALSE(sf.empty());
+  (void)hidden;
+}
+
+TEST_F(Focus, HidingTheActiveWindowActivatesTheNextVisibleOne) {
+  HWND a = Make(HWND_DESKTOP, 0, 0, 100, 100);
+  HWND b = Make(HWND_DESKTOP, 0, 0, 100, 100);
+  WinSetActiveWindow(HWND_DESKTOP, b);
+  WinShowWindow(b, FALSE);
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), a);
+  WinSetWindowPos(b, 0, 0, 0, 0, 0, SWP_SHOW | SWP_ACTIVATE);
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), b);
+}
+
+}  // namespace
