@@ -3,6 +3,8 @@
 // red) into one of two reusable bitmap-information buffers.
 #include "graphics/bitmap_draw.h"
 
+#include "graphics/draw_surface.h"
+
 #include "lpx/instance.h"
 #include "lpx/memory.h"
 
@@ -179,4 +181,12 @@ int16_t Li_draw_bitmap_ps(HPS hps, int32_t surfaceHeight, c_bitmap* bm, int16_t 
   if ((key[0] | key[1] | key[2]) == 0) return Li_draw_bitmap_rop(hps, surfaceHeight, bm, ROP_SRCCOPY, 0);
   if (!buffersReady()) return 0;
   return drawTransparent(hps, surfaceHeight, bm);
+}
+
+extern "C" int16_t L_Draw_Bitmap(int16_t window, c_bitmap* bitmap, int16_t mode) {
+  const HPS hps = Li_begin_draw(window);
+  if (!hps) return 0;
+  const int16_t drawn = Li_draw_bitmap_ps(hps, Li_top_row(window) + 1, bitmap, mode);
+  Li_end_draw(window);
+  return drawn;
 }

@@ -12,6 +12,9 @@
 
 #include <cstdint>
 
+#include "lpx/helpers.h"
+#include "pm/types.h"
+
 struct c_bitmap {
   uint8_t* data;        // pixel array (checked memory), owned by the record
   int16_t width;        // pixels per row
@@ -94,6 +97,39 @@ int16_t L_Transform_Bitmap(c_bitmap* bitmap, int16_t flag);
 // rows hold (width + 15) / 16 words and of byteCount pixel bytes: returns the new width
 // (a multiple of 32), 0 when memory is short.
 int16_t Li_convert_monobitmap(c_bitmap* bitmap, int16_t width, int16_t height, int32_t byteCount);
+
+// Drawing ---------------------------------------------------------------------------------
+
+// Draws the record's source part (src_x, src_y from the top, src_w, src_h) into the target
+// rectangle (dst_x, dst_y, dst_w, dst_h; 0 sizes become the source sizes and are stored) of
+// the window, stretched when the sizes differ. Mode: 1 S and D, 2 S and not D, 4 not S and D,
+// 7 S or D, 8 not (S or D), 12 not S, 13 not S or D, other values a plain copy. A record whose
+// transparent index lies in its palette and whose target is not stretched leaves the window
+// unchanged where that index is (a black transparent colour draws opaque). Records of fewer
+// than 3 colours draw black and white. 1 drawn, 0 not (no window or a broken record).
+int16_t L_Draw_Bitmap(int16_t window, c_bitmap* bitmap, int16_t mode);
+
+// Connects the window to a new off-screen bitmap of width x height at bits per pixel (1, 4, 8,
+// 24): from then on the window's drawing goes into the bitmap and its paint routine
+// (Lw_drawBitmap) shows it. One window is connected at a time: connecting another one returns
+// the first to an ordinary window. 0 connected; -1 no such window or no memory device context;
+// -2 already connected; -3 the bitmap could not be created.
+int16_t L_Connect_Wind_to_BMP(int16_t window, int16_t width, int16_t height, int16_t bits);
+// Returns the window to an ordinary window (its previous redraw handler back) and releases
+// the bitmap and the memory context. Returns 0.
+int16_t L_Disconnect_Wind_from_BMP(int16_t window, int16_t ignored);
+// The paint routine of a connected window: copies the bitmap into the whole work area so that
+// bitmap column -xOffset and row -yOffset (from the top) appear at its top-left corner.
+void Lw_drawBitmap(int16_t window, LpxRect* area, int32_t xOffset, int32_t yOffset);
+// Destroys the memory presentation space, closes the memory device context and deletes its
+// bitmap.
+void Lw_DeleteHDCBmp(void);
+// Deletes a system bitmap.
+void Lw_DestroyBitmap(pm::HBITMAP bitmap);
+// The system bitmap of a connected window, 0 otherwise (also for numbers with bit 15 set or
+// >= 150); and setting that entry.
+pm::HBITMAP Li_GetFensterBMP(int16_t window);
+void Li_SetFensterBMP(int16_t window, pm::HBITMAP bitmap);
 
 // Allocates the two buffers that every bitmap drawing reuses (start-up calls it; drawing
 // calls it when it was not). 1, or 0 when memory is short.
