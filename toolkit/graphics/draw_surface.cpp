@@ -1,0 +1,49 @@
+// Finding the presentation space and the top row for the drawing functions of a window.
+#include "graphics/draw_surface.h"
+
+#include "lpx/instance.h"
+#include "pm/win.h"
+
+namespace {
+
+// The space Li_begin_draw got with WinGetPS / WinGetScreenPS, released by Li_end_draw. Drawing
+// is not re-entrant: one window draws at a time.
+pm::HPS g_obtained = pm::NULLHANDLE;
+
+LpxInstance* instanceOf(const LpxWindow* w) { return w ? Li_get_global_variables(w->instance) : nullptr; }
+
+}  // namespace
+
+pm::HPS Li_begin_draw(int16_t window) {
+  LpxWindow* w = L_get_wind_ptr(window);
+  LpxInstance* inst = instanceOf(w);
+  if (!w || !inst) return pm::NULLHANDLE;
+  if (window == inst->screenWindow) {
+    g_obtained = pm::WinGetScreenPS(pm::HWND_DESKTOP);
+    return g_obtained;
+  }
+  // While a toolkit window, a user-draw area or a print job paints, all drawing goes there.
+  if (inst->paintPs) return inst->paintPs;
+  if (w->slotKind == LPX_SLOT_BITMAP) return Lpx_Connected_PS(window);
+  g_obtained = pm::WinGetPS(w->client);
+  return g_obtained;
+}
+
+void Li_end_draw(int16_t window) {
+  LpxWindow* w = L_get_wind_ptr(window);
+  LpxInstance* inst = instanceOf(w);
+  if (!w || !inst) return;
+  if (inst->paintPs || window == inst->printWindow || w->slotKind == LPX_SLOT_BITMAP) return;
+  if (g_obtained) pm::WinReleasePS(g_obtained);
+  g_obtained = pm::NULLHANDLE;
+}
+
+int32_t Li_top_row(int16_t window) {
+  LpxWindow* w = L_get_wind_ptr(window);
+  LpxInstance* inst = instanceOf(w);
+  if (!w || !inst) return 0;
+  if (window == inst->screenWindow) return inst->screenHeight - 1;
+  if (window == inst->printWindow) return inst->pageHeight - 1;
+  if (w->slotKind == LPX_SLOT_BITMAP) return Lpx_Connected_Height(window) - 1;
+  return w->clientY + w->clientH - w->workY - 1;
+}

@@ -1,0 +1,25 @@
+// The drawing surface of a window number: which presentation space the drawing functions
+// draw into, and the row at its top that converts work-area y (downward) to the graphics
+// system's bottom-up y (top row - y).
+#pragma once
+
+#include <cstdint>
+
+#include "pm/types.h"
+
+// The presentation space to draw into for the window: the screen's for the instance's screen
+// window, the instance's current paint space while one is set, the memory space of a
+// bitmap-connected window, else a new space of the window's client window. 0 for a window
+// number without a record.
+pm::HPS Li_begin_draw(int16_t window);
+// Gives back what Li_begin_draw obtained (paint, print and bitmap spaces stay).
+void Li_end_draw(int16_t window);
+// The top row of the window's drawing surface: screen height - 1 for the screen window, page
+// height - 1 for the print window, bitmap height - 1 for a bitmap-connected window, else the
+// client window's row at the top of the work area.
+int32_t Li_top_row(int16_t window);
+
+// The memory presentation space and height of the bitmap a window is connected to, or 0 when
+// the window is not connected (bitmap_connect.cpp).
+pm::HPS Lpx_Connected_PS(int16_t window);
+int32_t Lpx_Connected_Height(int16_t window);
