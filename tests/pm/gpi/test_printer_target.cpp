@@ -29,7 +29,9 @@ void InstallFakePrinter(cairo_surface_t* page) {
   g_page = page;
   g_open = false;
   detail::PrinterDevices d;
-  d.isRequest = [](LONG type, LONG, const DEVOPENSTRUC*) { return type == OD_QUEUED || type == OD_DIRECT; };
+  d.isRequest = [](LONG type, LONG, const DEVOPENSTRUC*) {
+    return g_page != nullptr && (type == OD_QUEUED || type == OD_DIRECT);  // only while a test runs
+  };
   d.open = [](HAB, LONG, LONG, const DEVOPENSTRUC*) -> HDC {
     g_open = true;
     return kPrinter;
