@@ -99,14 +99,21 @@ void FillRect(Canvas& canvas, const DeviceRect& r, const Ink& ink) {
   PaintMask(canvas, box, ink);
 }
 
-void RasterString(Canvas& canvas, FontInstance& font, const Layout& l, const Placement& at, const char* text,
-                  LONG count, const Ink& back, const Ink& fore) {
+// The backgrounds of a string: the opaque rectangle, then the text box when the background
+// mix draws it; `fill(rect, ink)` fills one rectangle.
+template <typename Fill>
+void DrawBackgrounds(const Placement& at, const Ink& back, Fill&& fill) {
   if (at.opaque != nullptr) {
     Ink opaque = back;
     opaque.backMix = BM_OVERPAINT;
-    FillRect(canvas, *at.opaque, opaque);
+    fill(*at.opaque, opaque);
   }
-  if (at.fillBox) FillRect(canvas, at.textBox, back);
+  if (at.fillBox) fill(at.textBox, back);
+}
+
+void RasterString(Canvas& canvas, FontInstance& font, const Layout& l, const Placement& at, const char* text,
+                  LONG count, const Ink& back, const Ink& fore) {
+  DrawBackgrounds(at, back, [&](const DeviceRect& r, const Ink& ink) { FillRect(canvas, r, ink); });
   // One coverage mask for the whole string, so overlapping letters are drawn once.
   DeviceRect inkBox = at.textBox;
   long long x = at.penX;
@@ -144,12 +151,7 @@ void RasterString(Canvas& canvas, FontInstance& font, const Layout& l, const Pla
 
 void VectorString(VectorCanvas& canvas, FontInstance& font, const Layout& l, const Placement& at, const char* text,
                   LONG count, const Ink& back, const Ink& fore) {
-  if (at.opaque != nullptr) {
-    Ink opaque = back;
-    opaque.backMix = BM_OVERPAINT;
-    VectorRect(canvas, *at.opaque, opaque);
-  }
-  if (at.fillBox) VectorRect(canvas, at.textBox, back);
+  DrawBackgrounds(at, back, [&](const DeviceRect& r, const Ink& ink) { VectorRect(canvas, r, ink); });
   VectorText(canvas, font, text, count, l.advances, at.penX, at.baseline, fore);
   Ink line = fore;
   line.pattern = PATSYM_SOLID;
