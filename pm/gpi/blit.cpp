@@ -58,6 +58,8 @@ PixelImage Snapshot(cairo_surface_t* surface, int originX, int originY, long lon
   img.width = static_cast<int>(x1 - x0);
   img.height = static_cast<int>(y1 - y0);
   img.mono = mono;
+  // A vector page cannot be read: it gives no pixels.
+  if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return img;
   cairo_surface_flush(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   if (data == nullptr) return img;

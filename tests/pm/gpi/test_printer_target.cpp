@@ -169,6 +169,23 @@ TEST(GpiPrinter, ShapesLinesTextAndImagesLandOnThePage) {
     bmi.hdr.cBitCount = 24;
     const POINTL pts[] = {{400, 200}, {440, 240}, {0, 0}, {2, 2}};
     EXPECT_EQ(GpiDrawBits(p.ps, bits, &bmi, 4, pts, ROP_SRCCOPY, BBO_IGNORE), GPI_OK);
+    // The page cannot be read back: a work bitmap filled from it stays white.
+    const HDC mdc = DevOpenDC(1, OD_MEMORY, "*", 0, nullptr, NULLHANDLE);
+    const HPS mps = GpiCreatePS(1, mdc, nullptr, PU_PELS | GPIA_ASSOC);
+    BITMAPINFOHEADER2 hdr;
+    hdr.cx = 4;
+    hdr.cy = 4;
+    hdr.cBitCount = 24;
+    const HBITMAP work = GpiCreateBitmap(mps, &hdr, 0, nullptr, nullptr);
+    GpiSetBitmap(mps, work);
+    const POINTL fromPage[] = {{0, 0}, {4, 4}, {0, 0}};  // the black box is there
+    EXPECT_EQ(GpiBitBlt(mps, p.ps, 3, fromPage, ROP_SRCCOPY, BBO_IGNORE), GPI_OK);
+    POINTL corner{0, 0};
+    EXPECT_EQ(GpiQueryRGBColor(mps, 0, GpiQueryPel(mps, &corner)), 0xFFFFFF);
+    GpiSetBitmap(mps, NULLHANDLE);
+    GpiDeleteBitmap(work);
+    GpiDestroyPS(mps);
+    DevCloseDC(mdc);
     // Text: Helv 12 points at 300 dpi.
     FATTRS fat;
     std::strcpy(fat.szFacename, "Helv");
