@@ -4,27 +4,6 @@
 #include "values.h"
 
 namespace lpxtext::parse {
-namespace {
-
-struct TypeKeyword {
-  std::string_view name;
-  int type;
-};
-constexpr TypeKeyword kObjectKeywords[] = {
-    {"object", 0},    {"button", 1}, {"text", 2},   {"radio", 3},   {"check", 4},
-    {"edit", 5},      {"group", 6},  {"image", 7},  {"icon", 8},    {"listbox", 9},
-    {"combo", 10},    {"userdraw", 12}, {"line", 13}, {"frame", 14}, {"cicon", 15},
-    {"box", 100},
-};
-
-std::optional<int> ObjectKeyword(std::string_view w) {
-  for (const TypeKeyword& k : kObjectKeywords)
-    if (k.name == w) return k.type;
-  return std::nullopt;
-}
-
-}  // namespace
-
 bool IsContinuation(std::string_view w) {
   return w == "|" || w == "m|" || w == "data1" || w == "data2" || w == "data3" ||
          w == "bitmap" || w == "palette" || w == "pixels";
@@ -60,7 +39,7 @@ void Parser::Object(const Line& l, int parent) {
   p.parent = parent;
   p.root = parent < 0;
   std::string_view kw = Keyword(l);
-  std::optional<int> type = p.root ? std::optional<int>(100) : ObjectKeyword(kw);
+  std::optional<int> type = p.root ? std::optional<int>(100) : TypeOfKeyword(kw);
   if (!type) Fail(l.number, "unknown object '" + std::string(kw) + "'");
   p.fields = FieldsOf(l);
   Rec probe(kObject);
