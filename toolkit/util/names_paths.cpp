@@ -32,7 +32,8 @@ char* L_Create_Akt_Path(char* buffer, const char* name) {
   if (!name) name = "";
   char dir[kDirMax + 1];
   std::size_t n = 0;
-  if (getcwd(dir, sizeof dir)) n = std::strlen(dir);
+  // An absolute name stands for itself; the current directory in front would make it wrong.
+  if (name[0] != '/' && getcwd(dir, sizeof dir)) n = std::strlen(dir);
   if (n > 0 && !IsSeparator(dir[n - 1])) dir[n++] = '/';
   std::memcpy(buffer, dir, n);
   std::strcpy(buffer + n, name);

@@ -168,6 +168,33 @@ void Rec::set(const Field& f, std::uint32_t v) {
 
 void Rec::set(std::string_view name, std::uint32_t v) { set(*layout->find(name), v); }
 
+namespace {
+
+struct TypeKeyword {
+  std::string_view name;
+  int type;
+};
+constexpr TypeKeyword kObjectKeywords[] = {
+    {"object", 0},    {"button", 1}, {"text", 2},   {"radio", 3},   {"check", 4},
+    {"edit", 5},      {"group", 6},  {"image", 7},  {"icon", 8},    {"listbox", 9},
+    {"combo", 10},    {"userdraw", 12}, {"line", 13}, {"frame", 14}, {"cicon", 15},
+    {"box", 100},
+};
+
+}  // namespace
+
+std::optional<int> TypeOfKeyword(std::string_view keyword) {
+  for (const TypeKeyword& k : kObjectKeywords)
+    if (k.name == keyword) return k.type;
+  return std::nullopt;
+}
+
+std::string_view KeywordOfType(int type) {
+  for (const TypeKeyword& k : kObjectKeywords)
+    if (k.type == type) return k.name;
+  return "object";
+}
+
 BlockKind BlockOf(int type) {
   switch (type) {
     case 1: case 2: case 3: case 4: case 5: case 6: case 100: return BlockKind::Text;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -83,5 +84,11 @@ struct Rec {
 // Object types and the type block each one carries.
 enum class BlockKind { None, Text, Bit, Icon, List, UserDrawStyle, ColourBit };
 BlockKind BlockOf(int type);
+
+// Keywords of the object types in the text form ("button", "text", ...). "object" stands for
+// type 0 and, with a type field, for types without a keyword of their own.
+std::optional<int> TypeOfKeyword(std::string_view keyword);
+// The keyword of a type, "object" when it has none.
+std::string_view KeywordOfType(int type);
 
 }  // namespace lpxtext

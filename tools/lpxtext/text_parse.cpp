@@ -1,499 +1,206 @@
 // Reading the text form into a document. Statements are lines; menus and dialogs nest their
 // entries and objects in braces. Each record starts from its defaults (defaults.h) and then
 // takes the fields written on its line.
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "charset.h"
-#include "defaults.h"
-#include "text.h"
-#include "text_lex.h"
+#include "text_parser.h"
 #include "values.h"
 
-namespace lpxtext {
-namespace {
+namespace lpxtext::parse {
 
-struct ParseError {
-  int line;
-  std::string message;
-};
-
-struct TypeKeyword {
-  std::string_view name;
-  int type;
-};
-constexpr TypeKeyword kObjectKeywords[] = {
-    {"object", 0},    {"button", 1}, {"text", 2},   {"radio", 3},   {"check", 4},
-    {"edit", 5},      {"group", 6},  {"image", 7},  {"icon", 8},    {"listbox", 9},
-    {"combo", 10},    {"userdraw", 12}, {"line", 13}, {"frame", 14}, {"cicon", 15},
-    {"box", 100},
-};
-
-std::optional<int> ObjectKeyword(std::string_view w) {
-  for (const TypeKeyword& k : kObjectKeywords)
-    if (k.name == w) return k.type;
-  return std::nullopt;
-}
-
-bool IsContinuation(std::string_view w) {
-  return w == "|" || w == "m|" || w == "data1" || w == "data2" || w == "data3" ||
-         w == "bitmap" || w == "palette" || w == "pixels";
-}
-
-// An object as read, before its records are filled in.
-struct PendingObject {
-  int line = 0;
-  int parent = -1;
-  bool root = false;
-  ObjectShape shape;
-  std::vector<Token> fields;
-  Bytes text;
-  std::vector<std::string> rows, maskRows;
-  bool dataGiven[3] = {false, false, false};
-  std::vector<Token> dataFields[3];
-  std::vector<Token> bitmapFields;
-  Bytes palette, pixels;
-};
-
-class Parser {
- public:
-  Parser(std::string_view text, std::string_view file) : text_(text), file_(file) {}
-
-  ParseResult Run() {
-    ParseResult r;
-    std::string error;
-    int errorLine = 0;
-    if (!Lex(text_, lines_, error, errorLine)) {
-      r.error = Where(errorLine) + error;
-      return r;
-    }
-    try {
-      Top();
-      Finish();
-    } catch (const ParseError& e) {
-      r.error = Where(e.line) + e.message;
-      return r;
-    }
-    r.ok = true;
-    r.doc = std::move(doc_);
+ParseResult Parser::Run() {
+  ParseResult r;
+  std::string error;
+  int errorLine = 0;
+  if (!Lex(text_, lines_, error, errorLine)) {
+    r.error = Where(errorLine) + error;
     return r;
   }
-
- private:
-  std::string Where(int line) const { return std::string(file_) + ":" + std::to_string(line) + ": "; }
-
-  [[noreturn]] void Fail(int line, std::string message) { throw ParseError{line, std::move(message)}; }
-
-  bool AtEnd() const { return pos_ >= lines_.size(); }
-  const Line& Peek() const { return lines_[pos_]; }
-  static std::string_view Keyword(const Line& l) {
-    return l.tokens[0].kind == Token::Word ? std::string_view(l.tokens[0].text) : std::string_view();
+  try {
+    Top();
+    Finish();
+  } catch (const ParseError& e) {
+    r.error = Where(e.line) + e.message;
+    return r;
   }
-  static bool EndsWithOpen(const Line& l) { return l.tokens.back().kind == Token::Open; }
-  bool LoneOpenFollows() const {
-    return !AtEnd() && Peek().tokens.size() == 1 && Peek().tokens[0].kind == Token::Open;
-  }
+  r.ok = true;
+  r.doc = std::move(doc_);
+  return r;
+}
 
-  // Texts of the line: the quoted one, if any (at most one).
-  std::optional<Bytes> QuotedText(const Line& l) {
-    std::optional<Bytes> text;
-    for (const Token& t : l.tokens) {
-      if (t.kind != Token::Quoted) continue;
-      if (text) Fail(l.number, "more than one text on the line");
-      std::string error;
-      text = UnquoteText(t.text, charset_, error);
-      if (!text) Fail(l.number, error);
-    }
-    return text;
-  }
-
-  // Fields of the line; bare words other than the allowed ones are errors. The keyword
-  // (token 0) is skipped, and so are the first `skip` tokens after it.
-  std::vector<Token> FieldsOf(const Line& l, std::initializer_list<std::string_view> words = {},
-                              std::size_t skip = 0) {
-    std::vector<Token> fields;
-    for (std::size_t i = 1 + skip; i < l.tokens.size(); ++i) {
-      const Token& t = l.tokens[i];
-      if (t.kind == Token::Field) {
-        for (const Token& f : fields)
-          if (f.text == t.text) Fail(l.number, "field '" + t.text + "' given twice");
-        fields.push_back(t);
-      } else if (t.kind == Token::Word) {
-        bool allowed = false;
-        for (std::string_view w : words) allowed |= w == t.text;
-        if (!allowed) Fail(l.number, "unexpected word '" + t.text + "'");
-      } else if (t.kind == Token::Open && i + 1 == l.tokens.size()) {
-        // an opening brace ends a line that has children
-      } else if (t.kind != Token::Quoted) {
-        Fail(l.number, "unexpected '" + t.text + "'");
-      }
-    }
-    return fields;
-  }
-
-  // Applies fields to records: each field goes to the first record whose layout has it.
-  void Apply(int line, const std::vector<Token>& fields, std::initializer_list<Rec*> recs,
-             std::string_view what) {
-    for (const Token& t : fields) {
-      const Field* f = nullptr;
-      Rec* target = nullptr;
-      for (Rec* r : recs)
-        if (!f && (f = r->layout->find(t.text))) target = r;
-      if (!f) Fail(line, "unknown field '" + t.text + "' for " + std::string(what));
-      std::string error;
-      if (!ParseValue(*f, t.value, *target, error)) Fail(line, error);
-    }
-  }
-
-  void Top() {
-    bool first = true;
-    while (!AtEnd()) {
-      const Line& l = lines_[pos_++];
-      std::string_view kw = Keyword(l);
-      if (kw == "lpx") {
-        if (!first) Fail(l.number, "the lpx line must come first");
-        Lpx(l);
-      } else if (kw == "menu") {
-        Menu(l);
-      } else if (kw == "dialog") {
-        Dialog(l);
-      } else if (kw == "window") {
-        Rec w(kWindowDesc);
-        Apply(l.number, FieldsOf(l), {&w}, "a window");
-        doc_.windows.push_back(w);
-      } else if (kw == "string") {
-        String(l);
-      } else if (kw == "trailer") {
-        if (!AppendHex(l.rest, doc_.trailer)) Fail(l.number, "trailer needs hex digits");
-      } else if (IsContinuation(kw)) {
-        Fail(l.number, "'" + std::string(kw) + "' must follow the line of its object");
-      } else {
-        Fail(l.number, "unknown statement '" + std::string(kw.empty() ? l.tokens[0].text : kw) + "'");
-      }
-      first = false;
-    }
-  }
-
-  void Lpx(const Line& l) {
-    headerFields_ = FieldsOf(l);
-    headerLine_ = l.number;
-    Rec probe(kFileHeader);
-    probe.set("version", 8);
-    probe.set("charset", 4);
-    for (const Token& t : headerFields_) {
-      if (t.text != "version" && t.text != "charset") continue;
-      std::string error;
-      if (!ParseValue(*kFileHeader.find(t.text), t.value, probe, error)) Fail(l.number, error);
-    }
-    version_ = probe.sget("version");
-    charset_ = probe.sget("charset");
-  }
-
-  void Menu(const Line& l) {
-    lpxtext::Menu m;
-    std::vector<Token> fields = FieldsOf(l);
-    int titles = 0;
-    if (EndsWithOpen(l) || (LoneOpenFollows() && ++pos_)) Entries(m, titles, l.number);
-    MenuHeaderDefaults(m.head, titles, static_cast<int>(m.entries.size()) - titles);
-    Apply(l.number, fields, {&m.head}, "a menu");
-    doc_.menus.push_back(std::move(m));
-  }
-
-  // Entries up to the closing brace; returns how many were added at any depth.
-  int Entries(lpxtext::Menu& m, int& titles, int openLine) {
-    int added = 0;
-    while (true) {
-      if (AtEnd()) Fail(openLine, "missing '}' for the '{' of this line");
-      const Line& l = lines_[pos_++];
-      if (l.tokens[0].kind == Token::Close) {
-        if (l.tokens.size() > 1) Fail(l.number, "'}' must stand alone");
-        return added;
-      }
-      std::string_view kw = Keyword(l);
-      if (kw != "title" && kw != "entry") Fail(l.number, "expected title, entry or '}' in a menu");
-      EntryShape s;
-      s.title = kw == "title";
-      titles += s.title;
-      std::optional<Bytes> text = QuotedText(l);
-      std::vector<Token> fields = FieldsOf(l);
-      std::size_t index = m.entries.size();
-      m.entries.emplace_back();
-      ++added;
-      if (text) {
-        s.hasText = true;
-        s.textLen = text->size() + 1;
-        text->push_back(0);
-        m.entries[index].text = *text;
-      }
-      if (EndsWithOpen(l) || (LoneOpenFollows() && ++pos_)) {
-        s.braces = true;
-        s.nested = Entries(m, titles, l.number);
-        added += s.nested;
-      }
-      MenuEntry& e = m.entries[index];
-      EntryDefaults(e.rec, s);
-      Apply(l.number, fields, {&e.rec}, "a menu entry");
-      if (e.rec.get("len") < 2) e.text.clear();
-    }
-  }
-
-  void Dialog(const Line& l) {
-    objects_.clear();
-    Rec head(kTreeHeader);
-    bool empty = false;
-    for (const Token& t : l.tokens) empty |= t.kind == Token::Word && t.text == "empty";
-    if (empty) {
-      TreeHeaderDefaults(head, 0);
-      Apply(l.number, FieldsOf(l, {"empty"}), {&head}, "a dialog");
-      doc_.dialogs.push_back({head, {}});
-      return;
-    }
-    Object(l, -1);
-    lpxtext::Dialog t;
-    TreeHeaderDefaults(t.head, static_cast<int>(objects_.size()));
-    FinishObjects(t, l.number);
-    // The root line's fields that name tree header fields go to the header.
-    std::vector<Token> treeFields;
-    for (const Token& f : objects_[0].fields)
-      if (kTreeHeader.find(f.text)) treeFields.push_back(f);
-    Apply(l.number, treeFields, {&t.head}, "a dialog");
-    doc_.dialogs.push_back(std::move(t));
-  }
-
-  // One object line, its continuation lines and its children.
-  void Object(const Line& l, int parent) {
-    PendingObject p;
-    p.line = l.number;
-    p.parent = parent;
-    p.root = parent < 0;
-    std::string_view kw = Keyword(l);
-    std::optional<int> type = p.root ? std::optional<int>(100) : ObjectKeyword(kw);
-    if (!type) Fail(l.number, "unknown object '" + std::string(kw) + "'");
-    p.fields = FieldsOf(l);
-    Rec probe(kObject);
-    probe.set("type", *type);
-    for (const Token& f : p.fields) {
-      std::string error;
-      if (f.text == "type" && !ParseValue(*kObject.find("type"), f.value, probe, error))
-        Fail(l.number, error);
-    }
-    p.shape.type = probe.sget("type");
-    if (std::optional<Bytes> text = QuotedText(l)) {
-      if (!HasTextFor(p.shape.type)) Fail(l.number, "an object of type " + std::to_string(p.shape.type) + " has no text");
-      p.shape.hasText = true;
-      p.shape.textLen = text->size() + 1;
-      p.text = *text;
-      p.text.push_back(0);
-    }
-    std::size_t index = objects_.size();
-    objects_.push_back(std::move(p));
-    bool open = EndsWithOpen(l);
-    if (!open) Continuations(index);
-    if (open || (LoneOpenFollows() && ++pos_)) Children(static_cast<int>(index), l.number);
-  }
-
-  static bool HasTextFor(int type) {
-    BlockKind k = BlockOf(type);
-    return k == BlockKind::Text || k == BlockKind::ColourBit;
-  }
-
-  void Children(int parent, int openLine) {
-    while (true) {
-      if (AtEnd()) Fail(openLine, "missing '}' for the '{' of this line");
-      const Line& l = lines_[pos_++];
-      if (l.tokens[0].kind == Token::Close) {
-        if (l.tokens.size() > 1) Fail(l.number, "'}' must stand alone");
-        return;
-      }
-      std::string_view kw = Keyword(l);
-      if (IsContinuation(kw))
-        Fail(l.number, "'" + std::string(kw) + "' must follow the line of its object, before its '{'");
-      if (kw == "dialog") Fail(l.number, "a dialog cannot be inside a dialog");
-      Object(l, parent);
-    }
-  }
-
-  void Continuations(std::size_t index) {
-    while (!AtEnd() && IsContinuation(Keyword(Peek()))) {
-      const Line& l = lines_[pos_++];
-      PendingObject& p = objects_[index];
-      std::string_view kw = Keyword(l);
-      BlockKind block = BlockOf(p.shape.type);
-      if (kw == "|" || kw == "m|") {
-        bool mask = kw == "m|";
-        if (mask ? block != BlockKind::Icon
-                 : block != BlockKind::Bit && block != BlockKind::Icon && block != BlockKind::ColourBit)
-          Fail(l.number, std::string(mask ? "mask rows" : "image rows") + " do not belong to an object of type " +
-                             std::to_string(p.shape.type));
-        for (char c : l.rest)
-          if (c != '.' && c != '#') Fail(l.number, "image rows hold only '.' and '#'");
-        (mask ? p.maskRows : p.rows).push_back(l.rest);
-      } else if (kw == "bitmap" || kw == "palette" || kw == "pixels") {
-        if (block != BlockKind::ColourBit) Fail(l.number, "only a cicon has a bitmap");
-        if (kw == "bitmap") {
-          if (p.shape.bitmap) Fail(l.number, "a second bitmap");
-          p.shape.bitmap = true;
-          p.bitmapFields = FieldsOf(l);
-        } else if (!p.shape.bitmap) {
-          Fail(l.number, "'" + std::string(kw) + "' needs a bitmap line before it");
-        } else if (kw == "pixels") {
-          if (!AppendHex(l.rest, p.pixels)) Fail(l.number, "pixels need hex digits");
-        } else {
-          Palette(l, p.palette);
-        }
-      } else {
-        int k = kw[4] - '1';
-        if (p.dataGiven[k]) Fail(l.number, std::string(kw) + " given twice");
-        p.dataGiven[k] = true;
-        p.dataFields[k] = FieldsOf(l);
-      }
-    }
-  }
-
-  void Palette(const Line& l, Bytes& pal) {
-    std::size_t start = 0;
-    std::string_view rest = l.rest;
-    while (start < rest.size()) {
-      std::size_t end = rest.find(' ', start);
-      std::string_view entry = rest.substr(start, end == std::string_view::npos ? end : end - start);
-      start = end == std::string_view::npos ? rest.size() : end + 1;
-      if (entry.empty()) continue;
-      Bytes b;
-      if ((entry.size() != 6 && entry.size() != 8) || !AppendHex(entry, b))
-        Fail(l.number, "palette entries are rrggbb or rrggbbxx");
-      b.resize(4, 0);
-      pal.insert(pal.end(), b.begin(), b.end());
-    }
-  }
-
-  // Image rows as bytes; all rows must have the same number of pixels, a multiple of 8.
-  Bytes RowBytes(int line, const std::vector<std::string>& rows, int& pixels) {
-    Bytes out;
-    pixels = rows.empty() ? 0 : static_cast<int>(rows[0].size());
-    for (const std::string& r : rows) {
-      if (static_cast<int>(r.size()) != pixels) Fail(line, "image rows differ in length");
-      if (r.size() % 8 != 0) Fail(line, "image rows need a multiple of 8 pixels");
-      for (std::size_t x = 0; x < r.size(); x += 8) {
-        std::uint8_t b = 0;
-        for (int bit = 0; bit < 8; ++bit)
-          if (r[x + bit] == '#') b |= 0x80 >> bit;
-        out.push_back(b);
-      }
-    }
-    return out;
-  }
-
-  // Links from the nesting, then defaults and fields for every object of the dialog.
-  void FinishObjects(lpxtext::Dialog& t, int dialogLine) {
-    std::size_t n = objects_.size();
-    if (n > 32767) Fail(dialogLine, "too many objects in the dialog");
-    std::vector<ObjectShape*> s;
-    for (PendingObject& p : objects_) s.push_back(&p.shape);
-    for (std::size_t i = 1; i < n; ++i) {
-      int par = objects_[i].parent, c = static_cast<int>(i);
-      if (s[par]->head == -1) s[par]->head = c;
-      else s[s[par]->tail]->next = c;
-      s[par]->tail = c;
-      s[c]->next = par;
-    }
-    for (PendingObject& p : objects_) {
-      lpxtext::Object& o = t.objects.emplace_back();
-      Bytes image = RowBytes(p.line, p.rows, p.shape.rowPixels);
-      Bytes mask;
-      if (!p.maskRows.empty() || BlockOf(p.shape.type) == BlockKind::Icon) {
-        int maskPixels = 0;
-        mask = RowBytes(p.line, p.maskRows, maskPixels);
-        if (maskPixels != p.shape.rowPixels || p.maskRows.size() != p.rows.size())
-          Fail(p.line, "an icon needs as many mask rows as image rows, of the same length");
-      }
-      p.shape.rows = static_cast<int>(p.rows.size());
-      p.shape.palette = p.palette.size() / 4;
-      p.shape.pixels = p.pixels.size();
-      for (int k = 0; k < 3; ++k) p.shape.data[k] = p.dataGiven[k];
-
-      // Which fields of the line name fields of the bit and text blocks (colour icons carry
-      // those blocks only when something of them is written).
-      std::vector<Token> fields;
-      for (const Token& f : p.fields) {
-        if (p.root && kTreeHeader.find(f.text)) continue;
-        fields.push_back(f);
-        p.shape.bitAttrs |= kBitBlock.find(f.text) != nullptr;
-        p.shape.textAttrs |= kTextBlock.find(f.text) != nullptr;
-      }
-      ObjectDefaults(o, p.shape);
-      std::string what = "an object of type " + std::to_string(p.shape.type);
-      switch (BlockOf(p.shape.type)) {
-        case BlockKind::Text: Apply(p.line, fields, {&o.rec, &o.text.rec}, what); break;
-        case BlockKind::Bit: Apply(p.line, fields, {&o.rec, &o.bit.rec}, what); break;
-        case BlockKind::Icon: Apply(p.line, fields, {&o.rec, &o.icon.rec}, what); break;
-        case BlockKind::List: Apply(p.line, fields, {&o.rec, &o.list}, what); break;
-        case BlockKind::UserDrawStyle: Apply(p.line, fields, {&o.rec, &o.style}, what); break;
-        case BlockKind::ColourBit:
-          Apply(p.line, fields, {&o.rec, &o.cbit, &o.bit.rec, &o.text.rec}, what);
-          break;
-        case BlockKind::None: Apply(p.line, fields, {&o.rec}, what); break;
-      }
-      if (o.type() != p.shape.type) Fail(p.line, "internal: type changed");
-      o.text.text = p.text;
-      o.bit.image = image;
-      o.icon.image = image;
-      o.icon.mask = mask;
-      if (p.shape.bitmap) Apply(p.line, p.bitmapFields, {&o.bitmap.rec}, "a bitmap");
-      o.bitmap.palette = p.palette;
-      o.bitmap.pixels = p.pixels;
-      for (int k = 0; k < 3; ++k) Apply(p.line, p.dataFields[k], {&o.data[k]}, "a data record");
-      CheckImageSizes(p, o, image.size());
-    }
-  }
-
-  void CheckImageSizes(const PendingObject& p, const lpxtext::Object& o, std::size_t given) {
-    if (given == 0) return;
-    std::size_t announced = HasIconBlock(o) ? IconImageBytes(o.icon.rec) : BitImageBytes(o.bit.rec);
-    if (announced != given)
-      Fail(p.line, "the image rows hold " + std::to_string(given) + " bytes but the fields announce " +
-                       std::to_string(announced));
-  }
-
-  void String(const Line& l) {
-    if (l.tokens.size() < 2 || l.tokens[1].kind != Token::Word)
-      Fail(l.number, "a string needs its id: string <id> \"text\"");
-    Rec idProbe(kStringHead);
+// Texts of the line: the quoted one, if any (at most one).
+std::optional<Bytes> Parser::QuotedText(const Line& l) {
+  std::optional<Bytes> text;
+  for (const Token& t : l.tokens) {
+    if (t.kind != Token::Quoted) continue;
+    if (text) Fail(l.number, "more than one text on the line");
     std::string error;
-    if (!ParseValue(*kStringHead.find("id"), l.tokens[1].text, idProbe, error)) Fail(l.number, error);
-    lpxtext::String s;
-    std::size_t textLen = 0;
-    if (std::optional<Bytes> text = QuotedText(l)) {
-      text->push_back(0);
-      textLen = text->size();
-      s.text = *text;
+    text = UnquoteText(t.text, charset_, error);
+    if (!text) Fail(l.number, error);
+  }
+  return text;
+}
+
+// Fields of the line; bare words other than the allowed ones are errors. The keyword
+// (token 0) is skipped, and so are the first `skip` tokens after it.
+std::vector<Token> Parser::FieldsOf(const Line& l, std::initializer_list<std::string_view> words,
+                            std::size_t skip) {
+  std::vector<Token> fields;
+  for (std::size_t i = 1 + skip; i < l.tokens.size(); ++i) {
+    const Token& t = l.tokens[i];
+    if (t.kind == Token::Field) {
+      for (const Token& f : fields)
+        if (f.text == t.text) Fail(l.number, "field '" + t.text + "' given twice");
+      fields.push_back(t);
+    } else if (t.kind == Token::Word) {
+      bool allowed = false;
+      for (std::string_view w : words) allowed |= w == t.text;
+      if (!allowed) Fail(l.number, "unexpected word '" + t.text + "'");
+    } else if (t.kind == Token::Open && i + 1 == l.tokens.size()) {
+      // an opening brace ends a line that has children
+    } else if (t.kind != Token::Quoted) {
+      Fail(l.number, "unexpected '" + t.text + "'");
     }
-    StringDefaults(s.head, idProbe.sget("id"), textLen);
-    Apply(l.number, FieldsOf(l, {}, 1), {&s.head}, "a string");
-    doc_.strings.push_back(std::move(s));
   }
+  return fields;
+}
 
-  void Finish() {
-    HeaderDefaults(doc_.header, doc_, version_, charset_);
-    Apply(headerLine_, headerFields_, {&doc_.header}, "the lpx line");
-    if (!doc_.strings.empty() && doc_.header.get("stringbytes") == 0)
-      Fail(headerLine_, "strings are given but stringbytes is 0, so the file would have none");
+// Applies fields to records: each field goes to the first record whose layout has it.
+void Parser::Apply(int line, const std::vector<Token>& fields, std::initializer_list<Rec*> recs,
+           std::string_view what) {
+  for (const Token& t : fields) {
+    const Field* f = nullptr;
+    Rec* target = nullptr;
+    for (Rec* r : recs)
+      if (!f && (f = r->layout->find(t.text))) target = r;
+    if (!f) Fail(line, "unknown field '" + t.text + "' for " + std::string(what));
+    std::string error;
+    if (!ParseValue(*f, t.value, *target, error)) Fail(line, error);
   }
+}
 
-  std::string_view text_, file_;
-  std::vector<Line> lines_;
-  std::size_t pos_ = 0;
-  Document doc_;
-  int version_ = 8, charset_ = 4;
-  std::vector<Token> headerFields_;
-  int headerLine_ = 1;
-  std::vector<PendingObject> objects_;
-};
+void Parser::Top() {
+  bool first = true;
+  while (!AtEnd()) {
+    const Line& l = lines_[pos_++];
+    std::string_view kw = Keyword(l);
+    if (kw == "lpx") {
+      if (!first) Fail(l.number, "the lpx line must come first");
+      Lpx(l);
+    } else if (kw == "menu") {
+      Menu(l);
+    } else if (kw == "dialog") {
+      Dialog(l);
+    } else if (kw == "window") {
+      Rec w(kWindowDesc);
+      Apply(l.number, FieldsOf(l), {&w}, "a window");
+      doc_.windows.push_back(w);
+    } else if (kw == "string") {
+      String(l);
+    } else if (kw == "trailer") {
+      if (!AppendHex(l.rest, doc_.trailer)) Fail(l.number, "trailer needs hex digits");
+    } else if (IsContinuation(kw)) {
+      Fail(l.number, "'" + std::string(kw) + "' must follow the line of its object");
+    } else {
+      Fail(l.number, "unknown statement '" + std::string(kw.empty() ? l.tokens[0].text : kw) + "'");
+    }
+    first = false;
+  }
+}
 
-}  // namespace
+void Parser::Lpx(const Line& l) {
+  headerFields_ = FieldsOf(l);
+  headerLine_ = l.number;
+  Rec probe(kFileHeader);
+  probe.set("version", 8);
+  probe.set("charset", 4);
+  for (const Token& t : headerFields_) {
+    if (t.text != "version" && t.text != "charset") continue;
+    std::string error;
+    if (!ParseValue(*kFileHeader.find(t.text), t.value, probe, error)) Fail(l.number, error);
+  }
+  version_ = probe.sget("version");
+  charset_ = probe.sget("charset");
+}
+
+void Parser::Menu(const Line& l) {
+  lpxtext::Menu m;
+  std::vector<Token> fields = FieldsOf(l);
+  int titles = 0;
+  if (EndsWithOpen(l) || (LoneOpenFollows() && ++pos_)) Entries(m, titles, l.number);
+  MenuHeaderDefaults(m.head, titles, static_cast<int>(m.entries.size()) - titles);
+  Apply(l.number, fields, {&m.head}, "a menu");
+  doc_.menus.push_back(std::move(m));
+}
+
+// Entries up to the closing brace; returns how many were added at any depth.
+int Parser::Entries(lpxtext::Menu& m, int& titles, int openLine) {
+  int added = 0;
+  while (true) {
+    if (AtEnd()) Fail(openLine, "missing '}' for the '{' of this line");
+    const Line& l = lines_[pos_++];
+    if (l.tokens[0].kind == Token::Close) {
+      if (l.tokens.size() > 1) Fail(l.number, "'}' must stand alone");
+      return added;
+    }
+    std::string_view kw = Keyword(l);
+    if (kw != "title" && kw != "entry") Fail(l.number, "expected title, entry or '}' in a menu");
+    EntryShape s;
+    s.title = kw == "title";
+    titles += s.title;
+    std::optional<Bytes> text = QuotedText(l);
+    std::vector<Token> fields = FieldsOf(l);
+    std::size_t index = m.entries.size();
+    m.entries.emplace_back();
+    ++added;
+    if (text) {
+      s.hasText = true;
+      s.textLen = text->size() + 1;
+      text->push_back(0);
+      m.entries[index].text = *text;
+    }
+    if (EndsWithOpen(l) || (LoneOpenFollows() && ++pos_)) {
+      s.braces = true;
+      s.nested = Entries(m, titles, l.number);
+      added += s.nested;
+    }
+    MenuEntry& e = m.entries[index];
+    EntryDefaults(e.rec, s);
+    Apply(l.number, fields, {&e.rec}, "a menu entry");
+    if (e.rec.get("len") < 2) e.text.clear();
+  }
+}
+
+void Parser::String(const Line& l) {
+  if (l.tokens.size() < 2 || l.tokens[1].kind != Token::Word)
+    Fail(l.number, "a string needs its id: string <id> \"text\"");
+  Rec idProbe(kStringHead);
+  std::string error;
+  if (!ParseValue(*kStringHead.find("id"), l.tokens[1].text, idProbe, error)) Fail(l.number, error);
+  lpxtext::String s;
+  std::size_t textLen = 0;
+  if (std::optional<Bytes> text = QuotedText(l)) {
+    text->push_back(0);
+    textLen = text->size();
+    s.text = *text;
+  }
+  StringDefaults(s.head, idProbe.sget("id"), textLen);
+  Apply(l.number, FieldsOf(l, {}, 1), {&s.head}, "a string");
+  doc_.strings.push_back(std::move(s));
+}
+
+void Parser::Finish() {
+  HeaderDefaults(doc_.header, doc_, version_, charset_);
+  Apply(headerLine_, headerFields_, {&doc_.header}, "the lpx line");
+  if (!doc_.strings.empty() && doc_.header.get("stringbytes") == 0)
+    Fail(headerLine_, "strings are given but stringbytes is 0, so the file would have none");
+}
+
+}  // namespace lpxtext::parse
+
+namespace lpxtext {
 
 ParseResult ParseText(std::string_view text, std::string_view file) {
-  return Parser(text, file).Run();
+  return parse::Parser(text, file).Run();
 }
 
 }  // namespace lpxtext

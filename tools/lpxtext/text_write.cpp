@@ -12,23 +12,6 @@
 namespace lpxtext {
 namespace {
 
-// Keywords of the object types; a type without one is written as "object type=N".
-struct TypeName {
-  std::string_view name;
-  int type;
-};
-constexpr TypeName kTypeNames[] = {
-    {"button", 1},   {"text", 2},      {"radio", 3},   {"check", 4},   {"edit", 5},
-    {"group", 6},    {"image", 7},     {"icon", 8},    {"listbox", 9}, {"combo", 10},
-    {"userdraw", 12}, {"line", 13},    {"frame", 14},  {"cicon", 15},  {"box", 100},
-};
-
-std::string_view KeywordOf(int type) {
-  for (const TypeName& t : kTypeNames)
-    if (t.type == type) return t.name;
-  return "object";
-}
-
 // Appends " name=value" for every field of `r` that differs from `defaults`.
 std::string Fields(const Rec& r, const Rec& defaults, std::string_view skip = {}) {
   std::string s;
@@ -217,10 +200,8 @@ class Writer {
   void WriteObject(const Dialog& t, std::size_t i, int depth, const std::string& treeFields) {
     const Object& o = t.objects[i];
     ObjectShape& s = shapes_[i];
-    std::string keyword = depth == 0 ? "dialog" : std::string(KeywordOf(o.type()));
-    s.type = depth == 0 ? 100 : 0;
-    for (const TypeName& tn : kTypeNames)
-      if (depth > 0 && tn.name == keyword) s.type = tn.type;
+    std::string keyword = depth == 0 ? "dialog" : std::string(KeywordOfType(o.type()));
+    s.type = depth == 0 ? 100 : TypeOfKeyword(keyword).value_or(0);
     std::string line = Indent(depth) + keyword;
     if (HasTextBlock(o) && o.text.rec.get("len") > 0) {
       s.hasText = true;

@@ -80,6 +80,7 @@ TEST(FileNames, CurrentPathJoinsTheDirectoryAndTheName) {
   }
   ASSERT_EQ(chdir("/"), 0);
   EXPECT_STREQ(L_Create_Akt_Path(buf.data(), "NAME"), "/NAME");
+  EXPECT_STREQ(L_Create_Akt_Path(buf.data(), "/srv/res/NAME.LPX"), "/srv/res/NAME.LPX");
   std::string deep = ::testing::TempDir() + "/" + std::string(100, 'a') + "/" + std::string(100, 'b');
   std::filesystem::create_directories(deep);
   ASSERT_EQ(chdir(deep.c_str()), 0);

@@ -120,7 +120,8 @@ int16_t L_Rc_Write_Close(std::FILE* stream);
 
 // buffer := the current directory, a '/' unless it already ends with one (the root), and the
 // name. buffer must hold 121 bytes plus the name; a current directory longer than 120
-// characters is left out (the name then stands relative to it). Returns buffer.
+// characters is left out (the name then stands relative to it), and so is any directory in
+// front of an absolute name. Returns buffer.
 char* L_Create_Akt_Path(char* buffer, const char* name);
 // Splits a name at its last '/' or '\': the directory before it (for a name directly under
 // the root: "/"), the file part after it without its extension, the extension after the last
