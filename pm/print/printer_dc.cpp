@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "gpi/printer_devices.h"
 #include "pm/printing.h"
 #include "print/job_properties.h"
 #include "print/printer_dc_state.h"
@@ -132,5 +133,15 @@ bool PrinterDrawTarget(HDC hdc, DrawTarget& target) {
   target.changed = nullptr;
   return true;
 }
+
+namespace {
+// Hands printer contexts to the graphics engine: DevOpenDC, DevCloseDC, DevQueryCaps and
+// presentation spaces on printer contexts reach this service through it.
+const bool kRegistered = [] {
+  RegisterPrinterDevices({IsPrinterDCRequest, OpenPrinterDC, IsPrinterDC, ClosePrinterDC,
+                          QueryPrinterCaps, PrinterDrawTarget});
+  return true;
+}();
+}  // namespace
 
 }  // namespace pm::detail
