@@ -1,6 +1,7 @@
 // Finding the presentation space and the top row for the drawing functions of a window.
 #include "graphics/draw_surface.h"
 
+#include "lpx/draw.h"
 #include "lpx/instance.h"
 #include "pm/win.h"
 
@@ -19,11 +20,14 @@ pm::HPS Li_begin_draw(int16_t window) {
   LpxInstance* inst = instanceOf(w);
   if (!w || !inst) return pm::NULLHANDLE;
   if (window == inst->screenWindow) {
+    Li_reset_settingsflags(window);
     g_obtained = pm::WinGetScreenPS(pm::HWND_DESKTOP);
     return g_obtained;
   }
   // While a toolkit window, a user-draw area or a print job paints, all drawing goes there.
   if (inst->paintPs) return inst->paintPs;
+  // A new space starts from its defaults, so every setting is sent again.
+  Li_reset_settingsflags(window);
   if (w->slotKind == LPX_SLOT_BITMAP) return Lpx_Connected_PS(window);
   g_obtained = pm::WinGetPS(w->client);
   return g_obtained;

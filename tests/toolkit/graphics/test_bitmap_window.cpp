@@ -1,8 +1,7 @@
 // Bitmaps drawn into toolkit windows on the headless screen, and windows connected to an
 // off-screen bitmap.
-#include "image_test_support.h"
+#include "window_test_support.h"
 #include "lpx/memory.h"
-#include "pm/testing.h"
 #include "pm/win.h"
 
 namespace imagetest {
@@ -10,54 +9,10 @@ namespace {
 
 using namespace pm;
 
-constexpr int kScreenW = 400, kScreenH = 300;
-// The test window: bottom-left corner (50, 40) on the screen, 120 x 80 pixels.
-constexpr int kWinX = 50, kWinY = 40, kWinW = 120, kWinH = 80;
 constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
 
-MRESULT plainProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  return WinDefWindowProc(hwnd, msg, mp1, mp2);
-}
-
-class BitmapWindow : public ImageTest {
+class BitmapWindow : public WindowTest {
  protected:
-  void SetUp() override {
-    ImageTest::SetUp();
-    record_.screenWidth = kScreenW;
-    record_.screenHeight = kScreenH;
-    record_.hab = session_.hab();
-    ASSERT_TRUE(WinRegisterClass(session_.hab(), "ImageTestWindow", plainProc, 0, 0));
-    window_ = openWindow(kWinX, kWinY, 0);
-    pm::testing::PumpUntilIdle();
-  }
-
-  // A toolkit window slot over a new pm window; `docked` rows at the top of the client area
-  // belong to a docked dialog, the work area lies below them.
-  int16_t openWindow(int x, int y, int docked) {
-    const HWND hwnd = WinCreateWindow(HWND_DESKTOP, "ImageTestWindow", "", WS_VISIBLE, x, y, kWinW, kWinH,
-                                      NULLHANDLE, HWND_TOP, 0, nullptr, nullptr);
-    EXPECT_NE(hwnd, NULLHANDLE);
-    const int16_t number = Li_new_window(instance_);
-    LpxWindow* w = L_get_wind_ptr(number);
-    w->frame = w->client = hwnd;
-    w->slotKind = LPX_SLOT_WINDOW;
-    w->clientX = static_cast<int16_t>(x);
-    w->clientY = static_cast<int16_t>(kScreenH - y - kWinH);
-    w->clientW = kWinW;
-    w->clientH = kWinH;
-    w->workX = w->clientX;
-    w->workY = static_cast<int16_t>(w->clientY + docked);
-    w->workW = kWinW;
-    w->workH = static_cast<int16_t>(kWinH - docked);
-    return number;
-  }
-
-  // The screen pixel at work-area position (x, y) of a window at (kWinX, kWinY) whose work
-  // area starts `docked` rows below the client top.
-  static uint32_t workPixel(int x, int y, int docked = 0) {
-    return pm::testing::ScreenPixel(kWinX + x, kWinY + kWinH - 1 - docked - y);
-  }
-
   // A 2 x 2 8-bit record: top row red, green; bottom row blue, white.
   c_bitmap square() {
     c_bitmap bm{};
@@ -83,8 +38,6 @@ class BitmapWindow : public ImageTest {
     return bm;
   }
 
-  pm::testing::Session session_{kScreenW, kScreenH};
-  int16_t window_ = -1;
 };
 
 TEST_F(BitmapWindow, DrawsAtWorkAreaCoordinates) {
