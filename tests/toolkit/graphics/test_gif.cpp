@@ -4,6 +4,7 @@
 
 #include "gif_builder.h"
 #include "lpx/colours.h"
+#include "lpx/memory.h"
 
 namespace imagetest {
 namespace {
@@ -257,6 +258,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"trailer_before_image", concat(headerOnly(), Bytes{0x3B}), 1, {}},
         RefusalCase{"illegal_block", concat(headerOnly(), Bytes{0x99}), 1, {"[0][Illegaler GIF-Block!][OK]"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Inputs the fuzzer found faults with; each must load or fail cleanly.
+TEST_F(GifLoading, FuzzerFindingsFailCleanly) {
+  // A first code after the clear that names the next free code, then that code again: the
+  // table entry points to itself.
+  EXPECT_EQ(Li_Load_GIF(instance_, &bm_, fixture("crash_lzw_self_link.gif").c_str()), 0);
+  EXPECT_EQ(L_Check_Memory(), 0);
+}
 
 TEST_F(GifLoading, MissingFile) {
   EXPECT_EQ(Li_Load_GIF(instance_, &bm_, (dir_ / "none.gif").c_str()), 0);
