@@ -9,39 +9,9 @@ using namespace pm;
 
 namespace {
 
-// A drawing on one window: its settings, presentation space and top row, for the duration of
-// one primitive.
-class Drawing {
- public:
-  explicit Drawing(int16_t window) : window_(window), settings_(L_get_setting_field(window)) {
-    if (!settings_) return;
-    hps_ = Li_begin_draw(window);
-    top_ = Li_top_row(window);
-    if (LpxWindow* w = L_get_wind_ptr(window)) instance_ = w->instance;
-  }
-  ~Drawing() {
-    if (hps_) Li_end_draw(window_);
-  }
-  Drawing(const Drawing&) = delete;
-  Drawing& operator=(const Drawing&) = delete;
-
-  bool ok() const { return hps_ != NULLHANDLE; }
-  HPS hps() const { return hps_; }
-  LpxSettings* settings() const { return settings_; }
-  int16_t instance() const { return instance_; }
-  POINTL at(int32_t x, int32_t y) const { return POINTL{x, top_ - y}; }
-
- private:
-  int16_t window_;
-  LpxSettings* settings_;
-  HPS hps_ = NULLHANDLE;
-  int32_t top_ = 0;
-  int16_t instance_ = 0;
-};
-
 // A filled box or ellipse (rounding 0: a box) over the rectangle's pixels.
 void filled(int16_t window, const LpxRect* r, bool ellipse) {
-  Drawing d(window);
+  LpxDrawing d(window);
   if (!d.ok() || !r) return;
   LpxSettings* s = d.settings();
   if (s->fillPerimeter) Lpx_Apply_Line(d.hps(), d.instance(), s);
@@ -59,7 +29,7 @@ void filled(int16_t window, const LpxRect* r, bool ellipse) {
 extern "C" {
 
 void L_Line(int16_t window, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  Drawing d(window);
+  LpxDrawing d(window);
   if (!d.ok()) return;
   Lpx_Apply_Line(d.hps(), d.instance(), d.settings());
   const POINTL from = d.at(x1, y1);
@@ -69,7 +39,7 @@ void L_Line(int16_t window, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 }
 
 void L_Rectangle(int16_t window, const LpxRect* r) {
-  Drawing d(window);
+  LpxDrawing d(window);
   if (!d.ok() || !r) return;
   Lpx_Apply_Line(d.hps(), d.instance(), d.settings());
   const POINTL from = d.at(r->x1, r->y1);

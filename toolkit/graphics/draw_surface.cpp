@@ -1,6 +1,8 @@
 // Finding the presentation space and the top row for the drawing functions of a window.
 #include "graphics/draw_surface.h"
 
+#include "graphics/draw_text.h"
+
 #include "lpx/draw.h"
 #include "lpx/instance.h"
 #include "pm/win.h"
@@ -38,7 +40,10 @@ void Li_end_draw(int16_t window) {
   LpxInstance* inst = instanceOf(w);
   if (!w || !inst) return;
   if (inst->paintPs || window == inst->printWindow || w->slotKind == LPX_SLOT_BITMAP) return;
-  if (g_obtained) pm::WinReleasePS(g_obtained);
+  if (g_obtained) {
+    Lpx_Release_Font(g_obtained);
+    pm::WinReleasePS(g_obtained);
+  }
   g_obtained = pm::NULLHANDLE;
 }
 
@@ -50,4 +55,15 @@ int32_t Li_top_row(int16_t window) {
   if (window == inst->printWindow) return inst->pageHeight - 1;
   if (w->slotKind == LPX_SLOT_BITMAP) return Lpx_Connected_Height(window) - 1;
   return w->clientY + w->clientH - w->workY - 1;
+}
+
+LpxDrawing::LpxDrawing(int16_t window) : window_(window), settings_(L_get_setting_field(window)) {
+  if (!settings_) return;
+  hps_ = Li_begin_draw(window);
+  top_ = Li_top_row(window);
+  if (LpxWindow* w = L_get_wind_ptr(window)) instance_ = w->instance;
+}
+
+LpxDrawing::~LpxDrawing() {
+  if (hps_) Li_end_draw(window_);
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "lpx/helpers.h"
+#include "pm/types.h"
 
 constexpr int LPX_FACE_NAME_SIZE = 32;
 
@@ -91,5 +92,26 @@ void L_Rectangle(int16_t window, const LpxRect* rect);
 void L_Rect(int16_t window, const LpxRect* rect);
 // The ellipse inscribed in the rectangle, filled (and outlined) as L_Rect.
 void L_Ellipse(int16_t window, const LpxRect* rect);
+
+// Text in the text settings at (x, y), placed by the alignment (horizontal: x is the left end,
+// the middle or the right end; vertical: y is the baseline, the top or the bottom).
+void L_Text(int16_t window, int16_t x, int16_t y, const char* text);
+// Text that may hold tabs: tab stops lie at multiples of the width of eight spaces, counted
+// from the work area's left edge; a piece ending on a stop continues at the next one.
+void L_Format_Text(int16_t window, int16_t x, int16_t y, const char* text);
+// The text centred horizontally and vertically in the rectangle, in the text colour. The
+// fourth argument is not used.
+void L_Text_Rect(int16_t window, const LpxRect* rect, const char* text, int16_t unused);
+// The width (advance of the whole text) and height (the font's line height) of the text in
+// the text settings.
+void L_Get_Text_Size(int16_t window, const char* text, int16_t* width, int16_t* height);
+// Moves the pixels of the rectangle (the ones L_Rect fills) by dx to the right and dy up
+// inside the window's client window; with update set the uncovered part is invalidated and
+// repainted at once. Window -1 does nothing.
+void L_Scroll_Rect(int16_t window, const LpxRect* rect, int16_t dx, int16_t dy, int16_t update);
+
+// Fills the bitmap font catalogue (five faces, six sizes) from the display's fonts; start-up
+// calls it once with a screen presentation space. 1, or 0 without memory for the font list.
+int16_t EzfQueryFonts(pm::HPS hps);
 
 }  // extern "C"
