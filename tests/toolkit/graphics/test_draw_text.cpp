@@ -184,6 +184,53 @@ TEST_F(DrawText, TextRectCentres) {
   EXPECT_NEAR((b.y1 + b.y2) / 2.0, 30, 4);
 }
 
+TEST_F(DrawText, FaceNamesChooseTheFont) {
+  L_Text_Settings(window_, "Courier", 1, 12, 0, 0, 0, 1);
+  EXPECT_EQ(size("iiii").first, size("WWWW").first);  // monospaced
+  L_Text_Settings(window_, "Helv", 1, 12, 0, 0, 0, 1);
+  EXPECT_LT(size("iiii").first, size("WWWW").first);
+  // "System" at another height than 10 becomes "Helv".
+  L_Text_Settings(window_, "System", 1, 14, 0, 0, 0, 1);
+  const auto system14 = size("Sample text");
+  L_Text_Settings(window_, "Helv", 1, 14, 0, 0, 0, 1);
+  EXPECT_EQ(size("Sample text"), system14);
+}
+
+TEST_F(DrawText, EffectsBoldAndUnderscore) {
+  helv(14);
+  L_Text(window_, 5, 5, "Bold");
+  int plainInk = 0;
+  for (int y = 0; y < 35; ++y) {
+    for (int x = 0; x < kWinW; ++x) plainInk += workPixel(x, y) != kWhite;
+  }
+  clear();
+  L_Text_Settings(window_, "Helv", 1, 14, 0, 0x01, 0, 1);  // bold
+  L_Text(window_, 5, 5, "Bold");
+  int boldInk = 0;
+  for (int y = 0; y < 35; ++y) {
+    for (int x = 0; x < kWinW; ++x) boldInk += workPixel(x, y) != kWhite;
+  }
+  EXPECT_GT(boldInk, plainInk * 11 / 10);
+  clear();
+  L_Text_Settings(window_, "Helv", 1, 14, 0, 0x08, 0, 1);  // underscore
+  L_Text(window_, 5, 5, "ooo");
+  const Box underlined = ink(0, 0, kWinW, 35);
+  clear();
+  helv(14);
+  L_Text(window_, 5, 5, "ooo");
+  const Box letters = ink(0, 0, kWinW, 35);
+  EXPECT_GT(underlined.y2, letters.y2);  // a line below the letters
+}
+
+TEST_F(DrawText, FontCatalogueOfTheDisplay) {
+  const pm::HPS screen = pm::WinGetScreenPS(pm::HWND_DESKTOP);
+  EXPECT_EQ(EzfQueryFonts(screen), 1);
+  pm::WinReleasePS(screen);
+  // The display has scalable fonts only: text is still drawn, by name.
+  helv(12);
+  EXPECT_GT(size("x").first, 0);
+}
+
 TEST_F(DrawText, ScrollRectMovesThePixels) {
   L_Line_Settings(window_, 2, 0, 0, 0, 0);
   L_Line(window_, 10, 10, 10, 10);
