@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "core/memory_pool.h"
 #include "lpx/instance.h"
@@ -17,10 +17,11 @@ namespace {
 const char kOutOfMemory[] = "Speicherplatzproblem! Aktion abgebrochen!";
 const char kBadPointer[] = "[3][ | Realloc: Ungueltiger Pointer][Ok]";
 
-// Live large blocks. A pointer is taken as a large block only when it is one of these, so a
-// foreign pointer is never read before or handed to the system's free.
-std::unordered_set<const void*>& largeBlocks() {
-  static std::unordered_set<const void*> blocks;
+// Live large blocks with their sizes. A pointer is taken as a large block only when it is
+// one of these, so a foreign pointer is never read before or handed to the system's free,
+// and a damaged size word cannot make a copy run past the allocation.
+std::unordered_map<const void*, int32_t>& largeBlocks() {
+  static std::unordered_map<const void*, int32_t> blocks;
   return blocks;
 }
 
@@ -30,7 +31,7 @@ unsigned char* allocateLarge(int32_t size) {
   unsigned char* data = base + kLargeOffset;
   std::memcpy(data - kLargeHeaderSize, &size, sizeof size);
   storeTag(data - 2, kTagLarge);
-  largeBlocks().insert(data);
+  largeBlocks().emplace(data, size);
   return data;
 }
 
@@ -38,10 +39,11 @@ bool isLargeBlock(const unsigned char* q) {
   return largeBlocks().count(q) != 0 && loadTag(q - 2) == kTagLarge;
 }
 
+// The size recorded before the data, but never more than was allocated.
 int32_t largeSize(const unsigned char* q) {
   int32_t size;
   std::memcpy(&size, q - kLargeHeaderSize, sizeof size);
-  return size;
+  return std::clamp(size, 0, largeBlocks().at(q));
 }
 
 void freeLarge(unsigned char* q) {
@@ -80,8 +82,8 @@ void* Li_Calloc(int16_t instance, int32_t size) {
   unsigned char* data = nullptr;
   if (size > kMaxPoolRequest) {
     data = allocateLarge(size);
-  } else if (unsigned char* pool = poolForRequest(size)) {
-    if (checkPool(instance, pool) == 0) data = placeBlock(instance, pool, size);
+  } else if (Pool* pool = poolForRequest(size)) {
+    if (checkPool(instance, *pool) == 0) data = placeBlock(instance, *pool, size);
     if (data != nullptr) std::memset(data, 0, static_cast<size_t>(size));
   }
   if (data == nullptr) Li_Sys_Message(instance, kOutOfMemory);
@@ -93,16 +95,21 @@ void* L_Calloc(int32_t size) { return Li_Calloc(Li_get_current_instance(), size)
 void Li_Free(int16_t instance, void* block) {
   auto* q = static_cast<unsigned char*>(block);
   if (q == nullptr) return;
-  if (unsigned char* pool = poolContaining(q)) {
-    if (poolTag(pool, q) != kTagPool) return;
-    int32_t p = blockOffset(pool, q);
-    if (checkPool(instance, pool) != 0 || !blockIsLinked(pool, p)) return;
-    int32_t count = load16(pool + kPoolCountAt) - 1;
-    store16(pool + kPoolCountAt, count);
-    if (count <= 0) {
+  if (Pool* pool = findPool(q)) {
+    unsigned char* base = pool->base;
+    if (poolTag(base, q) != kTagPool) return;
+    int32_t p = blockOffset(base, q);
+    int32_t index = blockIndex(*pool, p);
+    if (checkPool(instance, *pool) != 0 || index < 0) return;
+    int32_t count = load16(base + kPoolCountAt) - 1;
+    store16(base + kPoolCountAt, count);
+    // A pool goes back to the system only when this was really its last block: a damaged
+    // count must not return memory that other blocks still live in.
+    bool lastBlock = pool->offsets.size() == 2;  // this block and the closing entry
+    if (count <= 0 && lastBlock) {
       releasePool(instance, pool);
     } else {
-      unlinkBlock(pool, p);
+      unlinkBlock(*pool, index);
     }
     return;
   }
@@ -114,18 +121,20 @@ void L_Free(void* block) { Li_Free(Li_get_current_instance(), block); }
 void* Li_Realloc(int16_t instance, void* block, int32_t size) {
   auto* q = static_cast<unsigned char*>(block);
   if (q == nullptr) return Li_Calloc(instance, size);
-  if (unsigned char* pool = poolContaining(q)) {
-    int32_t p = blockOffset(pool, q);
-    if (poolTag(pool, q) != kTagPool || !blockIsLinked(pool, p)) {
+  if (Pool* pool = findPool(q)) {
+    unsigned char* base = pool->base;
+    int32_t p = blockOffset(base, q);
+    int32_t index = blockIndex(*pool, p);
+    if (poolTag(base, q) != kTagPool || index < 0) {
       Li_Message(instance, 1, kBadPointer);
       return nullptr;
     }
     // A negative size would corrupt the chain in place; it is refused like a failed move.
     if (size < 0) return nullptr;
-    if (checkPool(instance, pool) == 0 && resizeInPlace(pool, p, size)) return q;
+    if (checkPool(instance, *pool) == 0 && resizeInPlace(*pool, index, size)) return q;
     // A damaged header must not make the copy run past the pool.
     int32_t oldSize = std::clamp<int32_t>(load16(q - kBlockHeaderSize + kBlockSizeAt), 0,
-                                          static_cast<int32_t>(pool + kPoolSize - q));
+                                          static_cast<int32_t>(base + kPoolSize - q));
     return moveBlock(instance, q, oldSize, size);
   }
   if (!isLargeBlock(q)) {
@@ -143,7 +152,7 @@ int16_t Li_Check_Memory(int16_t instance) {
   if (g_checking == 0) return 0;
   int16_t result = 0;
   for (unsigned char* pool = firstPool(); pool != nullptr; pool = nextPool(pool)) {
-    result = checkPool(instance, pool);
+    result = checkPool(instance, *poolAt(pool));
   }
   return result;
 }

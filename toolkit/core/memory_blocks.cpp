@@ -1,5 +1,12 @@
 // Blocks inside one pool: the pool check, best-fit placement, release and in-place resize.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "core/memory_pool.h"
 #include "lpx/messages.h"
@@ -23,46 +30,10 @@ int32_t nextAt(const unsigned char* pool, int32_t p) { return load16(pool + p + 
 // A block header at p lies wholly inside the pool and can be read.
 bool readable(int32_t p) { return p >= 0 && p <= kPoolSize - kBlockHeaderSize; }
 
-// Offset just past the data of the block at p: where a following block header may start.
-int32_t footprintEnd(const unsigned char* pool, int32_t p) {
-  return p + kBlockHeaderSize + roundedSize(sizeAt(pool, p));
-}
-
-// One free gap: where a new block header would go, how many data bytes it can hold and the
-// blocks around it (-1 at the pool's start or end).
-struct Gap {
-  int32_t start;
-  int32_t capacity;
-  int32_t before;
-  int32_t after;
-};
-
-// Calls visit(gap) for every gap in order of offset: before the first block, between
-// neighbours, after the last block. Stops and returns false where the chain is not a
-// well-formed ascending sequence of aligned blocks (only possible while checking is off).
-template <class Visit>
-bool forEachGap(const unsigned char* pool, Visit visit) {
-  int32_t end = kPoolHeaderSize;
-  int32_t before = -1;
-  int32_t p = firstOffset(pool);
-  for (int steps = 0; p != -1; ++steps) {
-    if (p < end || p % 8 != 0 || !readable(p) || sizeAt(pool, p) < 0 || steps >= kWalkGuard) {
-      return false;
-    }
-    visit(Gap{end, p - end - kBlockHeaderSize, before, p});
-    end = footprintEnd(pool, p);
-    before = p;
-    p = nextAt(pool, p);
-  }
-  visit(Gap{end, kPoolSize - end - kBlockHeaderSize, before, -1});
-  return true;
-}
-
-int32_t largestGap(const unsigned char* pool) {
+// The largest gap of the pool, never below 0.
+int32_t largestGap(const Pool& pool) {
   int32_t largest = 0;
-  forEachGap(pool, [&](const Gap& g) {
-    if (g.capacity > largest) largest = g.capacity;
-  });
+  for (int16_t capacity : pool.capacities) largest = std::max<int32_t>(largest, capacity);
   return largest;
 }
 
@@ -88,6 +59,28 @@ int16_t blockError(const unsigned char* pool, int32_t p) {
   return error;
 }
 
+// True when none of the conditions of blockError holds: the quick test the check runs on
+// every block, leaving the exact error number to blockError.
+inline bool blockSound(const unsigned char* pool, int32_t p) {
+  if (p < kPoolHeaderSize || !readable(p)) return false;
+  int32_t size = sizeAt(pool, p);
+  int32_t pv = previousAt(pool, p);
+  int32_t nx = nextAt(pool, p);
+  bool sound = loadTag(pool + p + kBlockTagAt) == kTagPool &&
+               p + size + kBlockHeaderSize <= kPoolSize;
+  if (nx != -1) sound = sound && readable(nx) && p < nx && previousAt(pool, nx) == p;
+  if (pv != -1) {
+    sound = sound && readable(pv) && nextAt(pool, pv) == p &&
+            p - pv >= sizeAt(pool, pv) + kBlockHeaderSize;
+  }
+  return sound;
+}
+
+// The error number of the block at p, 0 when it is sound.
+int16_t errorAt(const unsigned char* pool, int32_t p) {
+  return blockSound(pool, p) ? 0 : blockError(pool, p);
+}
+
 void reportBlockError(int16_t instance, const unsigned char* pool, int32_t p, int16_t error) {
   // Up to 10 bytes of the block's data as text, never reading past the pool.
   char content[11] = {};
@@ -105,18 +98,83 @@ void reportBlockError(int16_t instance, const unsigned char* pool, int32_t p, in
   Li_Sys_Message(instance, message);
 }
 
+// Best fit over the gap capacities: the index of the smallest capacity that holds size,
+// the lowest index among equals, or -1; *capacity receives it. Eight capacities at a time
+// where the machine has SSE2: a minimum first, then the first lane that equals it.
+int32_t bestFit(const int16_t* capacities, int32_t count, int32_t size, int32_t* capacity) {
+  constexpr int32_t kNone = INT16_MAX;  // no gap of a 16 KB pool reaches it
+  int32_t best = kNone;
+  int32_t i = 0;
+#ifdef __SSE2__
+  const __m128i tooSmallLimit = _mm_set1_epi16(static_cast<int16_t>(size));
+  const __m128i none = _mm_set1_epi16(INT16_MAX);
+  __m128i minimum = none;
+  for (; i + 8 <= count; i += 8) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(capacities + i));
+    __m128i tooSmall = _mm_cmpgt_epi16(tooSmallLimit, v);
+    minimum = _mm_min_epi16(minimum, _mm_or_si128(_mm_and_si128(tooSmall, none),
+                                                  _mm_andnot_si128(tooSmall, v)));
+  }
+  alignas(16) int16_t lanes[8];
+  _mm_store_si128(reinterpret_cast<__m128i*>(lanes), minimum);
+  for (int16_t lane : lanes) best = std::min<int32_t>(best, lane);
+#endif
+  for (; i < count; ++i) {
+    if (capacities[i] >= size) best = std::min<int32_t>(best, capacities[i]);
+  }
+  if (best == kNone) return -1;
+  *capacity = best;
+  int32_t at = 0;
+#ifdef __SSE2__
+  const __m128i wanted = _mm_set1_epi16(static_cast<int16_t>(best));
+  for (; at + 8 <= count; at += 8) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(capacities + at));
+    int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(v, wanted));
+    if (mask != 0) return at + __builtin_ctz(static_cast<unsigned>(mask)) / 2;
+  }
+#endif
+  while (capacities[at] != best) ++at;
+  return at;
+}
+
 }  // namespace
 
-int16_t checkPool(int16_t instance, unsigned char* pool) {
+int16_t checkPool(int16_t instance, const Pool& index) {
   if (g_checking == 0) return 0;
+  const unsigned char* pool = index.base;
+  // The walk follows the chain as the pool stores it. While the chain agrees with the pool's
+  // block index, the next block is taken from the index, so the loads of successive block
+  // headers do not wait for each other; at the first disagreement the walk goes on by the
+  // chain alone. Either way the same blocks are checked in the same order.
+  const std::vector<int16_t>& offsets = index.offsets;
+  const size_t blocks = offsets.size() - 1;  // without the closing entry
   int32_t p = firstOffset(pool);
-  for (int visited = 0; p != -1; ++visited) {
+  int visited = 0;
+  if (blocks > 0 && p == offsets[0]) {
+    for (size_t i = 0; i < blocks; ++i, ++visited) {
+      p = offsets[i];
+      int16_t error = errorAt(pool, p);
+      if (error != 0) {
+        reportBlockError(instance, pool, p, error);
+        return error;
+      }
+      int32_t next = nextAt(pool, p);
+      int32_t expected = i + 1 < blocks ? offsets[i + 1] : -1;
+      if (next != expected) {
+        p = next;
+        ++visited;
+        break;
+      }
+      p = next;
+    }
+  }
+  for (; p != -1; ++visited) {
     if (visited + 1 >= kWalkGuard) {
       // Condition 5 already stops every chain that turns back, so this is a last line only.
       Li_Sys_Message(instance, "Big Error!");
       return 5;
     }
-    int16_t error = blockError(pool, p);
+    int16_t error = errorAt(pool, p);
     if (error != 0) {
       reportBlockError(instance, pool, p, error);
       return error;
@@ -126,79 +184,93 @@ int16_t checkPool(int16_t instance, unsigned char* pool) {
   return 0;
 }
 
-unsigned char* placeBlock(int16_t instance, unsigned char* pool, int32_t size) {
-  Gap best{0, -1, -1, -1};
-  // The two largest gaps, to know the pool's largest gap after the chosen one is split.
-  Gap largest{0, -1, -1, -1};
-  int32_t secondLargest = 0;
-  bool wellFormed = forEachGap(pool, [&](const Gap& g) {
-    if (g.capacity >= size && (best.capacity < 0 || g.capacity < best.capacity)) best = g;
-    if (g.capacity > largest.capacity) {
-      secondLargest = largest.capacity < 0 ? 0 : largest.capacity;
-      largest = g;
-    } else if (g.capacity > secondLargest) {
-      secondLargest = g.capacity;
-    }
-  });
-  if (!wellFormed || best.capacity < 0) {
+unsigned char* placeBlock(int16_t instance, Pool& pool, int32_t size) {
+  // The manager's hot path: the best gap of the pool (see bestFit).
+  int32_t best = 0;
+  const int32_t found = bestFit(pool.capacities.data(),
+                                static_cast<int32_t>(pool.capacities.size()), size, &best);
+  if (found < 0) {
     Li_Sys_Message(instance, "Calloc:  Fehler 1");
     return nullptr;
   }
-  int32_t p = best.start;
-  store16(pool + p + kBlockSizeAt, size);
-  store16(pool + p + kBlockPreviousAt, best.before);
-  store16(pool + p + kBlockNextAt, best.after);
-  storeTag(pool + p + kBlockTagAt, kTagPool);
-  if (best.before == -1) {
-    store16(pool + kPoolFirstAt, p);
-  } else {
-    store16(pool + best.before + kBlockNextAt, p);
-  }
-  if (best.after != -1) store16(pool + best.after + kBlockPreviousAt, p);
+  const auto at = static_cast<size_t>(found);
 
-  int32_t remainder = best.capacity - roundedSize(size) - kBlockHeaderSize;
-  int32_t others = best.start == largest.start ? secondLargest : largest.capacity;
-  int32_t newLargest = remainder > others ? remainder : others;
-  store16(pool + kPoolLargestAt, newLargest < 0 ? 0 : newLargest);
-  store16(pool + kPoolCountAt, load16(pool + kPoolCountAt) + 1);
-  return pool + p + kBlockHeaderSize;
+  unsigned char* base = pool.base;
+  const int32_t following = pool.offsets[at];
+  const int32_t p = following - best - kBlockHeaderSize;  // the start of the gap
+  const int32_t before = at > 0 ? pool.offsets[at - 1] : -1;
+  const int32_t after = following < kPoolSize ? following : -1;
+  store16(base + p + kBlockSizeAt, size);
+  store16(base + p + kBlockPreviousAt, before);
+  store16(base + p + kBlockNextAt, after);
+  storeTag(base + p + kBlockTagAt, kTagPool);
+  if (before == -1) {
+    store16(base + kPoolFirstAt, p);
+  } else {
+    store16(base + before + kBlockNextAt, p);
+  }
+  if (after != -1) store16(base + after + kBlockPreviousAt, p);
+  pool.capacities[at] = static_cast<int16_t>(best - kBlockHeaderSize - roundedSize(size));
+  auto index = static_cast<std::ptrdiff_t>(at);
+  pool.offsets.insert(pool.offsets.begin() + index, static_cast<int16_t>(p));
+  pool.capacities.insert(pool.capacities.begin() + index, -kBlockHeaderSize);
+
+  // Only splitting the largest gap can change the largest.
+  if (best >= load16(base + kPoolLargestAt)) store16(base + kPoolLargestAt, largestGap(pool));
+  store16(base + kPoolCountAt, load16(base + kPoolCountAt) + 1);
+  return base + p + kBlockHeaderSize;
 }
 
-bool blockIsLinked(const unsigned char* pool, int32_t p) {
-  if (p < kPoolHeaderSize || p % 8 != 0 || !readable(p)) return false;
-  int32_t pv = previousAt(pool, p);
-  int32_t nx = nextAt(pool, p);
-  bool backOk = pv == -1 ? firstOffset(pool) == p : readable(pv) && nextAt(pool, pv) == p;
-  bool forwardOk = nx == -1 || (readable(nx) && previousAt(pool, nx) == p);
-  return backOk && forwardOk;
+int32_t blockIndex(const Pool& pool, int32_t p) {
+  // A binary search without branches on the data (release and resize run it every time):
+  // the first entry at or above p. The closing entry at 16384 bounds it and is no block.
+  const int16_t* first = pool.offsets.data();
+  const int16_t* at = first;
+  size_t n = pool.offsets.size();
+  while (n > 1) {
+    size_t half = n / 2;
+    at = at[half - 1] < p ? at + half : at;
+    n -= half;
+  }
+  return *at == p && p < kPoolSize ? static_cast<int32_t>(at - first) : -1;
 }
 
-void unlinkBlock(unsigned char* pool, int32_t p) {
-  int32_t pv = previousAt(pool, p);
-  int32_t nx = nextAt(pool, p);
-  storeTag(pool + p + kBlockTagAt, kTagFree);
-  if (firstOffset(pool) == p) {
-    store16(pool + kPoolFirstAt, nx);
+void unlinkBlock(Pool& pool, int32_t index) {
+  unsigned char* base = pool.base;
+  auto i = static_cast<size_t>(index);
+  const int32_t p = pool.offsets[i];
+  const int32_t following = pool.offsets[i + 1];
+  const int32_t pv = i > 0 ? pool.offsets[i - 1] : -1;
+  const int32_t nx = following < kPoolSize ? following : -1;
+  storeTag(base + p + kBlockTagAt, kTagFree);
+  if (pv == -1) {
+    store16(base + kPoolFirstAt, nx);
   } else {
-    store16(pool + pv + kBlockNextAt, nx);
+    store16(base + pv + kBlockNextAt, nx);
   }
-  if (nx != -1) store16(pool + nx + kBlockPreviousAt, pv);
+  if (nx != -1) store16(base + nx + kBlockPreviousAt, pv);
   // The freed space joins the gaps on both sides; no other gap changes.
-  int32_t start = pv == -1 ? kPoolHeaderSize : footprintEnd(pool, pv);
-  int32_t end = nx == -1 ? kPoolSize : nx;
-  raiseLargestGap(pool, end - start - kBlockHeaderSize);
+  int32_t merged = following - p + pool.capacities[i];
+  pool.capacities[i + 1] = static_cast<int16_t>(merged);
+  raiseLargestGap(base, merged);
+  pool.offsets.erase(pool.offsets.begin() + index);
+  pool.capacities.erase(pool.capacities.begin() + index);
 }
 
-bool resizeInPlace(unsigned char* pool, int32_t p, int32_t size) {
-  int32_t nx = nextAt(pool, p);
-  int32_t end = nx == -1 ? kPoolSize : nx;
-  if (size >= end - p - 16) return false;
-  int32_t old = sizeAt(pool, p);
-  store16(pool + p + kBlockSizeAt, size);
+bool resizeInPlace(Pool& pool, int32_t index, int32_t size) {
+  unsigned char* base = pool.base;
+  auto i = static_cast<size_t>(index);
+  const int32_t p = pool.offsets[i];
+  const int32_t following = pool.offsets[i + 1];
+  if (size >= following - p - 16) return false;
+  int32_t old = sizeAt(base, p);
+  store16(base + p + kBlockSizeAt, size);
+  int32_t after = following - p - kBlockHeaderSize - roundedSize(size) - kBlockHeaderSize;
+  pool.capacities[i + 1] = static_cast<int16_t>(after);
   if (size <= old) {
-    raiseLargestGap(pool, end - footprintEnd(pool, p) - kBlockHeaderSize);
+    raiseLargestGap(base, after);
   } else {
-    store16(pool + kPoolLargestAt, largestGap(pool));
+    store16(base + kPoolLargestAt, largestGap(pool));
   }
   return true;
 }

@@ -2,6 +2,7 @@
 // finding the pool of a pointer and returning empty pools.
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "core/memory_pool.h"
@@ -14,25 +15,36 @@ unsigned char* g_head = nullptr;
 unsigned char* g_tail = nullptr;
 // Every live pool by address, so that finding the pool of a pointer is a binary search
 // instead of a walk along the chain, and so that a damaged chain link is never followed.
-std::vector<unsigned char*> g_pools;
+// g_bases[i] is g_pools[i]->base, kept beside it so the search reads one contiguous array.
+std::vector<std::unique_ptr<Pool>> g_pools;
+std::vector<unsigned char*> g_bases;
+// The same pools in chain order (the order they were created in), so that choosing a pool
+// reads the largest gaps without following the links stored in the pools.
+std::vector<Pool*> g_chain;
 
-bool isPool(const unsigned char* p) {
-  return std::binary_search(g_pools.begin(), g_pools.end(), p);
+// Index of the last pool starting at or below `at`, or -1.
+std::ptrdiff_t lastPoolAtOrBelow(const unsigned char* at) {
+  return std::upper_bound(g_bases.begin(), g_bases.end(), at) - g_bases.begin() - 1;
 }
 
-unsigned char* createPool() {
-  auto* pool = static_cast<unsigned char*>(std::calloc(1, kPoolSize));
-  if (pool == nullptr) return nullptr;
-  g_pools.insert(std::upper_bound(g_pools.begin(), g_pools.end(), pool), pool);
-  store16(pool + kPoolCountAt, 0);
-  store16(pool + kPoolLargestAt, kEmptyPoolGap);
-  store16(pool + kPoolFirstAt, -1);
-  storePtr(pool + kPoolPreviousAt, g_tail);
-  storePtr(pool + kPoolNextAt, nullptr);
-  if (g_tail != nullptr) storePtr(g_tail + kPoolNextAt, pool);
-  if (g_head == nullptr) g_head = pool;
-  g_tail = pool;
-  return pool;
+Pool* createPool() {
+  auto* base = static_cast<unsigned char*>(std::calloc(1, kPoolSize));
+  if (base == nullptr) return nullptr;
+  store16(base + kPoolCountAt, 0);
+  store16(base + kPoolLargestAt, kEmptyPoolGap);
+  store16(base + kPoolFirstAt, -1);
+  storePtr(base + kPoolPreviousAt, g_tail);
+  storePtr(base + kPoolNextAt, nullptr);
+  if (g_tail != nullptr) storePtr(g_tail + kPoolNextAt, base);
+  if (g_head == nullptr) g_head = base;
+  g_tail = base;
+  auto pool = std::make_unique<Pool>(Pool{base, {kPoolSize}, {kEmptyPoolGap}});
+  Pool* created = pool.get();
+  std::ptrdiff_t at = lastPoolAtOrBelow(base) + 1;
+  g_bases.insert(g_bases.begin() + at, base);
+  g_pools.insert(g_pools.begin() + at, std::move(pool));
+  g_chain.push_back(created);
+  return created;
 }
 
 // The pool whose next link is `pool`, walking only through live pools; null for the head
@@ -40,9 +52,8 @@ unsigned char* createPool() {
 unsigned char* predecessorOf(const unsigned char* pool) {
   unsigned char* p = g_head;
   for (size_t steps = 0; p != nullptr && steps < g_pools.size(); ++steps) {
-    unsigned char* next = loadPtr(p + kPoolNextAt);
+    unsigned char* next = nextPool(p);
     if (next == pool) return p;
-    if (!isPool(next)) return nullptr;
     p = next;
   }
   return nullptr;
@@ -50,11 +61,17 @@ unsigned char* predecessorOf(const unsigned char* pool) {
 
 }  // namespace
 
+Pool* poolAt(const unsigned char* base) {
+  std::ptrdiff_t i = lastPoolAtOrBelow(base);
+  return i >= 0 && g_bases[static_cast<size_t>(i)] == base ? g_pools[static_cast<size_t>(i)].get()
+                                                           : nullptr;
+}
+
 unsigned char* firstPool() { return g_head; }
 
 unsigned char* nextPool(const unsigned char* pool) {
   unsigned char* next = loadPtr(pool + kPoolNextAt);
-  return isPool(next) ? next : nullptr;
+  return poolAt(next) != nullptr ? next : nullptr;
 }
 
 int poolCount() {
@@ -63,41 +80,49 @@ int poolCount() {
   return n;
 }
 
-unsigned char* poolForRequest(int32_t size) {
-  for (unsigned char* p = g_head; p != nullptr; p = nextPool(p)) {
-    if (load16(p + kPoolLargestAt) >= size) return p;
+Pool* poolForRequest(int32_t size) {
+  for (Pool* pool : g_chain) {
+    if (load16(pool->base + kPoolLargestAt) >= size) return pool;
   }
   return createPool();
 }
 
-unsigned char* poolContaining(const void* q) {
+Pool* findPool(const void* q) {
   auto* at = static_cast<const unsigned char*>(q);
-  // The last pool starting at or below q.
-  auto it = std::upper_bound(g_pools.begin(), g_pools.end(), at);
-  if (it == g_pools.begin()) return nullptr;
-  unsigned char* pool = *(it - 1);
-  return at > pool && at < pool + kPoolSize ? pool : nullptr;
+  std::ptrdiff_t i = lastPoolAtOrBelow(at);
+  if (i < 0) return nullptr;
+  unsigned char* base = g_bases[static_cast<size_t>(i)];
+  return at > base && at < base + kPoolSize ? g_pools[static_cast<size_t>(i)].get() : nullptr;
 }
 
-void releasePool(int16_t instance, unsigned char* pool) {
-  unsigned char* previous = loadPtr(pool + kPoolPreviousAt);
-  unsigned char* next = nextPool(pool);
-  if (previous == nullptr && pool != g_head) {
+unsigned char* poolContaining(const void* q) {
+  Pool* pool = findPool(q);
+  return pool != nullptr ? pool->base : nullptr;
+}
+
+void releasePool(int16_t instance, Pool* pool) {
+  unsigned char* base = pool->base;
+  unsigned char* previous = loadPtr(base + kPoolPreviousAt);
+  unsigned char* next = nextPool(base);
+  if (previous == nullptr && base != g_head) {
     // The pool's back link is lost. Unlink it where it really stands so that the chain
     // never keeps a link to returned memory.
     Li_Sys_Message(instance, "Free:  Fehler 2");
   }
-  unsigned char* real = pool == g_head ? nullptr : predecessorOf(pool);
-  if (pool == g_head) {
+  unsigned char* real = base == g_head ? nullptr : predecessorOf(base);
+  if (base == g_head) {
     g_head = next;
   } else if (real != nullptr) {
     storePtr(real + kPoolNextAt, next);
   }
   if (next != nullptr) storePtr(next + kPoolPreviousAt, real);
-  if (pool == g_tail) g_tail = real;
+  if (base == g_tail) g_tail = real;
   if (g_head == nullptr) g_tail = nullptr;
-  g_pools.erase(std::lower_bound(g_pools.begin(), g_pools.end(), pool));
-  std::free(pool);
+  g_chain.erase(std::find(g_chain.begin(), g_chain.end(), pool));
+  std::ptrdiff_t i = lastPoolAtOrBelow(base);
+  g_bases.erase(g_bases.begin() + i);
+  g_pools.erase(g_pools.begin() + i);  // destroys *pool
+  std::free(base);
 }
 
 }  // namespace lpx::memory

@@ -5,3 +5,4 @@
 #include "lpx/instance.h"
 #include "lpx/memory.h"
 #include "lpx/messages.h"
+#include "lpx/mouse.h"

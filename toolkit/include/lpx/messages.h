@@ -44,12 +44,14 @@ namespace lpx {
 // previous one when it goes). Alerts are answered with `answer`.
 class MessageCapture {
  public:
+  // One message as it was shown: the instance it was shown for, alert or system message, text.
   struct Message {
     int16_t instance;
     LpxMessageKind kind;
     std::string text;
   };
 
+  // Starts capturing; alerts report `answer` as the button pressed.
   explicit MessageCapture(int16_t answer = 1) : answer_(answer) {
     previous_ = Lpx_Set_Message_Hook(&MessageCapture::record, this, &previousContext_);
   }
@@ -57,6 +59,7 @@ class MessageCapture {
   MessageCapture(const MessageCapture&) = delete;
   MessageCapture& operator=(const MessageCapture&) = delete;
 
+  // Every message captured so far, in the order shown.
   const std::vector<Message>& messages() const { return messages_; }
   // The texts alone, in the order shown.
   std::vector<std::string> texts() const {
@@ -64,6 +67,7 @@ class MessageCapture {
     for (const Message& m : messages_) out.push_back(m.text);
     return out;
   }
+  // Forgets what was captured so far.
   void clear() { messages_.clear(); }
 
  private:
