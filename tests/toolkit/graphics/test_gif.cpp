@@ -5,6 +5,7 @@
 #include "gif_builder.h"
 #include "lpx/colours.h"
 #include "lpx/memory.h"
+#include "lpx/mouse.h"
 
 namespace imagetest {
 namespace {
@@ -265,6 +266,12 @@ TEST_F(GifLoading, FuzzerFindingsFailCleanly) {
   // table entry points to itself.
   EXPECT_EQ(Li_Load_GIF(instance_, &bm_, fixture("crash_lzw_self_link.gif").c_str()), 0);
   EXPECT_EQ(L_Check_Memory(), 0);
+}
+
+TEST_F(GifLoading, PointerIsTheArrowAfterwards) {
+  Li_Set_Mouse(instance_, LPX_MOUSE_MOVE);
+  ASSERT_EQ(Li_Load_GIF(instance_, &bm_, fixture("gif87a_2colors.gif").c_str()), 1);
+  EXPECT_EQ(record_.mouseForm, LPX_MOUSE_ARROW);
 }
 
 TEST_F(GifLoading, MissingFile) {
