@@ -12,6 +12,7 @@ namespace {
 // The space Li_begin_draw got with WinGetPS / WinGetScreenPS, released by Li_end_draw. Drawing
 // is not re-entrant: one window draws at a time.
 pm::HPS g_obtained = pm::NULLHANDLE;
+int32_t g_userdrawHeight = 0;
 
 LpxInstance* instanceOf(const LpxWindow* w) { return w ? Li_get_global_variables(w->instance) : nullptr; }
 
@@ -52,10 +53,13 @@ int32_t Li_top_row(int16_t window) {
   LpxInstance* inst = instanceOf(w);
   if (!w || !inst) return 0;
   if (window == inst->screenWindow) return inst->screenHeight - 1;
+  if (window == inst->userDrawWindow) return g_userdrawHeight - 1;
   if (window == inst->printWindow) return inst->pageHeight - 1;
   if (w->slotKind == LPX_SLOT_BITMAP) return Lpx_Connected_Height(window) - 1;
   return w->clientY + w->clientH - w->workY - 1;
 }
+
+void Lpx_Set_Userdraw_Height(int32_t height) { g_userdrawHeight = height; }
 
 LpxDrawing::LpxDrawing(int16_t window) : window_(window), settings_(L_get_setting_field(window)) {
   if (!settings_) return;

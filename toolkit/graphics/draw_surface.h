@@ -19,6 +19,10 @@ void Li_end_draw(int16_t window);
 // client window's row at the top of the work area.
 int32_t Li_top_row(int16_t window);
 
+// The height of the user-draw area being painted through the instance's user-draw window
+// (the user-draw paint records it and sets 0 afterwards); Li_top_row gives it - 1.
+void Lpx_Set_Userdraw_Height(int32_t height);
+
 // The memory presentation space and height of the bitmap a window is connected to, or 0 when
 // the window is not connected (bitmap_connect.cpp).
 pm::HPS Lpx_Connected_PS(int16_t window);

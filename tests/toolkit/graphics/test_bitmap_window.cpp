@@ -1,5 +1,6 @@
 // Bitmaps drawn into toolkit windows on the headless screen, and windows connected to an
 // off-screen bitmap.
+#include "graphics/draw_surface.h"
 #include "window_test_support.h"
 #include "lpx/memory.h"
 #include "pm/win.h"
@@ -67,6 +68,22 @@ TEST_F(BitmapWindow, ScreenWindowDrawsFromTheScreenTop) {
   ASSERT_EQ(L_Draw_Bitmap(record_.screenWindow, &bm_, 0), 1);
   EXPECT_EQ(pm::testing::ScreenPixel(3, kScreenH - 1), kRed);
   EXPECT_EQ(pm::testing::ScreenPixel(4, kScreenH - 2), kWhite);
+}
+
+TEST_F(BitmapWindow, UserDrawAreaDrawsFromItsOwnTop) {
+  // A user-draw area of 30 rows is painted through the user-draw window: its paint space is
+  // the window's, its top row the area's.
+  LpxWindow* w = L_get_wind_ptr(window_);
+  record_.paintPs = WinGetPS(w->client);
+  Lpx_Set_Userdraw_Height(30);
+  bm_ = square();
+  ASSERT_EQ(L_Draw_Bitmap(record_.userDrawWindow, &bm_, 0), 1);
+  Lpx_Set_Userdraw_Height(0);
+  WinReleasePS(record_.paintPs);
+  record_.paintPs = 0;
+  // Row 0 of the area is row 29 of the client window from the bottom.
+  EXPECT_EQ(pm::testing::ScreenPixel(kWinX, kWinY + 29), kRed);
+  EXPECT_EQ(pm::testing::ScreenPixel(kWinX + 1, kWinY + 28), kWhite);
 }
 
 TEST_F(BitmapWindow, NoWindowNoDrawing) {
