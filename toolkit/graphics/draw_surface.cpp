@@ -40,7 +40,12 @@ void Li_end_draw(int16_t window) {
   LpxWindow* w = L_get_wind_ptr(window);
   LpxInstance* inst = instanceOf(w);
   if (!w || !inst) return;
-  if (inst->paintPs || window == inst->printWindow || w->slotKind == LPX_SLOT_BITMAP) return;
+  if (inst->paintPs || window == inst->printWindow) return;
+  if (w->slotKind == LPX_SLOT_BITMAP) {
+    // The bitmap's space stays for the next drawing; only the font goes.
+    Lpx_Release_Font(Lpx_Connected_PS(window));
+    return;
+  }
   if (g_obtained) {
     Lpx_Release_Font(g_obtained);
     pm::WinReleasePS(g_obtained);

@@ -2,6 +2,7 @@
 // off-screen bitmap.
 #include "graphics/draw_surface.h"
 #include "window_test_support.h"
+#include "lpx/draw.h"
 #include "lpx/memory.h"
 #include "pm/win.h"
 
@@ -116,6 +117,30 @@ TEST_F(BitmapWindow, ConnectedWindowDrawsIntoItsBitmapUntilPainted) {
   Lw_drawBitmap(window_, nullptr, -15, -8);
   EXPECT_EQ(workPixel(5, 2), kRed);
   EXPECT_EQ(workPixel(6, 3), kWhite);
+}
+
+TEST_F(BitmapWindow, PrimitivesOnAConnectedWindowDrawIntoTheBitmap) {
+  ASSERT_EQ(L_Connect_Wind_to_BMP(window_, 100, 60, 24), 0);
+  L_Fill_Settings(window_, 2, 0, 0, 0);
+  LpxRect r{5, 5, 15, 15};
+  L_Rect(window_, &r);
+  L_Text_Settings(window_, "Helv", 1, 12, 0, 0, 0, 1);
+  L_Text(window_, 30, 5, "Wm");
+  L_Text(window_, 30, 30, "Wm");  // a second text after the font was released
+  Lw_drawBitmap(window_, nullptr, 0, 0);
+  EXPECT_EQ(workPixel(5, 5), kRed);
+  EXPECT_EQ(workPixel(14, 14), kRed);
+  EXPECT_EQ(workPixel(15, 15), kWhite);
+  int ink5 = 0, ink30 = 0;
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 30; x < 60; ++x) {
+      ink5 += workPixel(x, 5 + y) == 0;
+      ink30 += workPixel(x, 30 + y) == 0;
+    }
+  }
+  EXPECT_GT(ink5, 10);
+  EXPECT_EQ(ink5, ink30);
+  L_Disconnect_Wind_from_BMP(window_, 0);
 }
 
 TEST_F(BitmapWindow, DisconnectingGivesTheWindowBack) {
