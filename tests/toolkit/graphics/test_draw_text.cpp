@@ -184,6 +184,32 @@ TEST_F(DrawText, TextRectCentres) {
   EXPECT_NEAR((b.y1 + b.y2) / 2.0, 30, 4);
 }
 
+TEST_F(DrawText, ReplaceModePaintsTheTextBackgroundTransparentModeDoesNot) {
+  for (int16_t mode : {1, 2}) {
+    L_Set_Writemode(window_, 1);
+    L_Fill_Settings(window_, 2, 0, 0, 0);
+    LpxRect all{0, 0, kWinW, kWinH};
+    L_Rect(window_, &all);
+    L_Set_Writemode(window_, mode);
+    helv(14);
+    L_Text(window_, 10, 10, "ii");
+    int white = 0, red = 0;
+    const auto [w, h] = size("ii");
+    for (int y = 10; y < 10 + h; ++y) {
+      for (int x = 10; x < 10 + w; ++x) {
+        white += workPixel(x, y) == kWhite;
+        red += workPixel(x, y) == kRed;
+      }
+    }
+    if (mode == 1) {
+      EXPECT_GT(white, red) << "the text box is painted white";
+    } else {
+      EXPECT_EQ(white, 0);
+      EXPECT_GT(red, 0);
+    }
+  }
+}
+
 TEST_F(DrawText, FaceNamesChooseTheFont) {
   L_Text_Settings(window_, "Courier", 1, 12, 0, 0, 0, 1);
   EXPECT_EQ(size("iiii").first, size("WWWW").first);  // monospaced
