@@ -16,6 +16,7 @@
 #include "lpx/helpers.h"
 #include "pm/types.h"
 
+// Size of the face name field, terminating zero included.
 constexpr int LPX_FACE_NAME_SIZE = 32;
 
 // The drawing settings of one window, created cleared on first use (L_get_setting_field) and
