@@ -232,9 +232,36 @@ BENCHMARK(BM_Bmp24_FreadCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Jpeg_Toolkit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Jpeg_LibjpegRgb)->Unit(benchmark::kMillisecond);
 
+// Both GIF decoders must give the same pixels, or the comparison means nothing.
+bool sameGifPixels(const std::string& path) {
+  int error = 0;
+  GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
+  if (!gif || DGifSlurp(gif) != GIF_OK) return false;
+  c_bitmap bm{};
+  const bool loaded = Li_Load_GIF(toolkit(), &bm, path.c_str()) == 1;
+  const GifByteType* raster = gif->SavedImages[0].RasterBits;
+  const int32_t rowBytes = Lpx_Bitmap_Row_Bytes(bm.width, bm.bits);
+  bool same = loaded && bm.width == kWidth && bm.height == kHeight;
+  for (int y = 0; same && y < kHeight; ++y) {
+    const uint8_t* row = bm.data + static_cast<size_t>(kHeight - 1 - y) * rowBytes;
+    for (int x = 0; same && x < kWidth; ++x) {
+      const int v = bm.bits == 8 ? row[x] : bm.bits == 4 ? (row[x / 2] >> (x % 2 ? 0 : 4)) & 15
+                                                          : (row[x / 8] >> (7 - x % 8)) & 1;
+      same = v == raster[static_cast<size_t>(y) * kWidth + x];
+    }
+  }
+  Li_Delete_Bitmap(toolkit(), &bm);
+  DGifCloseFile(gif, &error);
+  return same;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!sameGifPixels(gif256()) || !sameGifPixels(gif2())) {
+    std::fprintf(stderr, "bench_images: the GIF decoders disagree\n");
+    return 1;
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -8,24 +8,14 @@
 #include "lpx/colours.h"
 #include "lpx/instance.h"
 #include "lpx/memory.h"
-
-// The mouse pointer service lives in the utility part of the toolkit; the loaders only show
-// the busy pointer around their work, so a build without it simply shows none.
-extern "C" void Li_Set_Mouse(int16_t instance, int16_t form) __attribute__((weak));
+#include "lpx/mouse.h"
 
 namespace {
-
-constexpr int16_t kArrowPointer = 0;
-constexpr int16_t kBusyPointer = 2;
 
 int32_t g_transModus = 0;
 
 bool ownsPalette(const c_bitmap* bitmap) {
   return bitmap->palette && bitmap->palette != Lpx_Dither_Palette();
-}
-
-void setMouse(int16_t instance, int16_t form) {
-  if (Li_Set_Mouse) Li_Set_Mouse(instance, form);
 }
 
 }  // namespace
@@ -61,14 +51,14 @@ int16_t Lpx_Dither_Loaded(int16_t instance, c_bitmap* bitmap) {
 }
 
 LpxBusyPointer::LpxBusyPointer(int16_t instance, bool restorePrevious)
-    : instance_(instance), previous_(kArrowPointer) {
+    : instance_(instance), previous_(LPX_MOUSE_ARROW) {
   if (restorePrevious) {
     if (LpxInstance* record = Li_get_global_variables(instance)) previous_ = record->mouseForm;
   }
-  setMouse(instance_, kBusyPointer);
+  Li_Set_Mouse(instance_, LPX_MOUSE_BUSY);
 }
 
-LpxBusyPointer::~LpxBusyPointer() { setMouse(instance_, previous_); }
+LpxBusyPointer::~LpxBusyPointer() { Li_Set_Mouse(instance_, previous_); }
 
 extern "C" {
 

@@ -7,13 +7,12 @@
 
 #include <cstdio>
 
-// Declared with wide arguments: every argument is passed in a full register, which suits
-// the 16- and 32-bit parameters of the file services as well; chunks stay below 32753
-// bytes, so the count fits any width of result.
-extern "C" int16_t Li_read(int64_t instance, int64_t kind, void* buffer, int64_t size,
-                           int64_t count, void* source) __attribute__((weak));
-extern "C" int16_t Li_write(int64_t instance, int64_t kind, const void* data, int64_t size,
-                            int64_t count, void* sink) __attribute__((weak));
+// The signatures of lpx/files.h (the file services); once that header is part of every
+// build, these declarations give way to it.
+extern "C" int32_t Li_read(int16_t instance, int16_t kind, void* buffer, int32_t size,
+                           int32_t count, void* source) __attribute__((weak));
+extern "C" int32_t Li_write(int16_t instance, int16_t kind, const void* data, int32_t size,
+                            int32_t count, void* sink) __attribute__((weak));
 
 namespace {
 
@@ -21,7 +20,7 @@ constexpr int32_t kChunk = 16384;
 constexpr int16_t kStreamKind = 0;
 
 int32_t readChunk(int16_t instance, int16_t kind, void* source, void* buffer, int32_t n) {
-  if (Li_read) return static_cast<uint16_t>(Li_read(instance, kind, buffer, 1, n, source));
+  if (Li_read) return Li_read(instance, kind, buffer, 1, n, source);
   if (kind != kStreamKind || !source) return 0;
   return static_cast<int32_t>(std::fread(buffer, 1, static_cast<size_t>(n), static_cast<std::FILE*>(source)));
 }

@@ -1,6 +1,6 @@
 // Moving the bytes of a stored bitmap record through the toolkit's sources and sinks
 // (kind 0 a standard library stream, 1 a module resource or resource script, 2 a memory
-// block), in pieces small enough for every transfer function.
+// block), in pieces of at most 16 KB.
 #pragma once
 
 #include <cstdint>

@@ -19,7 +19,37 @@ void Li_end_draw(int16_t window);
 // client window's row at the top of the work area.
 int32_t Li_top_row(int16_t window);
 
+// The height of the user-draw area being painted through the instance's user-draw window
+// (the user-draw paint records it and sets 0 afterwards); Li_top_row gives it - 1.
+void Lpx_Set_Userdraw_Height(int32_t height);
+
 // The memory presentation space and height of the bitmap a window is connected to, or 0 when
 // the window is not connected (bitmap_connect.cpp).
 pm::HPS Lpx_Connected_PS(int16_t window);
 int32_t Lpx_Connected_Height(int16_t window);
+
+// One primitive's drawing on a window: its settings record (created on first use), the
+// presentation space from Li_begin_draw and the top row; Li_end_draw when it goes. ok() is
+// false for a window without settings or space, which then draws nothing.
+class LpxDrawing {
+ public:
+  explicit LpxDrawing(int16_t window);
+  ~LpxDrawing();
+  LpxDrawing(const LpxDrawing&) = delete;
+  LpxDrawing& operator=(const LpxDrawing&) = delete;
+
+  bool ok() const { return hps_ != pm::NULLHANDLE; }
+  pm::HPS hps() const { return hps_; }
+  struct LpxSettings* settings() const { return settings_; }
+  int16_t instance() const { return instance_; }
+  int32_t top() const { return top_; }
+  // A work-area point in the graphics system's bottom-up coordinates.
+  pm::POINTL at(int32_t x, int32_t y) const { return pm::POINTL{x, top_ - y}; }
+
+ private:
+  int16_t window_;
+  struct LpxSettings* settings_;
+  pm::HPS hps_ = pm::NULLHANDLE;
+  int32_t top_ = 0;
+  int16_t instance_ = 0;
+};

@@ -98,15 +98,15 @@ LzwDecoder::Step LzwDecoder::feed(const uint8_t* bytes, size_t n, int* badCode) 
         length = 1;
       } else {
         const int incoming = code;
-        // The stack is filled from its top down, so the string ends up in reading order. Every
-        // prefix of the current table is smaller than its code, so a string is shorter than
-        // the table and the stack cannot overflow.
+        // The stack is filled from its top down, so the string ends up in reading order. A
+        // corrupt stream can link an entry to itself (a first code after a clear that names
+        // the next free code), so the walk also stops when the stack is full.
         uint8_t* top = stackTop;
         if (code == next) {
           *--top = static_cast<uint8_t>(first);
           code = previous;
         }
-        while (code > clear) {
+        while (code > clear && top > stack_ + 1) {
           *--top = suffix[code];
           code = prefix[code];
         }

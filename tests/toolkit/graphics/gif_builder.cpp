@@ -128,33 +128,33 @@ Bytes commentExtension(const std::string& text) {
   return out;
 }
 
-Bytes buildGif(const GifSpec& spec) {
-  const std::string signature = "GIF" + spec.version;
+Bytes buildGif(const GifLayout& layout) {
+  const std::string signature = "GIF" + layout.version;
   Bytes b(signature.begin(), signature.end());
-  putLe16(b, spec.width);
-  putLe16(b, spec.height);
-  const int sizeField = spec.screenSizeField >= 0 ? spec.screenSizeField
-                        : spec.globalEntries   ? sizeBits(spec.globalEntries) - 1
+  putLe16(b, layout.width);
+  putLe16(b, layout.height);
+  const int sizeField = layout.screenSizeField >= 0 ? layout.screenSizeField
+                        : layout.globalEntries   ? sizeBits(layout.globalEntries) - 1
                                                : 0;
-  b.push_back(static_cast<uint8_t>((spec.globalEntries ? 0x80 : 0) | 0x70 | sizeField));
+  b.push_back(static_cast<uint8_t>((layout.globalEntries ? 0x80 : 0) | 0x70 | sizeField));
   b.push_back(0);
   b.push_back(0);
-  if (spec.globalEntries) colorTable(b, 1 << (sizeField + 1));
-  b.insert(b.end(), spec.beforeImage.begin(), spec.beforeImage.end());
+  if (layout.globalEntries) colorTable(b, 1 << (sizeField + 1));
+  b.insert(b.end(), layout.beforeImage.begin(), layout.beforeImage.end());
   b.push_back(0x2C);
   putLe16(b, 0);
   putLe16(b, 0);
-  putLe16(b, spec.width);
-  putLe16(b, spec.height);
-  uint8_t flags = spec.interlaced ? 0x40 : 0;
-  if (spec.localEntries) flags |= static_cast<uint8_t>(0x80 | (sizeBits(spec.localEntries) - 1));
+  putLe16(b, layout.width);
+  putLe16(b, layout.height);
+  uint8_t flags = layout.interlaced ? 0x40 : 0;
+  if (layout.localEntries) flags |= static_cast<uint8_t>(0x80 | (sizeBits(layout.localEntries) - 1));
   b.push_back(flags);
-  if (spec.localEntries) colorTable(b, 1 << sizeBits(spec.localEntries));
-  b.push_back(static_cast<uint8_t>(spec.minCodeSize));
-  const Bytes data = spec.data.empty() ? lzwEncode(spec.pixels, spec.minCodeSize, spec.clearWhenFull) : spec.data;
+  if (layout.localEntries) colorTable(b, 1 << sizeBits(layout.localEntries));
+  b.push_back(static_cast<uint8_t>(layout.minCodeSize));
+  const Bytes data = layout.data.empty() ? lzwEncode(layout.pixels, layout.minCodeSize, layout.clearWhenFull) : layout.data;
   const Bytes blocks = subBlocks(data);
   b.insert(b.end(), blocks.begin(), blocks.end());
-  if (spec.trailer) b.push_back(0x3B);
+  if (layout.trailer) b.push_back(0x3B);
   return b;
 }
 

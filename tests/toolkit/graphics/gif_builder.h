@@ -27,7 +27,7 @@ Bytes graphicControl(bool transparent, int index);
 // A comment extension.
 Bytes commentExtension(const std::string& text);
 
-struct GifSpec {
+struct GifLayout {
   std::string version = "89a";
   int width = 4;
   int height = 4;
@@ -44,6 +44,6 @@ struct GifSpec {
 };
 
 // The whole file. Colour table entries are fixtureColor(i).
-Bytes buildGif(const GifSpec& spec);
+Bytes buildGif(const GifLayout& layout);
 
 }  // namespace imagetest

@@ -278,6 +278,40 @@ TEST_F(BitmapDrawing, BrokenRecordsDrawNothing) {
   EXPECT_EQ(area(s, 0, 0, 2, 2), (std::vector<std::vector<uint32_t>>{{kGrey, kGrey}, {kGrey, kGrey}}));
 }
 
+TEST_F(BitmapDrawing, HostileRectanglesAreClipped) {
+  Surface s(6, 6, kGrey);
+  bm_ = record(8, {{0, 1}, {1, 0}}, {kRed, kGreen});
+  struct Rects {
+    int16_t sx, sy, sw, sh, dx, dy, dw, dh;
+  };
+  for (const Rects& r : {Rects{5, 5, 2, 2, 0, 0, 2, 2}, Rects{-3, -3, 2, 2, 0, 0, 2, 2}, Rects{0, 0, -2, 2, 0, 0, 2, 2},
+                         Rects{0, 0, 2, 2, -100, -100, 2, 2}, Rects{0, 0, 2, 2, 0, 0, 32767, 32767},
+                         Rects{0, 0, 2, 2, 4, 4, -5, -5}, Rects{0, 0, 32767, 32767, 0, 0, 3, 3}}) {
+    bm_.src_x = r.sx;
+    bm_.src_y = r.sy;
+    bm_.src_w = r.sw;
+    bm_.src_h = r.sh;
+    bm_.dst_x = r.dx;
+    bm_.dst_y = r.dy;
+    bm_.dst_w = r.dw;
+    bm_.dst_h = r.dh;
+    Li_draw_bitmap_ps(s.ps(), s.height(), &bm_, 0);
+    bm_.transparent = 1;
+    bm_.dst_w = bm_.src_w;
+    bm_.dst_h = bm_.src_h;
+    Li_draw_bitmap_ps(s.ps(), s.height(), &bm_, 0);
+    bm_.transparent = -1;
+  }
+  // Nothing overran (the sanitizer build checks) and the space still draws normally.
+  s.fill(kGrey);
+  bm_.src_x = bm_.src_y = bm_.dst_x = bm_.dst_y = 0;
+  bm_.src_w = bm_.src_h = 2;
+  bm_.dst_w = bm_.dst_h = 0;
+  ASSERT_EQ(Li_draw_bitmap_ps(s.ps(), s.height(), &bm_, 0), 1);
+  EXPECT_EQ(area(s, 0, 0, 2, 2), (std::vector<std::vector<uint32_t>>{{kRed, kGreen}, {kGreen, kRed}}));
+  EXPECT_EQ(s.at(2, 2), kGrey);
+}
+
 TEST_F(BitmapDrawing, LoadedGifDrawsItsPixels) {
   Surface s(13, 7, kGrey);
   ASSERT_EQ(Li_Load_GIF(instance_, &bm_, fixture("gif89a_16colors_transparent.gif").c_str()), 1);

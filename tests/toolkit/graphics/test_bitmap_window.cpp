@@ -1,8 +1,9 @@
 // Bitmaps drawn into toolkit windows on the headless screen, and windows connected to an
 // off-screen bitmap.
-#include "image_test_support.h"
+#include "graphics/draw_surface.h"
+#include "window_test_support.h"
+#include "lpx/draw.h"
 #include "lpx/memory.h"
-#include "pm/testing.h"
 #include "pm/win.h"
 
 namespace imagetest {
@@ -10,54 +11,10 @@ namespace {
 
 using namespace pm;
 
-constexpr int kScreenW = 400, kScreenH = 300;
-// The test window: bottom-left corner (50, 40) on the screen, 120 x 80 pixels.
-constexpr int kWinX = 50, kWinY = 40, kWinW = 120, kWinH = 80;
 constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
 
-MRESULT plainProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  return WinDefWindowProc(hwnd, msg, mp1, mp2);
-}
-
-class BitmapWindow : public ImageTest {
+class BitmapWindow : public WindowTest {
  protected:
-  void SetUp() override {
-    ImageTest::SetUp();
-    record_.screenWidth = kScreenW;
-    record_.screenHeight = kScreenH;
-    record_.hab = session_.hab();
-    ASSERT_TRUE(WinRegisterClass(session_.hab(), "ImageTestWindow", plainProc, 0, 0));
-    window_ = openWindow(kWinX, kWinY, 0);
-    pm::testing::PumpUntilIdle();
-  }
-
-  // A toolkit window slot over a new pm window; `docked` rows at the top of the client area
-  // belong to a docked dialog, the work area lies below them.
-  int16_t openWindow(int x, int y, int docked) {
-    const HWND hwnd = WinCreateWindow(HWND_DESKTOP, "ImageTestWindow", "", WS_VISIBLE, x, y, kWinW, kWinH,
-                                      NULLHANDLE, HWND_TOP, 0, nullptr, nullptr);
-    EXPECT_NE(hwnd, NULLHANDLE);
-    const int16_t number = Li_new_window(instance_);
-    LpxWindow* w = L_get_wind_ptr(number);
-    w->frame = w->client = hwnd;
-    w->slotKind = LPX_SLOT_WINDOW;
-    w->clientX = static_cast<int16_t>(x);
-    w->clientY = static_cast<int16_t>(kScreenH - y - kWinH);
-    w->clientW = kWinW;
-    w->clientH = kWinH;
-    w->workX = w->clientX;
-    w->workY = static_cast<int16_t>(w->clientY + docked);
-    w->workW = kWinW;
-    w->workH = static_cast<int16_t>(kWinH - docked);
-    return number;
-  }
-
-  // The screen pixel at work-area position (x, y) of a window at (kWinX, kWinY) whose work
-  // area starts `docked` rows below the client top.
-  static uint32_t workPixel(int x, int y, int docked = 0) {
-    return pm::testing::ScreenPixel(kWinX + x, kWinY + kWinH - 1 - docked - y);
-  }
-
   // A 2 x 2 8-bit record: top row red, green; bottom row blue, white.
   c_bitmap square() {
     c_bitmap bm{};
@@ -83,8 +40,6 @@ class BitmapWindow : public ImageTest {
     return bm;
   }
 
-  pm::testing::Session session_{kScreenW, kScreenH};
-  int16_t window_ = -1;
 };
 
 TEST_F(BitmapWindow, DrawsAtWorkAreaCoordinates) {
@@ -114,6 +69,22 @@ TEST_F(BitmapWindow, ScreenWindowDrawsFromTheScreenTop) {
   ASSERT_EQ(L_Draw_Bitmap(record_.screenWindow, &bm_, 0), 1);
   EXPECT_EQ(pm::testing::ScreenPixel(3, kScreenH - 1), kRed);
   EXPECT_EQ(pm::testing::ScreenPixel(4, kScreenH - 2), kWhite);
+}
+
+TEST_F(BitmapWindow, UserDrawAreaDrawsFromItsOwnTop) {
+  // A user-draw area of 30 rows is painted through the user-draw window: its paint space is
+  // the window's, its top row the area's.
+  LpxWindow* w = L_get_wind_ptr(window_);
+  record_.paintPs = WinGetPS(w->client);
+  Lpx_Set_Userdraw_Height(30);
+  bm_ = square();
+  ASSERT_EQ(L_Draw_Bitmap(record_.userDrawWindow, &bm_, 0), 1);
+  Lpx_Set_Userdraw_Height(0);
+  WinReleasePS(record_.paintPs);
+  record_.paintPs = 0;
+  // Row 0 of the area is row 29 of the client window from the bottom.
+  EXPECT_EQ(pm::testing::ScreenPixel(kWinX, kWinY + 29), kRed);
+  EXPECT_EQ(pm::testing::ScreenPixel(kWinX + 1, kWinY + 28), kWhite);
 }
 
 TEST_F(BitmapWindow, NoWindowNoDrawing) {
@@ -146,6 +117,30 @@ TEST_F(BitmapWindow, ConnectedWindowDrawsIntoItsBitmapUntilPainted) {
   Lw_drawBitmap(window_, nullptr, -15, -8);
   EXPECT_EQ(workPixel(5, 2), kRed);
   EXPECT_EQ(workPixel(6, 3), kWhite);
+}
+
+TEST_F(BitmapWindow, PrimitivesOnAConnectedWindowDrawIntoTheBitmap) {
+  ASSERT_EQ(L_Connect_Wind_to_BMP(window_, 100, 60, 24), 0);
+  L_Fill_Settings(window_, 2, 0, 0, 0);
+  LpxRect r{5, 5, 15, 15};
+  L_Rect(window_, &r);
+  L_Text_Settings(window_, "Helv", 1, 12, 0, 0, 0, 1);
+  L_Text(window_, 30, 5, "Wm");
+  L_Text(window_, 30, 30, "Wm");  // a second text after the font was released
+  Lw_drawBitmap(window_, nullptr, 0, 0);
+  EXPECT_EQ(workPixel(5, 5), kRed);
+  EXPECT_EQ(workPixel(14, 14), kRed);
+  EXPECT_EQ(workPixel(15, 15), kWhite);
+  int ink5 = 0, ink30 = 0;
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 30; x < 60; ++x) {
+      ink5 += workPixel(x, 5 + y) == 0;
+      ink30 += workPixel(x, 30 + y) == 0;
+    }
+  }
+  EXPECT_GT(ink5, 10);
+  EXPECT_EQ(ink5, ink30);
+  L_Disconnect_Wind_from_BMP(window_, 0);
 }
 
 TEST_F(BitmapWindow, DisconnectingGivesTheWindowBack) {

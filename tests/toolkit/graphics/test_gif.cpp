@@ -4,6 +4,8 @@
 
 #include "gif_builder.h"
 #include "lpx/colours.h"
+#include "lpx/memory.h"
+#include "lpx/mouse.h"
 
 namespace imagetest {
 namespace {
@@ -29,8 +31,8 @@ class GifLoading : public ImageTest {
   }
 
   // A file of w x h pixels following fixturePixel in the given colours (global table).
-  static GifSpec fixtureSpec(int w, int h, int colors) {
-    GifSpec s;
+  static GifLayout fixtureLayout(int w, int h, int colors) {
+    GifLayout s;
     s.width = w;
     s.height = h;
     s.globalEntries = colors;
@@ -92,7 +94,7 @@ TEST_F(GifLoading, PackedRowsHaveZeroPadding) {
 }
 
 TEST_F(GifLoading, InterlacedRowsGoToTheirDisplayRows) {
-  GifSpec s;
+  GifLayout s;
   s.width = 3;
   s.height = 10;
   s.globalEntries = 16;
@@ -108,7 +110,7 @@ TEST_F(GifLoading, InterlacedRowsGoToTheirDisplayRows) {
 }
 
 TEST_F(GifLoading, FullCodeTableWithoutClearKeepsDecoding) {
-  GifSpec s = fixtureSpec(200, 150, 256);
+  GifLayout s = fixtureLayout(200, 150, 256);
   s.clearWhenFull = false;
   ASSERT_EQ(load(buildGif(s)), 1);
   EXPECT_TRUE(alerts().empty());
@@ -124,7 +126,7 @@ struct TransparencyCase {
 class GifTransparency : public GifLoading, public ::testing::WithParamInterface<TransparencyCase> {};
 
 TEST_P(GifTransparency, TakesTheIndexOnlyWhenFlaggedAndInThePalette) {
-  GifSpec s = fixtureSpec(4, 4, 4);
+  GifLayout s = fixtureLayout(4, 4, 4);
   s.beforeImage = GetParam().blocks;
   ASSERT_EQ(load(buildGif(s)), 1);
   EXPECT_EQ(bm_.transparent, GetParam().expected);
@@ -161,8 +163,8 @@ TEST_P(GifRefusals, ShowTheirAlert) {
   EXPECT_EQ(alerts(), c.alerts);
 }
 
-GifSpec small() {
-  GifSpec s;
+GifLayout small() {
+  GifLayout s;
   s.width = 5;
   s.height = 3;
   s.globalEntries = 4;
@@ -177,19 +179,19 @@ Bytes truncated(Bytes b, size_t keep) {
 }
 
 RefusalCase withVersion(const char* name, const char* version) {
-  GifSpec s = small();
+  GifLayout s = small();
   s.version = version;
   return {name, buildGif(s), 0, {std::string("[1][Unbekannte GIF-Version: ") + version + "][OK]"}};
 }
 
 RefusalCase noTable() {
-  GifSpec s = small();
+  GifLayout s = small();
   s.globalEntries = 0;
   return {"no_colour_table", buildGif(s), 0, {"[0][Dieses GIF-Bild besitzt keine Farbtabelle!][OK]"}};
 }
 
 RefusalCase localTooBig() {
-  GifSpec s = small();
+  GifLayout s = small();
   s.globalEntries = 0;
   s.screenSizeField = 0;  // 2 colours: a 1-bit record
   s.localEntries = 4;
@@ -197,21 +199,21 @@ RefusalCase localTooBig() {
 }
 
 RefusalCase huge() {
-  GifSpec s = small();
+  GifLayout s = small();
   s.width = 30000;
   s.height = 30000;
   return {"huge_dimensions", buildGif(s), 0, {"[0][Zu wenig Speicher fuer Bitmap vorhanden!][OK]"}};
 }
 
 RefusalCase tooFewPixels() {
-  GifSpec s = small();
+  GifLayout s = small();
   s.pixels = Bytes(10, 2);
   s.data = lzwEncode(s.pixels, 2, true, false);  // no end code, 10 of 15 pixels
   return {"too_few_pixels", buildGif(s), 0, {"[0][Fehler im LZW-Teil des GIF-Bildes!][OK]"}};
 }
 
 RefusalCase cutInData() {
-  GifSpec s = small();
+  GifLayout s = small();
   s.width = 40;
   s.height = 40;
   s.globalEntries = 256;
@@ -224,21 +226,21 @@ RefusalCase cutInData() {
 }
 
 RefusalCase badCode() {
-  GifSpec s = small();
+  GifLayout s = small();
   // clear, 1, 2, 3 (next is now 8, codes 4 bits), then 12 > 8, then end.
   s.data = packCodes({{4, 3}, {1, 3}, {2, 3}, {3, 3}, {12, 4}, {5, 4}});
   return {"bad_code", buildGif(s), 0, {"[1][Ungueltiger LZW-Code 12!][OK]", "[0][Fehler im LZW-Teil des GIF-Bildes!][OK]"}};
 }
 
 RefusalCase bigCodeSize() {
-  GifSpec s = small();
+  GifLayout s = small();
   s.minCodeSize = 12;
   s.data = Bytes{0, 0, 0};
   return {"min_code_size_12", buildGif(s), 0, {"[0][Fehler im LZW-Teil des GIF-Bildes!][OK]"}};
 }
 
 Bytes headerOnly() {
-  GifSpec s = small();
+  GifLayout s = small();
   Bytes file = buildGif(s);
   return truncated(file, 13 + 12);  // header, screen, colour table
 }
@@ -257,6 +259,20 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"trailer_before_image", concat(headerOnly(), Bytes{0x3B}), 1, {}},
         RefusalCase{"illegal_block", concat(headerOnly(), Bytes{0x99}), 1, {"[0][Illegaler GIF-Block!][OK]"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Inputs the fuzzer found faults with; each must load or fail cleanly.
+TEST_F(GifLoading, FuzzerFindingsFailCleanly) {
+  // A first code after the clear that names the next free code, then that code again: the
+  // table entry points to itself.
+  EXPECT_EQ(Li_Load_GIF(instance_, &bm_, fixture("crash_lzw_self_link.gif").c_str()), 0);
+  EXPECT_EQ(L_Check_Memory(), 0);
+}
+
+TEST_F(GifLoading, PointerIsTheArrowAfterwards) {
+  Li_Set_Mouse(instance_, LPX_MOUSE_MOVE);
+  ASSERT_EQ(Li_Load_GIF(instance_, &bm_, fixture("gif87a_2colors.gif").c_str()), 1);
+  EXPECT_EQ(record_.mouseForm, LPX_MOUSE_ARROW);
+}
 
 TEST_F(GifLoading, MissingFile) {
   EXPECT_EQ(Li_Load_GIF(instance_, &bm_, (dir_ / "none.gif").c_str()), 0);

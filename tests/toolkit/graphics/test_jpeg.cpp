@@ -4,6 +4,7 @@
 
 #include "jpeg_helper.h"
 #include "lpx/colours.h"
+#include "lpx/mouse.h"
 
 namespace imagetest {
 namespace {
@@ -96,6 +97,14 @@ TEST_F(JpegLoading, GreyImageComesOutGrey) {
   for (int c : rgb) EXPECT_NEAR(c, 40, 10);
   colorAt(13, 3, rgb);
   for (int c : rgb) EXPECT_NEAR(c, 200, 10);
+}
+
+TEST_F(JpegLoading, PointerFormIsRestoredAfterwards) {
+  Li_Set_Mouse(instance_, LPX_MOUSE_MOVE);
+  ASSERT_EQ(load(encodeJpeg(8, 8, 3, quadrants(8, 8))), 1);
+  EXPECT_EQ(record_.mouseForm, LPX_MOUSE_MOVE);
+  ASSERT_EQ(load({0xFF, 0xD8, 0xFF}), 1);  // also after a decoding error
+  EXPECT_EQ(record_.mouseForm, LPX_MOUSE_MOVE);
 }
 
 TEST_F(JpegLoading, MissingFile) {
