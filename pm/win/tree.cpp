@@ -168,6 +168,9 @@ BOOL WinSetOwner(HWND hwnd, HWND hwndNewOwner) {
   Window* w = Win(hwnd);
   if (!w || IsDesktop(w)) return FALSE;
   if (hwndNewOwner && !Win(hwndNewOwner)) return FALSE;
+  // Keys nobody handles travel up the owner chain, so a cycle would never end.
+  for (Window* o = Win(hwndNewOwner); o; o = Win(o->owner))
+    if (o == w) return FALSE;
   w->owner = hwndNewOwner;
   return TRUE;
 }

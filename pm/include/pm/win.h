@@ -351,7 +351,9 @@ constexpr LONG QW_NEXTTOP = 6;
 constexpr LONG QW_PREVTOP = 7;
 constexpr LONG QW_FRAMEOWNER = 8;
 HWND WinQueryWindow(HWND hwnd, LONG cmd);
+// Moves hwnd under another parent (on top of its new siblings); FALSE for a cycle.
 BOOL WinSetParent(HWND hwnd, HWND hwndNewParent, BOOL fRedraw);
+// Changes the owner (0: none); FALSE when hwnd would own itself through the chain.
 BOOL WinSetOwner(HWND hwnd, HWND hwndNewOwner);
 // TRUE when hwnd is hwndParent or one of its descendants.
 BOOL WinIsChild(HWND hwnd, HWND hwndParent);
@@ -465,7 +467,8 @@ HWND WinQueryFocus(HWND hwndDesktop);
 // Activates hwnd (a top-level window or a CS_FRAME window at any depth) and the frames around it,
 // raises them to the top of their siblings, sends WM_ACTIVATE(FALSE) to the frames that lose
 // activation and WM_ACTIVATE(TRUE) to those that gain it, and moves the focus into the window
-// (to its remembered focus window, else to the window itself).
+// (to its remembered focus window, else to the window itself). 0 deactivates the active
+// top-level window; HWND_DESKTOP changes nothing.
 BOOL WinSetActiveWindow(HWND hwndDesktop, HWND hwnd);
 // HWND_DESKTOP: the active top-level window. Another window: its active child frame, or 0.
 HWND WinQueryActiveWindow(HWND hwndParent);
