@@ -20,9 +20,19 @@ using gpi::Rgb;
 constexpr Rgb kOutside = PixelImage::kOutside;
 
 Rgb Rop3(LONG rop, Rgb p, Rgb s, Rgb d) {
+  // The codes the toolkit uses are spelled out; any other is evaluated from its minterms.
   switch (rop) {
     case ROP_SRCCOPY: return s;
     case ROP_PATCOPY: return p;
+    case ROP_SRCAND: return s & d;
+    case ROP_SRCPAINT: return s | d;
+    case ROP_SRCINVERT: return s ^ d;
+    case ROP_SRCERASE: return s & ~d & 0xFFFFFF;
+    case 0x22: return ~s & d;
+    case ROP_NOTSRCERASE: return ~(s | d) & 0xFFFFFF;
+    case ROP_NOTSRCCOPY: return ~s & 0xFFFFFF;
+    case ROP_MERGEPAINT: return (~s | d) & 0xFFFFFF;
+    case 0xFC: return p | s;
     default: break;
   }
   Rgb r = 0;
@@ -35,6 +45,8 @@ Rgb Rop3(LONG rop, Rgb p, Rgb s, Rgb d) {
 
 // Whether a raster operation reads the source (its result differs between S = 0 and S = 1).
 bool UsesSource(LONG rop) { return ((rop >> 2) & 0x33) != (rop & 0x33); }
+// Whether it reads the pattern.
+bool UsesPattern(LONG rop) { return ((rop >> 4) & 0x0F) != (rop & 0x0F); }
 
 // Copies the source rectangle [x0, x1) x [y0, y1) (bottom-up device coordinates of a surface
 // whose point (0, 0) is device pixel (originX, originY)) into a top-down image; only the part
@@ -97,32 +109,60 @@ LONG BlitInto(PresentationSpace& ps, const PixelImage* src, const POINTL* aptl, 
     const bool merge = options == BBO_AND || options == BBO_OR;
     const gpi::Ink pattern = gpi::MakeInk(ps, ps.state.area, ps.state.pattern);
     const gpi::Ink image = gpi::MakeInk(ps, ps.state.image);
-    const bool solid = ps.state.pattern == PATSYM_DEFAULT || ps.state.pattern == PATSYM_SOLID;
+    const bool solid = !UsesPattern(rop) || ps.state.pattern == PATSYM_DEFAULT || ps.state.pattern == PATSYM_SOLID;
+    // The source columns of the visible target columns, worked out once.
+    std::vector<std::pair<int, int>> cols;
+    if (src != nullptr) {
+      cols.resize(static_cast<std::size_t>(area.x1 - area.x0));
+      for (int x = area.x0; x < area.x1; ++x) cols[static_cast<std::size_t>(x - area.x0)] = MapIndex(x - left, tw, src->width, merge);
+    }
     for (int y = area.y0; y < area.y1; ++y) {
+      const auto [r0, r1] = src != nullptr ? MapIndex(y - top, th, src->height, merge) : std::pair<int, int>{0, 0};
+      const bool singleRow = r1 == r0 + 1;
+      const bool oneColumn = src == nullptr || !(merge && src->width > tw);  // no columns merged
+      // The source row this target row reads when it reads only one (else null).
+      const Rgb* srcRow = nullptr;
+      if (src != nullptr && singleRow && r0 >= src->y0 && r0 < src->y1 && src->x1 > src->x0) {
+        srcRow = src->px.data() + static_cast<std::size_t>(r0 - src->y0) * static_cast<std::size_t>(src->x1 - src->x0);
+      }
       canvas.forEachRun(y, area.x0, area.x1, [&](int x0, int x1) {
         std::uint32_t* row = canvas.rowPtr(y);
+        const std::pair<int, int>* map = cols.data();  // indexed by x - area.x0
+        if (rop == ROP_SRCCOPY && srcRow != nullptr && oneColumn && !src->mono) {
+          // Plain copies (window contents, off-screen bitmaps) are most of the blits.
+          const int sx0 = src->x0, sx1 = src->x1;
+          for (int x = x0; x < x1; ++x) {
+            const int c0 = map[x - area.x0].first;
+            if (c0 >= sx0 && c0 < sx1) row[x] = 0xFF000000u | srcRow[c0 - sx0];
+          }
+          return;
+        }
         for (int x = x0; x < x1; ++x) {
           Rgb s = 0;
           if (src != nullptr) {
-            const auto [c0, c1] = MapIndex(x - left, tw, src->width, merge);
-            const auto [r0, r1] = MapIndex(y - top, th, src->height, merge);
-            bool first = true;
-            for (int r = r0; r < r1; ++r) {
-              for (int c = c0; c < c1; ++c) {
-                const Rgb v = src->at(c, r);
-                if (v == kOutside) continue;
-                s = first ? v : (options == BBO_AND ? (s & v) : (s | v));
-                first = false;
+            const int c0 = map[x - area.x0].first;
+            const int c1 = map[x - area.x0].second;
+            if (c1 == c0 + 1 && singleRow) {
+              if (srcRow == nullptr || c0 < src->x0 || c0 >= src->x1) continue;  // no source pixel here
+              s = srcRow[c0 - src->x0];
+            } else {
+              bool first = true;
+              for (int r = r0; r < r1; ++r) {
+                for (int c = c0; c < c1; ++c) {
+                  const Rgb v = src->at(c, r);
+                  if (v == kOutside) continue;
+                  s = first ? v : (options == BBO_AND ? (s & v) : (s | v));
+                  first = false;
+                }
               }
+              if (first) continue;
             }
-            if (first) continue;  // nothing of the source under this pixel
             if (src->mono) s = gpi::MonoBit(s) ? image.fg : image.bg;
           }
           const bool fore = solid || gpi::PatternBit(ps.state.pattern, static_cast<long long>(x) - canvas.originX(),
                                                      static_cast<long long>(canvas.originY()) - y);
           const Rgb p = fore ? pattern.fg : pattern.bg;
-          const Rgb d = row[x] & 0xFFFFFF;
-          row[x] = 0xFF000000u | Rop3(rop, p, s, d);
+          row[x] = 0xFF000000u | Rop3(rop, p, s, row[x] & 0xFFFFFF);
         }
       });
     }

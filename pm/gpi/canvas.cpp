@@ -162,13 +162,14 @@ void PaintMask(Canvas& canvas, const Mask& mask, const Ink& ink) {
   const bool overpaint = ink.mix == FM_OVERPAINT || ink.mix == FM_DEFAULT;
   const std::uint32_t opaque = 0xFF000000u | ink.fg;
   for (int y = box.y0; y < box.y1; ++y) {
-    const std::uint8_t* cov = mask.row(y) - mask.box().x0;  // indexed by device column
+    const std::uint8_t* cov = mask.row(y);  // indexed by x - mx0
+    const int mx0 = mask.box().x0;
     std::uint32_t* row = canvas.rowPtr(y);
     canvas.forEachRun(y, box.x0, box.x1, [&](int x0, int x1) {
       if (solid && overpaint) {
         // The common case, kept tight: plain colour, blended only at glyph edges.
         for (int x = x0; x < x1; ++x) {
-          const unsigned c = cov[x];
+          const unsigned c = cov[x - mx0];
           if (c == 255) {
             row[x] = opaque;
           } else if (c != 0) {
@@ -178,7 +179,7 @@ void PaintMask(Canvas& canvas, const Mask& mask, const Ink& ink) {
         return;
       }
       for (int x = x0; x < x1; ++x) {
-        const unsigned c = cov[x];
+        const unsigned c = cov[x - mx0];
         if (c == 0) continue;
         const Rgb d = row[x] & 0xFFFFFF;
         const bool fore = solid || PatternBit(ink.pattern, static_cast<long long>(x) - canvas.originX(),

@@ -52,6 +52,11 @@ FontInstance* RealiseFont(const FontSpec& spec, bool* matched = nullptr);
 // gives the 8 x 16 character cell (lAveCharWidth 6, lMaxBaselineExt 16).
 const FontSpec& DefaultFontSpec();
 
+// The factor by which the em of a face is enlarged: for "System" and "System Proportional",
+// the one that makes 10 points (at 96 dpi) come out as the default font, so a logical
+// "System" font at 10 points has the 8 x 16 cell too; 1 for every other face.
+double FaceScale(const std::string& face);
+
 // The faces GpiQueryFonts reports, in order (lMatch = index + 1).
 const std::vector<std::string>& CatalogFaces();
 

@@ -194,7 +194,7 @@ LONG GpiQueryFonts(HPS hps, ULONG, const char* pszFacename, LONG* plReqFonts, LO
     if (stored >= *plReqFonts) continue;
     gpi::FontSpec spec;
     spec.face = faces[i];
-    spec.emX = spec.emY = 10.0 * 96.0 / 72.0;  // a nominal 10 points
+    spec.emX = spec.emY = 10.0 * 96.0 / 72.0 * gpi::FaceScale(spec.face);  // a nominal 10 points
     FontInstance* font = gpi::RealiseFont(spec);
     if (font == nullptr) continue;
     FONTMETRICS m = font->metrics();

@@ -34,8 +34,9 @@ FontInstance* CurrentFont(const PresentationSpace& ps) {
       if (f.lMaxBaselineExt > 0 && !(f.fsFontUse & FATTR_FONTUSE_OUTLINE)) {
         spec.baselineExtent = std::max(1LL, ToPixelsY(ps, f.lMaxBaselineExt));
       } else {
-        spec.emY = std::fabs(ps.state.charBox.cy / 65536.0 * PageScaleY(ps));
-        spec.emX = std::fabs(ps.state.charBox.cx / 65536.0 * PageScaleX(ps));
+        const double scale = FaceScale(spec.face);
+        spec.emY = std::fabs(ps.state.charBox.cy / 65536.0 * PageScaleY(ps)) * scale;
+        spec.emX = std::fabs(ps.state.charBox.cx / 65536.0 * PageScaleX(ps)) * scale;
         if (spec.emX <= 0) spec.emX = spec.emY;
       }
       if (FontInstance* font = RealiseFont(spec)) return font;

@@ -125,6 +125,7 @@ LONG GpiCreateLogFont(HPS hps, const char* pName, LONG lLcid, const FATTRS* pfat
 BOOL GpiDeleteSetId(HPS hps, LONG lLcid);
 // Selects logical font `llcid` (or LCID_DEFAULT) for text.
 BOOL GpiSetCharSet(HPS hps, LONG llcid);
+// The selected local id (LCID_DEFAULT for the default font).
 LONG GpiQueryCharSet(HPS hps);
 
 // The character box: em width and height of outline fonts, in page units, fixed point.
@@ -132,6 +133,7 @@ struct SIZEF {
   FIXED cx = 0;
   FIXED cy = 0;
 };
+// Sets / reads the character box of the space.
 BOOL GpiSetCharBox(HPS hps, const SIZEF* psizfxBox);
 BOOL GpiQueryCharBox(HPS hps, SIZEF* psizfxSize);
 
@@ -149,6 +151,7 @@ constexpr LONG TA_HALF = 8;
 constexpr LONG TA_BASE = 9;
 constexpr LONG TA_BOTTOM = 10;
 constexpr LONG TA_STANDARD_VERT = 11;  // = TA_BASE
+// Sets / reads the alignment (FALSE for values outside the TA_ ranges).
 BOOL GpiSetTextAlignment(HPS hps, LONG lHoriz, LONG lVert);
 BOOL GpiQueryTextAlignment(HPS hps, LONG* plHoriz, LONG* plVert);
 

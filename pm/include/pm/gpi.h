@@ -63,8 +63,8 @@ ULONG GpiQueryPS(HPS hps, SIZEL* psizl);
 BOOL GpiSetPS(HPS hps, const SIZEL* psizl, ULONG flOptions);
 // The device context the space draws on; window spaces have a context of their own.
 HDC GpiQueryDevice(HPS hps);
-// Saves the attributes, colour table, current position, character box and clip rectangle;
-// returns the new save level (1, 2, ...) or GPI_ERROR.
+// Saves the attributes, colour table, current position, character box, clip rectangle and
+// page units; returns the new save level (1, 2, ...) or GPI_ERROR.
 LONG GpiSavePS(HPS hps);
 // Restores the state saved at level `lPSid` (> 0), or `-lPSid` levels back (< 0).
 BOOL GpiRestorePS(HPS hps, LONG lPSid);
@@ -178,6 +178,7 @@ constexpr LONG BM_ERROR = -1;
 // Sets the foreground / background mix of every primitive kind.
 BOOL GpiSetMix(HPS hps, LONG lMixMode);
 BOOL GpiSetBackMix(HPS hps, LONG lMixMode);
+// The current foreground / background mix (of lines).
 LONG GpiQueryMix(HPS hps);
 LONG GpiQueryBackMix(HPS hps);
 
@@ -252,14 +253,18 @@ constexpr FIXED LINEWIDTH_DEFAULT = 0;
 constexpr FIXED LINEWIDTH_NORMAL = 0x00010000;
 constexpr FIXED LINEWIDTH_THICK = 0x00020000;
 
+// Sets / reads the line type of lines, polylines, box outlines and area boundaries.
 BOOL GpiSetLineType(HPS hps, LONG lLineType);
 LONG GpiQueryLineType(HPS hps);
+// Sets / reads the line width (fixed point; negative values are refused).
 BOOL GpiSetLineWidth(HPS hps, FIXED fxLineWidth);
 FIXED GpiQueryLineWidth(HPS hps);
 
 // Sets the current position (and restarts the line-type pattern).
 BOOL GpiMove(HPS hps, const POINTL* pptlPoint);
+// The same as GpiMove.
 BOOL GpiSetCurrentPosition(HPS hps, const POINTL* pptlPoint);
+// Stores the current position.
 BOOL GpiQueryCurrentPosition(HPS hps, POINTL* pptlPoint);
 // Draws a line from the current position to the point, both end pixels included, and makes the
 // point the current position. Returns GPI_OK or GPI_ERROR.
@@ -295,6 +300,7 @@ constexpr LONG PATSYM_BLANK = 64;     // background only
 // Selects the area pattern (also the pattern P of raster operations). Pattern pixels that are
 // not foreground are drawn in the area background colour with the background mix.
 BOOL GpiSetPattern(HPS hps, LONG lPatternSymbol);
+// The current pattern symbol.
 LONG GpiQueryPattern(HPS hps);
 
 // Areas: lines and moves between GpiBeginArea and GpiEndArea are collected as closed figures
@@ -303,7 +309,9 @@ constexpr ULONG BA_NOBOUNDARY = 0x0000;
 constexpr ULONG BA_BOUNDARY = 0x0001;   // also draw the outline with the line attributes
 constexpr ULONG BA_ALTERNATE = 0x0000;  // even-odd rule
 constexpr ULONG BA_WINDING = 0x0002;    // non-zero winding rule
+// Starts collecting an area (BA_* options); FALSE while one is open.
 BOOL GpiBeginArea(HPS hps, ULONG flOptions);
+// Fills the collected figures; GPI_ERROR without GpiBeginArea.
 LONG GpiEndArea(HPS hps);
 
 // ---------------------------------------------------------------------------------------------
@@ -326,6 +334,7 @@ struct ARCPARAMS {
   LONG lR = 0;
   LONG lS = 0;
 };
+// Sets / reads the arc parameters used by GpiFullArc.
 BOOL GpiSetArcParams(HPS hps, const ARCPARAMS* parcpArcParams);
 BOOL GpiQueryArcParams(HPS hps, ARCPARAMS* parcpArcParams);
 // Draws the full ellipse centred on the current position with radii lP x fxMultiplier and

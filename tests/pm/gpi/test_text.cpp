@@ -57,6 +57,28 @@ TEST(GpiText, DefaultFontHasAnEightBySixteenCell) {
   DevCloseDC(dc);
 }
 
+// The toolkit creates "System" at 10 points through the character box: it must give the same
+// cell as the default font.
+TEST(GpiText, SystemAtTenPointsHasTheSameCell) {
+  for (const char* face : {"System", "System Proportional"}) {
+    TestWindow w(10, 10);
+    SelectFont(w.hps(), face, 10);
+    FONTMETRICS fm;
+    GpiQueryFontMetrics(w.hps(), sizeof fm, &fm);
+    EXPECT_EQ(fm.lAveCharWidth + 2, 8) << face;
+    EXPECT_EQ(fm.lMaxBaselineExt, 16) << face;
+    EXPECT_EQ(TextHeight(w.hps(), "Mg"), 16);
+  }
+  TestWindow w(10, 10);
+  SelectFont(w.hps(), "Helv", 10);  // other faces keep their plain size: a 13.3-pixel em
+  FONTMETRICS fm;
+  GpiQueryFontMetrics(w.hps(), sizeof fm, &fm);
+  EXPECT_EQ(fm.lEmHeight, 13);
+  SelectFont(w.hps(), "System", 10);
+  GpiQueryFontMetrics(w.hps(), sizeof fm, &fm);
+  EXPECT_EQ(fm.lEmHeight, 14);
+}
+
 TEST(GpiText, ClassicFacesMapToInstalledFamilies) {
   struct Case {
     const char* face;
