@@ -196,3 +196,27 @@ TEST_F(FrameWindows, FailedClientLeavesNoFrameBehind) {
   EXPECT_EQ(client, 0u);
   EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_TOP), 0u);
 }
+
+TEST_F(FrameWindows, BordersHaveTheClassicRings) {
+  struct Case {
+    const char* name;
+    ULONG fcf;
+    std::vector<ULONG> leftRings;    // from the outside in, at mid height on the left edge
+    std::vector<ULONG> bottomRings;  // from the outside in, at mid width on the bottom edge
+  };
+  const Case cases[] = {
+      {"sizing", FCF_SIZEBORDER, {kWhite, kPaleGray, kPaleGray, 0x808080}, {kBlack, 0x808080, kPaleGray, kWhite}},
+      {"dialog", FCF_DLGBORDER, {kBlack, kWhite, kPaleGray, kPaleGray}, {kBlack, 0x808080, kPaleGray, kPaleGray}},
+      {"thin", FCF_BORDER, {kBlack, kWhite}, {kBlack, kWhite}},  // then the white client
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HWND frame = MakeFrame(c.fcf | FCF_TITLEBAR, 100, 100, 300, 200);
+    for (std::size_t i = 0; i < c.leftRings.size(); ++i) {
+      EXPECT_EQ(pm::testing::ScreenPixel(100 + static_cast<LONG>(i), 200), c.leftRings[i]) << "left " << i;
+      EXPECT_EQ(pm::testing::ScreenPixel(250, 100 + static_cast<LONG>(i)), c.bottomRings[i]) << "bottom " << i;
+    }
+    WinDestroyWindow(frame);
+    Pump();
+  }
+}
