@@ -30,6 +30,9 @@ void MenuModeMenuChanged(HWND menu);
 void MenuModeStructureChanged(HWND menu);
 // A menu is going away: menu mode ends when it is involved.
 void MenuModeMenuDestroyed(HWND menu);
+// A new menu window: a menu mode left over from an ended session with a window of the same
+// handle is dropped without touching any window.
+void MenuModeMenuCreated(HWND menu);
 
 // ---- layout and drawing (menu_draw.cpp)
 // Lays the items out when needed; the extent is what a popup needs, the rectangles are in the
