@@ -38,6 +38,8 @@ void MenuModeMenuCreated(HWND menu);
 // Lays the items out when needed; the extent is what a popup needs, the rectangles are in the
 // menu window's coordinates at its current size.
 void EnsureMenuLayout(HWND menu);
+// The height a menu bar needs at a width: one SV_CYMENU row per row of items.
+LONG MenuBarHeight(HWND bar, LONG width);
 // The item under a point of the menu window, -1 for none.
 int MenuItemAt(HWND menu, POINTL pt);
 void PaintMenu(HWND menu);

@@ -12,7 +12,7 @@
 // Formatting (on every size change, WM_UPDATEFRAME and WM_FORMATFRAME), in frame coordinates:
 // the border all round; below it the title row (system menu button at the left, minimise and
 // maximise buttons at the right, each SV_CYTITLEBAR square, the title bar between); below that
-// the menu bar (SV_CYMENU); at the bottom the horizontal scroll bar (SV_CYHSCROLL) under a
+// the menu bar (SV_CYMENU for each row its items need); at the bottom the horizontal scroll bar (SV_CYHSCROLL) under a
 // one-pixel separator line; at the right the vertical scroll bar (SV_CXVSCROLL) beside the
 // client; the client gets the rest.
 //

@@ -220,3 +220,27 @@ TEST_F(FrameWindows, BordersHaveTheClassicRings) {
     Pump();
   }
 }
+
+TEST_F(FrameWindows, NarrowFrameWrapsItsMenuBarOntoMoreRows) {
+  HWND client = 0;
+  HWND frame = MakeFrame(FCF_TITLEBAR | FCF_SIZEBORDER, 10, 10, 400, 300, &client);
+  HWND bar = MakeMenuBar(frame);
+  EXPECT_EQ(Pos(bar).cy, 20);
+  const LONG wide = Pos(client).cy;
+  RECTL datei = ItemScreenRect(bar, 100), hilfe = ItemScreenRect(bar, 200);
+  EXPECT_EQ(hilfe.yTop, datei.yTop);
+  // Only one item fits a row now: the bar takes two rows, the client gives them up.
+  WinSetWindowPos(frame, 0, 0, 0, datei.xRight - datei.xLeft + 20, 300, SWP_SIZE);
+  Pump();
+  EXPECT_EQ(Pos(bar).cy, 40);
+  EXPECT_EQ(Pos(client).cy, wide - 20);
+  datei = ItemScreenRect(bar, 100);
+  hilfe = ItemScreenRect(bar, 200);
+  EXPECT_EQ(hilfe.yTop, datei.yBottom);
+  EXPECT_EQ(hilfe.xLeft, datei.xLeft);
+  // And the second row works like the first.
+  ClickAt(Center(hilfe));
+  MENUITEM mi;
+  WinSendMsg(bar, MM_QUERYITEM, MPFROM2SHORT(200, FALSE), MPFROMP(&mi));
+  EXPECT_TRUE(WinIsWindowVisible(mi.hwndSubMenu));
+}
