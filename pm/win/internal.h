@@ -22,6 +22,9 @@ void ExposeDeviceArea(const Region& area);
 // Runs change() on w and invalidates what the change uncovered (in the windows beneath) and,
 // unless exposeOnlyLost, what it revealed of w and its descendants.
 void WithExposure(Window* w, const std::function<void()>& change, bool exposeOnlyLost = false);
+// The same for several windows changed at once (scrolling moves all children in one go).
+void WithExposure(const std::vector<HWND>& windows, const std::function<void()>& change,
+                  bool exposeOnlyLost = false);
 // True when w and its ancestors are WS_VISIBLE.
 bool IsShown(const Window* w);
 

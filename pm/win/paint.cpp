@@ -72,11 +72,6 @@ BOOL WinInvalidateRect(HWND hwnd, const RECTL* prcl, BOOL fIncludeChildren) {
   if (!w) return FALSE;
   IRect r = prcl ? IRect{prcl->xLeft, prcl->yBottom, prcl->xRight, prcl->yTop}
                  : IRect{0, 0, w->cx, w->cy};
-  if (IsDesktop(w)) {
-    // The desktop's children are the top-level windows: invalidate what shows there.
-    ExposeDeviceArea(Region(WindowToDevice(w, r)));
-    if (!fIncludeChildren) return TRUE;
-  }
   InvalidateWindowRect(w, r, fIncludeChildren != FALSE);
   return TRUE;
 }

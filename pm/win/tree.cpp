@@ -22,6 +22,7 @@ void CollectSubtree(const Window* w, std::vector<HWND>& out) {
 }
 
 void UnlinkFromParent(Window* w) {
+  GeometryChanged();
   if (Window* p = Win(w->parent)) {
     auto& ch = p->children;
     ch.erase(std::remove(ch.begin(), ch.end(), w->hwnd), ch.end());
@@ -31,6 +32,7 @@ void UnlinkFromParent(Window* w) {
 }
 
 void LinkToParent(Window* w, Window* parent, HWND insertBehind) {
+  GeometryChanged();
   w->parent = parent->hwnd;
   auto& ch = parent->children;
   if (insertBehind == HWND_BOTTOM) {
@@ -51,6 +53,7 @@ void Reorder(Window* w, HWND insertBehind) {
     Window* b = Win(insertBehind);
     if (!b || b->parent != p->hwnd) return;  // not a sibling: leave the order alone
   }
+  GeometryChanged();
   auto& ch = p->children;
   ch.erase(std::remove(ch.begin(), ch.end(), w->hwnd), ch.end());
   if (insertBehind == HWND_TOP) {

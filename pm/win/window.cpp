@@ -102,6 +102,7 @@ BOOL WinDestroyWindow(HWND hwnd) {
   if (IsShown(w)) {
     Region vis = VisibleRegion(w, false);
     w->style &= ~WS_VISIBLE;
+    GeometryChanged();
     ExposeDeviceArea(vis);
   }
   SendDestroy(hwnd);

@@ -130,6 +130,7 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
   bool wasActiveTop = w->parent == HWND_DESKTOP && Desktop()->activeChild == hwnd;
 
   auto change = [&] {
+    GeometryChanged();
     w->x = nx;
     w->y = ny;
     w->cx = ncx;

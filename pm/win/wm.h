@@ -49,6 +49,9 @@ struct Window {
   SWP restore;                // position before minimise/maximise
   bool haveRestore = false;
   int paintBegun = 0;         // WinBeginPaint calls while a WM_PAINT is dispatched
+  // Visible regions (without / with the children cut out) as of geometry epoch visEpoch[i].
+  Region visCache[2];
+  unsigned long long visEpoch[2] = {0, 0};
 };
 
 struct Timer {
@@ -87,6 +90,10 @@ struct WmState {
   cairo_surface_t* screen = nullptr;
   int screenW = 1024, screenH = 768;
   std::unique_ptr<Backend> backend;
+
+  // Counts changes of the window tree's geometry (position, size, z-order, parent, visibility,
+  // clip styles); cached visible regions older than this are recomputed.
+  unsigned long long geometryEpoch = 1;
 
   // Windows and classes.
   std::unordered_map<HWND, std::unique_ptr<Window>> windows;
@@ -143,6 +150,9 @@ WmState& Wm();
 // Discards all state (windows are freed without messages) and starts a fresh one.
 void ResetWm();
 bool WmActive();
+
+// Marks every cached visible region stale; called by whatever changes the geometry.
+void GeometryChanged();
 
 Window* Win(HWND hwnd);  // null for 0, HWND_DESKTOP's record for HWND_DESKTOP
 Window* Desktop();

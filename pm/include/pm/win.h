@@ -118,8 +118,8 @@ constexpr ULONG WM_FOCUSCHANGE = 0x0011;
 constexpr ULONG WM_COMMAND = 0x0020;
 // mp1 = SHORT1 SC_*, mp2 = MPFROM2SHORT(CMDSRC_*, TRUE when caused by the pointer).
 constexpr ULONG WM_SYSCOMMAND = 0x0021;
-// F1 pressed. mp1 = 0, mp2 = MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE). Sent to the focus window;
-// the default passes it to the owner.
+// F1 pressed. mp1 = 0, mp2 = MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE). Queued as input for the
+// focus window (else the active window); the default passes it to the owner.
 constexpr ULONG WM_HELP = 0x0022;
 constexpr ULONG WM_PAINT = 0x0023;   // no parameters: call WinBeginPaint/WinEndPaint
 constexpr ULONG WM_TIMER = 0x0024;   // mp1 = SHORT1 timer id
@@ -147,8 +147,6 @@ constexpr ULONG WM_UPDATEFRAME = 0x0042;
 constexpr ULONG WM_MINMAXFRAME = 0x0046;
 // mp1 = the window's presentation space, mp2 = RECTL* to erase. Default FALSE: nothing erased.
 constexpr ULONG WM_ERASEBACKGROUND = 0x004F;
-// mp1 = SWP* (new state, then old state at [1]), mp2 = AWP_* flags.
-constexpr ULONG WM_WINDOWPOSCHANGED = 0x0055;
 
 // Mouse messages: mp1 = point (x, y) in the window's coordinates as SHORTs, mp2 =
 // MPFROM2SHORT(hit-test result, KC_* shift state).
@@ -398,12 +396,6 @@ struct SWP {
   ULONG ulReserved1 = 0;
   ULONG ulReserved2 = 0;
 };
-// AWP_ flags of WM_WINDOWPOSCHANGED.
-constexpr ULONG AWP_MINIMIZED = 0x00010000;
-constexpr ULONG AWP_MAXIMIZED = 0x00020000;
-constexpr ULONG AWP_RESTORED = 0x00040000;
-constexpr ULONG AWP_ACTIVATE = 0x00080000;
-constexpr ULONG AWP_DEACTIVATE = 0x00100000;
 
 // Moves, sizes, reorders, shows, hides, activates, maximises, minimises or restores, as the flags
 // say. WM_SIZE (when the size changed) and WM_MOVE (to every window whose screen position

@@ -314,3 +314,34 @@ TEST_F(Painting, ScrollingCanMoveChildrenAndKeepsPendingUpdates) {
 }
 
 }  // namespace
+
+namespace {
+
+class DesktopPainting : public Painting {};
+
+TEST_F(DesktopPainting, InvalidatingTheDesktopTouchesWindowsOnlyWithChildren) {
+  HWND w = Paint(HWND_DESKTOP, 10, 10, 50, 50, kRed);
+  Pump();
+  PaintOrder().clear();
+  WinInvalidateRect(HWND_DESKTOP, nullptr, FALSE);
+  Pump();
+  EXPECT_TRUE(PaintOrder().empty());
+  WinInvalidateRect(HWND_DESKTOP, nullptr, TRUE);
+  Pump();
+  EXPECT_EQ(PaintOrder(), (std::vector<HWND>{w}));
+  EXPECT_EQ(ScreenPixel(5, 5), kDesktop);
+}
+
+TEST_F(DesktopPainting, TheScreenSpaceDrawsOverEveryWindow) {
+  Paint(HWND_DESKTOP, 10, 10, 50, 50, kRed);
+  Pump();
+  HPS hps = WinGetScreenPS(HWND_DESKTOP);
+  GpiCreateLogColorTable(hps, 0, LCOLF_RGB, 0, 0, nullptr);
+  RECTL r{0, 0, 400, 300};
+  WinFillRect(hps, &r, static_cast<LONG>(kGreen));
+  WinReleasePS(hps);
+  EXPECT_EQ(ScreenPixel(20, 20), kGreen);
+  EXPECT_EQ(ScreenPixel(399, 299), kGreen);
+}
+
+}  // namespace

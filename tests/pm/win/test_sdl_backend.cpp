@@ -1,0 +1,153 @@
+// The SDL2 backend on SDL's dummy video driver (no display needed): SDL events become pm's
+// input messages, the window shows the screen surface, pointers are accepted.
+// Only SDL's declarations: the events are pushed through the SDL library that libpm loaded.
+#include <SDL2/SDL.h>
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "display/backend.h"
+#include "pm/gpi.h"
+#include "pm/testing.h"
+#include "pm/win.h"
+#include "win/session.h"
+#include "win/wm.h"
+#include "win_fixture.h"
+
+using namespace pm;
+using namespace pmtest;
+
+namespace {
+
+// SDL_PushEvent of the SDL library libpm uses (the tests do not link SDL themselves).
+int PushEvent(SDL_Event* e) {
+  using Fn = int (*)(SDL_Event*);
+  static Fn fn = reinterpret_cast<Fn>(dlsym(RTLD_DEFAULT, "SDL_PushEvent"));
+  return fn ? fn(e) : -1;
+}
+
+class SdlBackend : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    detail::ResetWm();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    detail::SessionOptions opt;
+    opt.backend = detail::SessionOptions::Sdl;
+    opt.width = 320;
+    opt.height = 240;
+    opt.test = true;
+    if (!detail::OpenSession(opt)) GTEST_SKIP() << "SDL's dummy video driver is not available";
+    hab_ = WinInitialize(0);
+    WinCreateMsgQueue(hab_, 0);
+    Log().clear();
+    WinRegisterClass(hab_, "Logger", LoggerProc, 0, 0);
+  }
+  void TearDown() override { detail::ResetWm(); }
+
+  static MRESULT LoggerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    Log().push_back(Logged{hwnd, msg, mp1, mp2});
+    if (msg == WM_PAINT) {
+      RECTL r;
+      HPS hps = WinBeginPaint(hwnd, 0, &r);
+      WinFillRect(hps, &r, CLR_RED);
+      WinEndPaint(hps);
+      return 0;
+    }
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  }
+
+  void Drain() {
+    QMSG m;
+    while (WinPeekMsg(hab_, &m, 0, 0, 0, PM_REMOVE)) WinDispatchMsg(hab_, &m);
+  }
+
+  HAB hab_ = 0;
+};
+
+TEST_F(SdlBackend, MouseEventsBecomeButtonMessages) {
+  ASSERT_FALSE(detail::Wm().backend->headless());
+  HWND w = WinCreateWindow(HWND_DESKTOP, "Logger", "", WS_VISIBLE, 10, 10, 100, 100, 0, HWND_TOP,
+                           0, nullptr, nullptr);
+  Drain();
+  Log().clear();
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 20;
+  e.button.y = 239 - 30;  // SDL counts from the top
+  PushEvent(&e);
+  e.type = SDL_MOUSEBUTTONUP;
+  PushEvent(&e);
+  Drain();
+  auto downs = Only(WM_BUTTON1DOWN);
+  ASSERT_EQ(downs.size(), 1u);
+  EXPECT_EQ(downs[0].hwnd, w);
+  EXPECT_EQ(SHORT1FROMMP(downs[0].mp1), 10);
+  EXPECT_EQ(SHORT2FROMMP(downs[0].mp1), 20);
+  EXPECT_EQ(Only(WM_BUTTON1CLICK).size(), 1u);
+}
+
+TEST_F(SdlBackend, KeysAndTextBecomeCharMessages) {
+  HWND w = WinCreateWindow(HWND_DESKTOP, "Logger", "", WS_VISIBLE, 0, 0, 50, 50, 0, HWND_TOP, 0,
+                           nullptr, nullptr);
+  WinSetFocus(HWND_DESKTOP, w);
+  Drain();
+  Log().clear();
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = SDL_SCANCODE_A;
+  PushEvent(&e);
+  SDL_Event t{};
+  t.type = SDL_TEXTINPUT;
+  std::snprintf(t.text.text, sizeof t.text.text, "%s", "\xC3\xA4");  // a-umlaut in UTF-8
+  PushEvent(&t);
+  e.type = SDL_KEYUP;
+  PushEvent(&e);
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = SDL_SCANCODE_F5;
+  PushEvent(&e);
+  Drain();
+  auto chars = Only(WM_CHAR);
+  ASSERT_EQ(chars.size(), 3u);
+  CHARMSG a = CharMsg(chars[0].mp1, chars[0].mp2);
+  EXPECT_EQ(a.chr, 0x84);  // code page 850
+  EXPECT_EQ(a.scancode, 0x1E);
+  EXPECT_TRUE(a.fs & KC_CHAR);
+  CHARMSG up = CharMsg(chars[1].mp1, chars[1].mp2);
+  EXPECT_TRUE(up.fs & KC_KEYUP);
+  CHARMSG f5 = CharMsg(chars[2].mp1, chars[2].mp2);
+  EXPECT_EQ(f5.vkey, VK_F5);
+  EXPECT_EQ(f5.scancode, 0x3F);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(SdlBackend, TheWindowShowsTheScreen) {
+  WinCreateWindow(HWND_DESKTOP, "Logger", "", WS_VISIBLE, 40, 40, 100, 60, 0, HWND_TOP, 0, nullptr,
+                  nullptr);
+  Drain();
+  EXPECT_EQ(pm::testing::ScreenPixel(50, 50), 0xFF0000u);
+  std::string dir = ::testing::TempDir();
+  ASSERT_TRUE(detail::Wm().backend->screenshot(dir + "/sdl.png"));
+  ASSERT_TRUE(pm::testing::SaveScreenshot(dir + "/screen.png"));
+  std::string a = ReadFile(dir + "/sdl.png"), b = ReadFile(dir + "/screen.png");
+  EXPECT_FALSE(a.empty());
+  EXPECT_EQ(a, b);
+}
+
+TEST_F(SdlBackend, PointersAreAccepted) {
+  for (LONG id : {SPTR_ARROW, SPTR_TEXT, SPTR_WAIT, SPTR_SIZE, SPTR_MOVE})
+    EXPECT_TRUE(WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, id, FALSE)));
+  EXPECT_TRUE(WinShowPointer(HWND_DESKTOP, FALSE));
+  EXPECT_TRUE(WinShowPointer(HWND_DESKTOP, TRUE));
+  EXPECT_TRUE(WinSetPointerPos(HWND_DESKTOP, 5, 5));
+}
+
+}  // namespace
