@@ -60,13 +60,31 @@ FT_Library Library() {
   static FT_Library lib = [] {
     FT_Library l = nullptr;
     if (FT_Init_FreeType(&l) != 0) l = nullptr;
-    FcInit();
-    // fontconfig keeps its configuration and caches until FcFini; releasing them at exit keeps
-    // leak checkers quiet (no fontconfig object outlives a font choice here).
-    std::atexit(FcFini);
     return l;
   }();
   return lib;
+}
+
+// The fontconfig configuration fonts are chosen with. It is our own rather than fontconfig's
+// process-wide one, so it can be released at exit (keeping leak checkers quiet) without
+// pulling the default configuration from under other users of fontconfig in the process.
+class FontConfig {
+ public:
+  FontConfig() : config_(FcInitLoadConfigAndFonts()) {}
+  ~FontConfig() {
+    if (config_ != nullptr) FcConfigDestroy(config_);
+  }
+  FontConfig(const FontConfig&) = delete;
+  FontConfig& operator=(const FontConfig&) = delete;
+  FcConfig* get() const { return config_; }
+
+ private:
+  FcConfig* config_;
+};
+
+FcConfig* Config() {
+  static FontConfig config;
+  return config.get();
 }
 
 // A font file chosen for (face, bold, italic), with what has to be synthesised.
@@ -79,7 +97,8 @@ struct FileChoice {
 };
 
 std::optional<FileChoice> ChooseFile(const std::string& face, bool bold, bool italic) {
-  if (Library() == nullptr) return std::nullopt;  // also starts fontconfig
+  FcConfig* config = Config();
+  if (Library() == nullptr || config == nullptr) return std::nullopt;
   const std::optional<Generic> classic = ClassicFace(face);
   FcPattern* pat = FcPatternCreate();
   if (!classic && !face.empty()) FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
@@ -89,10 +108,10 @@ std::optional<FileChoice> ChooseFile(const std::string& face, bool bold, bool it
   FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcConfigSubstitute(config, pat, FcMatchPattern);
   FcDefaultSubstitute(pat);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pat, &result);
+  FcPattern* match = FcFontMatch(config, pat, &result);
   FcPatternDestroy(pat);
   if (match == nullptr) return std::nullopt;
   FileChoice choice;

@@ -63,8 +63,8 @@ ULONG GpiQueryPS(HPS hps, SIZEL* psizl);
 BOOL GpiSetPS(HPS hps, const SIZEL* psizl, ULONG flOptions);
 // The device context the space draws on; window spaces have a context of their own.
 HDC GpiQueryDevice(HPS hps);
-// Saves the attributes, colour table, current position, character box and clip rectangle;
-// returns the new save level (1, 2, ...) or GPI_ERROR.
+// Saves the attributes, colour table, current position, character box, clip rectangle and
+// page units; returns the new save level (1, 2, ...) or GPI_ERROR.
 LONG GpiSavePS(HPS hps);
 // Restores the state saved at level `lPSid` (> 0), or `-lPSid` levels back (< 0).
 BOOL GpiRestorePS(HPS hps, LONG lPSid);

@@ -62,6 +62,15 @@ HBITMAP Rgb24(HPS hps, const std::vector<std::vector<std::uint32_t>>& rowsTopFir
   return MakeBitmap(hps, Info(w, h, 24), bits);
 }
 
+// A white bitmap of cx x cy at 24 bits per pixel.
+HBITMAP Blank(HPS hps, ULONG cx, ULONG cy) {
+  BITMAPINFOHEADER2 hdr;
+  hdr.cx = cx;
+  hdr.cy = cy;
+  hdr.cBitCount = 24;
+  return GpiCreateBitmap(hps, &hdr, 0, nullptr, nullptr);
+}
+
 TEST(GpiBitmaps, BitsRoundTripAtEachDepth) {
   struct Case {
     USHORT bits;
@@ -109,11 +118,7 @@ TEST(GpiBitmaps, BitsRoundTripAtEachDepth) {
 
 TEST(GpiBitmaps, SetRowsAndQueryInAnotherDepth) {
   MemorySpace mem;
-  BITMAPINFOHEADER2 hdr;
-  hdr.cx = 3;
-  hdr.cy = 4;
-  hdr.cBitCount = 24;
-  const HBITMAP hbm = GpiCreateBitmap(mem.ps, &hdr, 0, nullptr, nullptr);
+  const HBITMAP hbm = Blank(mem.ps, 3, 4);
   GpiSetBitmap(mem.ps, hbm);
   // Rows 1 and 2 (from the bottom) from 8-bit data with a palette of our own.
   const BITMAPINFO2 in = Info(3, 2, 8, {0xFF0000, 0x00FF00, 0x0000FF});
@@ -140,11 +145,7 @@ TEST(GpiBitmaps, SetRowsAndQueryInAnotherDepth) {
 
 TEST(GpiBitmaps, DrawingIntoAMemorySpace) {
   MemorySpace mem;
-  BITMAPINFOHEADER2 hdr;
-  hdr.cx = 10;
-  hdr.cy = 6;
-  hdr.cBitCount = 24;
-  const HBITMAP hbm = GpiCreateBitmap(mem.ps, &hdr, 0, nullptr, nullptr);
+  const HBITMAP hbm = Blank(mem.ps, 10, 6);
   ASSERT_NE(hbm, NULLHANDLE);
   ASSERT_EQ(GpiSetBitmap(mem.ps, hbm), NULLHANDLE);
   SIZEL page;
@@ -309,11 +310,7 @@ TEST(GpiBlit, TransparentDrawingThroughXorAndMask) {
   const BITMAPINFO2 image = Info(4, 1, 8, {0x123456, 0xFF0000, 0x0000FF});
   const BITMAPINFO2 mask = Info(4, 1, 8, {0xFFFFFF, 0x000000, 0x000000});
   MemorySpace work;
-  BITMAPINFOHEADER2 hdr;
-  hdr.cx = 4;
-  hdr.cy = 1;
-  hdr.cBitCount = 24;
-  GpiSetBitmap(work.ps, GpiCreateBitmap(work.ps, &hdr, 0, nullptr, nullptr));
+  GpiSetBitmap(work.ps, Blank(work.ps, 4, 1));
   const POINTL fromWindow[] = {P(0, 0), P(4, 1), P(0, 0)};
   GpiBitBlt(work.ps, w.hps(), 3, fromWindow, ROP_SRCCOPY, BBO_IGNORE);
   const POINTL all[] = {P(0, 0), P(4, 1), P(0, 0), P(4, 1)};
@@ -370,11 +367,7 @@ TEST(GpiDevices, ContextAndSpaceLifetimes) {
   ASSERT_NE(ps, NULLHANDLE);
   EXPECT_EQ(GpiQueryDevice(ps), dc);
   EXPECT_EQ(GpiCreatePS(1, dc, nullptr, PU_PELS | GPIA_ASSOC), NULLHANDLE);  // one space per context
-  BITMAPINFOHEADER2 hdr;
-  hdr.cx = 2;
-  hdr.cy = 2;
-  hdr.cBitCount = 24;
-  const HBITMAP hbm = GpiCreateBitmap(ps, &hdr, 0, nullptr, nullptr);
+  const HBITMAP hbm = Blank(ps, 2, 2);
   GpiSetBitmap(ps, hbm);
   // Destroying the space deselects its bitmap, which can then be deleted.
   EXPECT_FALSE(GpiDeleteBitmap(hbm));
@@ -386,7 +379,7 @@ TEST(GpiDevices, ContextAndSpaceLifetimes) {
   const HPS loose = GpiCreatePS(1, dc, nullptr, PU_PELS);
   EXPECT_EQ(GpiQueryDevice(loose), NULLHANDLE);
   ASSERT_TRUE(GpiAssociate(loose, dc));
-  const HBITMAP second = GpiCreateBitmap(loose, &hdr, 0, nullptr, nullptr);
+  const HBITMAP second = Blank(loose, 2, 2);
   EXPECT_EQ(GpiSetBitmap(loose, second), NULLHANDLE);
   EXPECT_EQ(DevCloseDC(dc), DEV_OK);
   EXPECT_EQ(GpiQueryDevice(loose), NULLHANDLE);
@@ -455,11 +448,7 @@ TEST(GpiDevices, MetricPageUnitsScaleToPixels) {
   GpiConvert(mem.ps, CVTC_PAGE, CVTC_DEVICE, 1, &p);
   EXPECT_EQ(p.x, 96);
   EXPECT_EQ(p.y, 192);
-  BITMAPINFOHEADER2 hdr;
-  hdr.cx = 100;
-  hdr.cy = 100;
-  hdr.cBitCount = 24;
-  GpiSetBitmap(mem.ps, GpiCreateBitmap(mem.ps, &hdr, 0, nullptr, nullptr));
+  GpiSetBitmap(mem.ps, Blank(mem.ps, 100, 100));
   GpiSetColor(mem.ps, CLR_BLACK);
   POINTL a = P(0, 0), b = P(254, 254);
   GpiMove(mem.ps, &a);
