@@ -26,6 +26,39 @@ void InsertItem(HWND menu, USHORT style, USHORT id, HWND sub, const char* text) 
   WinSendMsg(menu, MM_INSERTITEM, MPFROMP(&mi), MPFROMP(text));
 }
 
+struct ItemSpec {
+  USHORT style;
+  USHORT id;
+  const char* text;
+};
+
+// Makes a menu hold exactly these items, rebuilding it only when the ids differ.
+void SetItems(HWND menu, const std::vector<ItemSpec>& want) {
+  std::vector<USHORT> have;
+  const int n = SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMCOUNT, 0, 0));
+  for (int i = 0; i < n; ++i)
+    have.push_back(static_cast<USHORT>(SHORT1FROMMR(
+        WinSendMsg(menu, MM_ITEMIDFROMPOSITION, MPFROMSHORT(static_cast<SHORT>(i)), 0))));
+  bool same = have.size() == want.size();
+  for (std::size_t i = 0; same && i < want.size(); ++i) same = have[i] == want[i].id;
+  if (same) return;
+  while (SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMCOUNT, 0, 0)) > 0)
+    WinSendMsg(menu, MM_DELETEITEM, MPFROM2SHORT(SHORT1FROMMR(WinSendMsg(menu, MM_ITEMIDFROMPOSITION, 0, 0)), FALSE), 0);
+  for (const ItemSpec& s : want) InsertItem(menu, s.style, s.id, 0, s.text);
+}
+
+// The system menu offers restore, minimise and maximise as far as the frame has the buttons.
+std::vector<ItemSpec> SystemMenuItems(ULONG style) {
+  const USHORT cmd = MIS_TEXT | MIS_SYSCOMMAND;
+  std::vector<ItemSpec> items;
+  if (style & FCF_MINMAX) items.push_back({cmd, SC_RESTORE, kRestoreText});
+  if (style & FCF_MINBUTTON) items.push_back({cmd, SC_MINIMIZE, kMinimizeText});
+  if (style & FCF_MAXBUTTON) items.push_back({cmd, SC_MAXIMIZE, kMaximizeText});
+  if (style & FCF_MINMAX) items.push_back({MIS_SEPARATOR, 0, nullptr});
+  items.push_back({cmd, SC_CLOSE, kCloseText});
+  return items;
+}
+
 HWND CreateSystemMenu(HWND frame) {
   HWND bar = WinCreateWindow(frame, WC_MENU, nullptr, WS_VISIBLE | MS_TITLEBUTTON, 0, 0, 0, 0,
                              frame, HWND_TOP, FID_SYSMENU, nullptr, nullptr);
@@ -36,13 +69,7 @@ HWND CreateSystemMenu(HWND frame) {
     WinDestroyWindow(bar);
     return NULLHANDLE;
   }
-  const ULONG style = WinQueryWindowULong(frame, QWL_STYLE);
-  const USHORT cmd = MIS_TEXT | MIS_SYSCOMMAND;
-  if (style & FCF_MINMAX) InsertItem(popup, cmd, SC_RESTORE, 0, kRestoreText);
-  if (style & FCF_MINBUTTON) InsertItem(popup, cmd, SC_MINIMIZE, 0, kMinimizeText);
-  if (style & FCF_MAXBUTTON) InsertItem(popup, cmd, SC_MAXIMIZE, 0, kMaximizeText);
-  if (style & FCF_MINMAX) InsertItem(popup, MIS_SEPARATOR, 0, 0, nullptr);
-  InsertItem(popup, cmd, SC_CLOSE, 0, kCloseText);
+  SetItems(popup, SystemMenuItems(WinQueryWindowULong(frame, QWL_STYLE)));
   InsertItem(bar, MIS_BITMAP | MIS_SUBMENU | MIS_SYSCOMMAND, SC_SYSMENU, popup, nullptr);
   return bar;
 }
@@ -133,23 +160,23 @@ namespace pm::detail {
 void SyncMinMaxButtons(HWND frame) {
   const ULONG style = WinQueryWindowULong(frame, QWL_STYLE);
   const ULONG state = FrameMinMaxState(frame);
-  std::vector<USHORT> want;
-  if (style & FCF_MINBUTTON) want.push_back(state == SWP_MINIMIZE ? SC_RESTORE : SC_MINIMIZE);
-  if (style & FCF_MAXBUTTON) want.push_back(state == SWP_MAXIMIZE ? SC_RESTORE : SC_MAXIMIZE);
+  if (HWND sys = WinWindowFromID(frame, FID_SYSMENU)) {
+    MENUITEM mi;
+    if (WinSendMsg(sys, MM_QUERYITEM, MPFROM2SHORT(static_cast<SHORT>(SC_SYSMENU), FALSE), MPFROMP(&mi)) &&
+        mi.hwndSubMenu)
+      SetItems(mi.hwndSubMenu, SystemMenuItems(style));
+  }
+  const USHORT button = MIS_BITMAP | MIS_SYSCOMMAND;
+  std::vector<ItemSpec> want;
+  if (style & FCF_MINBUTTON) want.push_back({button, state == SWP_MINIMIZE ? SC_RESTORE : SC_MINIMIZE, nullptr});
+  if (style & FCF_MAXBUTTON) want.push_back({button, state == SWP_MAXIMIZE ? SC_RESTORE : SC_MAXIMIZE, nullptr});
   HWND mm = WinWindowFromID(frame, FID_MINMAX);
   if (want.empty()) {
     if (mm) WinDestroyWindow(mm);
     return;
   }
   if (!mm) mm = CreateChild(frame, WC_MENU, MS_TITLEBUTTON, FID_MINMAX);
-  if (!mm) return;
-  std::vector<USHORT> have;
-  const int n = SHORT1FROMMR(WinSendMsg(mm, MM_QUERYITEMCOUNT, 0, 0));
-  for (int i = 0; i < n; ++i)
-    have.push_back(static_cast<USHORT>(SHORT1FROMMR(WinSendMsg(mm, MM_ITEMIDFROMPOSITION, MPFROMSHORT(static_cast<SHORT>(i)), 0))));
-  if (have == want) return;
-  for (USHORT id : have) WinSendMsg(mm, MM_DELETEITEM, MPFROM2SHORT(static_cast<SHORT>(id), FALSE), 0);
-  for (USHORT id : want) InsertItem(mm, MIS_BITMAP | MIS_SYSCOMMAND, id, 0, nullptr);
+  if (mm) SetItems(mm, want);
 }
 
 bool IsFrame(HWND hwnd) {

@@ -43,6 +43,8 @@ constexpr ULONG kTrackMove = 0x10;
 void TrackBegin(HWND capture, HWND frame, ULONG edges, MPARAM mp1);
 // True while `capture` tracks a frame.
 bool Tracking(HWND capture);
+// The edges `capture` is tracking, 0 when it is not.
+ULONG TrackingEdges(HWND capture);
 // Moves or sizes the frame for a pointer position in capture's coordinates.
 void TrackUpdate(HWND capture, MPARAM mp1);
 void TrackEnd(HWND capture);

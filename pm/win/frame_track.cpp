@@ -47,6 +47,8 @@ bool Tracking(HWND capture) {
   return true;
 }
 
+ULONG TrackingEdges(HWND capture) { return Tracking(capture) ? Track().edges : 0; }
+
 void TrackUpdate(HWND capture, MPARAM mp1) {
   if (!Tracking(capture)) return;
   TrackState& t = Track();

@@ -197,7 +197,10 @@ MRESULT FrameWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return ToClient(hwnd, msg, mp1, mp2);
     }
     case WM_CHAR:
-      if (OnMnemonic(hwnd, mp1, mp2)) return TRUE;
+      // A frame without a matching menu bar lets the frames around it try: a window opened
+      // inside a main window's client shares the main window's menu.
+      for (HWND f = hwnd; f && f != HWND_DESKTOP; f = WinQueryWindow(f, QW_PARENT))
+        if (IsFrame(f) && OnMnemonic(f, mp1, mp2)) return TRUE;
       break;
     case WM_CLOSE:
     case WM_COMMAND:
@@ -213,13 +216,12 @@ MRESULT FrameWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     }
     case WM_MOUSEMOVE: {
       POINTL pt{SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)};
-      ULONG edges = 0;
-      if (Tracking(hwnd)) {
+      // While sizing, the pointer keeps the shape of the edges it grabbed.
+      ULONG edges = TrackingEdges(hwnd);
+      if (edges)
         TrackUpdate(hwnd, mp1);
-        edges = kTrackLeft;  // any: keep a sizing pointer while tracking
-      } else {
+      else
         edges = SizingEdgesAt(hwnd, pt);
-      }
       if (!edges) break;
       const bool horiz = edges & (kTrackLeft | kTrackRight);
       const bool vert = edges & (kTrackTop | kTrackBottom);

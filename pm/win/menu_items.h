@@ -22,7 +22,7 @@ struct MenuData {
   bool layoutValid = false;
   SIZEL extent;      // the size the laid-out items need (popups are made this size)
   LONG accelX = 0;   // popups: where the accelerator column starts
-  LONG laidOutHeight = -1;  // window height the layout was made for (bars, title buttons)
+  SIZEL laidOutFor{-1, -1};  // window size the layout was made for (bars, title buttons)
   int selected = -1; // the item highlighted in menu mode
 };
 

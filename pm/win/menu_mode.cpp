@@ -326,4 +326,12 @@ void MenuModeMenuDestroyed(HWND menu) {
   if (Involved(menu)) MenuModeEnd();
 }
 
+void MenuModeMenuCreated(HWND menu) {
+  if (!Involved(menu)) return;
+  ModeState& m = Mode();
+  m.root = NULLHANDLE;
+  m.nav.Stop();
+  m.shown.clear();
+}
+
 }  // namespace pm::detail

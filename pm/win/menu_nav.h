@@ -69,6 +69,8 @@ class MenuNavigator {
  private:
   bool Horizontal(std::size_t level) const { return level == 0 && rootHorizontal_; }
   int LevelOf(HWND menu) const;
+  // index when it names an item of menu, else -1 (a point on no item).
+  int ValidIndex(HWND menu, int index) const;
   void Select(std::size_t level, int index);     // truncates deeper levels
   bool Open(std::size_t level, bool selectFirst);  // opens the selection's submenu
   void Step(std::size_t level, int dir);
@@ -84,7 +86,6 @@ class MenuNavigator {
   bool rootHorizontal_ = true;
   // The item the button went down on; a press that opened a bar item's menu keeps it open.
   HWND pressMenu_ = NULLHANDLE;
-  int pressIndex_ = -1;
 };
 
 }  // namespace pm::detail

@@ -12,7 +12,7 @@
 // Formatting (on every size change, WM_UPDATEFRAME and WM_FORMATFRAME), in frame coordinates:
 // the border all round; below it the title row (system menu button at the left, minimise and
 // maximise buttons at the right, each SV_CYTITLEBAR square, the title bar between); below that
-// the menu bar (SV_CYMENU); at the bottom the horizontal scroll bar (SV_CYHSCROLL) under a
+// the menu bar (SV_CYMENU for each row its items need); at the bottom the horizontal scroll bar (SV_CYHSCROLL) under a
 // one-pixel separator line; at the right the vertical scroll bar (SV_CXVSCROLL) beside the
 // client; the client gets the rest.
 //
@@ -40,8 +40,9 @@ struct FRAMECDATA {
 // with the frame controls asked for in *pflCreateFlags, and, when pszClientClass is a
 // registered class, a client of that class (id FID_CLIENT, owner the frame, style
 // flClientStyle). FCF_SHELLPOSITION places and sizes the frame (cascaded in its parent);
-// otherwise it starts at 0 x 0 for the caller to place. A frame with WS_VISIBLE in flStyle is
-// shown and activated. FCF_ICON, FCF_TASKLIST, FCF_ACCELTABLE and FCF_NOBYTEALIGN are accepted
+// otherwise it starts at 0 x 0 for the caller to place. The frame gets WS_CLIPCHILDREN: it
+// paints only its border and what its controls leave free. A frame with WS_VISIBLE in flStyle
+// is shown and activated. FCF_ICON, FCF_TASKLIST, FCF_ACCELTABLE and FCF_NOBYTEALIGN are accepted
 // and kept in the style word; pm draws no icons (the system-menu button shows its glyph), so a
 // missing icon resource is no error. Stores the client in *phwndClient (0 when none) and returns the frame, or 0
 // when the frame or the client could not be created (nothing is left behind then).

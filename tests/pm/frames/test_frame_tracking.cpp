@@ -152,3 +152,19 @@ TEST_F(FrameTracking, MinimiseLeavesTheTitleRowAndRestoreShowsTheClientAgain) {
   EXPECT_TRUE(WinIsWindowVisible(client));
   EXPECT_EQ(Pos(client).cy, 200 - 8 - 20 - 20);
 }
+
+TEST_F(FrameTracking, PointerShowsWhichEdgesTheBorderGrabs) {
+  MakeFrame(kStd, 100, 100, 300, 200);
+  struct Case {
+    LONG x, y;
+    LONG ptr;
+  };
+  const Case cases[] = {{399, 200, SPTR_SIZEWE}, {250, 299, SPTR_SIZENS}, {101, 101, SPTR_SIZENESW},
+                        {398, 101, SPTR_SIZENWSE}, {101, 298, SPTR_SIZENWSE}};
+  for (const Case& c : cases) {
+    pm::testing::MouseMove(c.x, c.y);
+    Pump();
+    EXPECT_EQ(WinQueryPointer(HWND_DESKTOP), WinQuerySysPointer(HWND_DESKTOP, c.ptr, FALSE))
+        << c.x << "," << c.y;
+  }
+}

@@ -114,6 +114,26 @@ TEST_F(FrameWindows, StyleWordChangesTakeEffectAtTheNextFormatting) {
   ASSERT_NE(mm, 0u);
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(mm, MM_QUERYITEMCOUNT, 0, 0)), 2);
   EXPECT_EQ(Pos(mm).x, 256);
+  EXPECT_EQ(Pos(client).x, 4);
+}
+
+TEST_F(FrameWindows, SystemMenuOffersWhatTheButtonsOffer) {
+  HWND frame = MakeFrame(FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, 10, 10, 300, 200);
+  MENUITEM mi;
+  WinSendMsg(WinWindowFromID(frame, FID_SYSMENU), MM_QUERYITEM,
+             MPFROM2SHORT(static_cast<SHORT>(SC_SYSMENU), FALSE), MPFROMP(&mi));
+  HWND popup = mi.hwndSubMenu;
+  auto ids = [&] {
+    std::vector<int> out;
+    int n = SHORT1FROMMR(WinSendMsg(popup, MM_QUERYITEMCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i)
+      out.push_back(static_cast<USHORT>(SHORT1FROMMR(WinSendMsg(popup, MM_ITEMIDFROMPOSITION, MPFROMSHORT(static_cast<SHORT>(i)), 0))));
+    return out;
+  };
+  EXPECT_EQ(ids(), std::vector<int>{SC_CLOSE});
+  WinSetWindowULong(frame, QWL_STYLE, WinQueryWindowULong(frame, QWL_STYLE) | FCF_MAXBUTTON);
+  WinSendMsg(frame, WM_UPDATEFRAME, 0, 0);
+  EXPECT_EQ(ids(), (std::vector<int>{SC_RESTORE, SC_MAXIMIZE, 0, SC_CLOSE}));
 }
 
 TEST_F(FrameWindows, TitleBarShowsTheFrameTextActiveOrNot) {
@@ -175,4 +195,52 @@ TEST_F(FrameWindows, FailedClientLeavesNoFrameBehind) {
   EXPECT_EQ(frame, 0u);
   EXPECT_EQ(client, 0u);
   EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_TOP), 0u);
+}
+
+TEST_F(FrameWindows, BordersHaveTheClassicRings) {
+  struct Case {
+    const char* name;
+    ULONG fcf;
+    std::vector<ULONG> leftRings;    // from the outside in, at mid height on the left edge
+    std::vector<ULONG> bottomRings;  // from the outside in, at mid width on the bottom edge
+  };
+  const Case cases[] = {
+      {"sizing", FCF_SIZEBORDER, {kWhite, kPaleGray, kPaleGray, 0x808080}, {kBlack, 0x808080, kPaleGray, kWhite}},
+      {"dialog", FCF_DLGBORDER, {kBlack, kWhite, kPaleGray, kPaleGray}, {kBlack, 0x808080, kPaleGray, kPaleGray}},
+      {"thin", FCF_BORDER, {kBlack, kWhite}, {kBlack, kWhite}},  // then the white client
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HWND frame = MakeFrame(c.fcf | FCF_TITLEBAR, 100, 100, 300, 200);
+    for (std::size_t i = 0; i < c.leftRings.size(); ++i) {
+      EXPECT_EQ(pm::testing::ScreenPixel(100 + static_cast<LONG>(i), 200), c.leftRings[i]) << "left " << i;
+      EXPECT_EQ(pm::testing::ScreenPixel(250, 100 + static_cast<LONG>(i)), c.bottomRings[i]) << "bottom " << i;
+    }
+    WinDestroyWindow(frame);
+    Pump();
+  }
+}
+
+TEST_F(FrameWindows, NarrowFrameWrapsItsMenuBarOntoMoreRows) {
+  HWND client = 0;
+  HWND frame = MakeFrame(FCF_TITLEBAR | FCF_SIZEBORDER, 10, 10, 400, 300, &client);
+  HWND bar = MakeMenuBar(frame);
+  EXPECT_EQ(Pos(bar).cy, 20);
+  const LONG wide = Pos(client).cy;
+  RECTL datei = ItemScreenRect(bar, 100), hilfe = ItemScreenRect(bar, 200);
+  EXPECT_EQ(hilfe.yTop, datei.yTop);
+  // Only one item fits a row now: the bar takes two rows, the client gives them up.
+  WinSetWindowPos(frame, 0, 0, 0, datei.xRight - datei.xLeft + 20, 300, SWP_SIZE);
+  Pump();
+  EXPECT_EQ(Pos(bar).cy, 40);
+  EXPECT_EQ(Pos(client).cy, wide - 20);
+  datei = ItemScreenRect(bar, 100);
+  hilfe = ItemScreenRect(bar, 200);
+  EXPECT_EQ(hilfe.yTop, datei.yBottom);
+  EXPECT_EQ(hilfe.xLeft, datei.xLeft);
+  // And the second row works like the first.
+  ClickAt(Center(hilfe));
+  MENUITEM mi;
+  WinSendMsg(bar, MM_QUERYITEM, MPFROM2SHORT(200, FALSE), MPFROMP(&mi));
+  EXPECT_TRUE(WinIsWindowVisible(mi.hwndSubMenu));
 }

@@ -140,3 +140,21 @@ TEST_F(MenuMouse, DeactivatingTheFrameClosesItsMenus) {
   EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
   EXPECT_TRUE(Commands().empty());
 }
+
+// A session that ends with its menus open (its windows go without WM_DESTROY) does not
+// disturb the next one, whose windows get the same handles.
+TEST(MenuSessions, MenusOpenAtTheEndOfASessionDoNotLeakIntoTheNext) {
+  struct Round : MenuFrameTest {
+    void TestBody() override {}
+  };
+  for (int round = 0; round < 2; ++round) {
+    Round t;
+    t.SetUp();
+    FrameTest::Key("f10");
+    ASSERT_EQ(MenuFrameTest::Selected(t.bar), 100);
+    FrameTest::Key("f10");
+    FrameTest::ClickAt(FrameTest::Center(FrameTest::ItemScreenRect(t.bar, 100)));
+    ASSERT_TRUE(WinIsWindowVisible(t.file));
+    ASSERT_EQ(WinQueryCapture(HWND_DESKTOP), t.bar);
+  }
+}
