@@ -348,19 +348,24 @@ TEST_F(DesktopPainting, TheScreenSpaceDrawsOverEveryWindow) {
 
 namespace {
 
-class PaintingProperty : public Painting {};
+// After any sequence of creations, moves, resizes, raises, hides, shows, destroys, scrolls and
+// reparentings, and the paint they cause, every pixel shows the colour of the window a click
+// there would hit. Seeds 19 and 21 once found faults (a reparented window's children left
+// behind; a child scrolled while its parent waited to paint over it).
+class PaintingProperty : public Painting, public ::testing::WithParamInterface<unsigned> {};
 
-// After any sequence of creations, moves, resizes, raises, hides, shows and destroys, and the
-// paint they cause, every pixel shows the colour of the window a click there would hit.
-TEST_F(PaintingProperty, TheScreenAlwaysShowsTheWindowUnderEachPixel) {
+INSTANTIATE_TEST_SUITE_P(Seeds, PaintingProperty,
+                         ::testing::Values(7u, 19u, 21u, 24u, 26u, 31u, 42u, 57u, 64u, 99u));
+
+TEST_P(PaintingProperty, TheScreenAlwaysShowsTheWindowUnderEachPixel) {
   std::vector<HWND> windows;
-  unsigned seed = 7;
+  unsigned seed = GetParam();
   auto next = [&](unsigned n) {
     seed = seed * 1103515245u + 12345u;
     return (seed >> 16) % n;
   };
   for (int step = 0; step < 300; ++step) {
-    unsigned op = windows.size() < 4 ? 0 : next(8);
+    unsigned op = windows.size() < 4 ? 0 : next(10);
     if (op == 0 || windows.empty()) {
       HWND parent = windows.empty() || next(2) ? HWND_DESKTOP : windows[next(windows.size())];
       ULONG rgb = (next(256) << 16) | (next(256) << 8) | next(256) | 1;  // never the desktop's
@@ -392,6 +397,16 @@ TEST_F(PaintingProperty, TheScreenAlwaysShowsTheWindowUnderEachPixel) {
         WinInvalidateRect(w, &r, next(2));
         break;
       }
+      case 8: {
+        RECTL part{0, 0, 40, 40};
+        WinScrollWindow(w, static_cast<LONG>(next(21)) - 10, static_cast<LONG>(next(21)) - 10,
+                        next(2) ? &part : nullptr, nullptr, 0, nullptr,
+                        SW_INVALIDATERGN | (next(2) ? SW_SCROLLCHILDREN : 0));
+        break;
+      }
+      case 9:
+        WinSetParent(w, next(2) ? HWND_DESKTOP : windows[next(windows.size())], TRUE);
+        break;
     }
     if (step % 10 != 9) continue;
     Pump();
