@@ -93,7 +93,11 @@ void ActivateNextTopLevel(HWND except) {
       return;
     }
   }
+  // Nothing else to activate: the window loses activation and nobody has the focus.
+  HWND old = Desktop()->activeChild;
   Desktop()->activeChild = 0;
+  if (Win(old)) CallProc(old, WM_ACTIVATE, FALSE, MPFROMHWND(old));
+  if (Wm().focus && Win(old) && IsAncestorOrSelf(old, Wm().focus)) WinSetFocus(HWND_DESKTOP, 0);
 }
 
 }  // namespace
@@ -126,6 +130,12 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
     std::vector<HWND> subtree;
     CollectSubtree(w, subtree);
     ForgetSubtree(subtree, false);
+    // Keys should not go on into a window nobody sees: the focus goes to the parent (or, for a
+    // top-level window, to the window activated next).
+    if (Wm().focus && IsAncestorOrSelf(hwnd, Wm().focus)) {
+      WinSetFocus(HWND_DESKTOP, w->parent != HWND_DESKTOP ? w->parent : 0);
+      if (!(w = Win(hwnd))) return FALSE;
+    }
   }
   bool wasActiveTop = w->parent == HWND_DESKTOP && Desktop()->activeChild == hwnd;
 
