@@ -58,6 +58,9 @@ bool IsFrameWindow(const Window* w);
 HWND FrameOf(HWND hwnd);
 // Activates the frames around hwnd (see WinSetActiveWindow); moves the focus when moveFocus.
 void ActivateChain(HWND hwnd, bool moveFocus);
+// `leaving` (a frame that is being hidden or destroyed) was the active child of `parent`: the
+// next visible frame among its siblings takes over, or nobody is active there.
+void PassActivationOn(HWND parent, HWND leaving);
 // Called before a subtree goes away (destroy) or is hidden: drops focus, capture and activation
 // that point into it.
 void ForgetSubtree(const std::vector<HWND>& subtree, bool destroying);

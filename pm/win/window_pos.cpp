@@ -85,21 +85,6 @@ void ApplyMinMax(Window* w, SWP& swp) {
   WinSendMsg(w->hwnd, WM_MINMAXFRAME, MPFROMP(&swp), 0);
 }
 
-void ActivateNextTopLevel(HWND except) {
-  for (HWND c : Desktop()->children) {
-    Window* cw = Win(c);
-    if (c != except && cw && (cw->style & WS_VISIBLE) && !cw->destroying) {
-      ActivateChain(c, true);
-      return;
-    }
-  }
-  // Nothing else to activate: the window loses activation and nobody has the focus.
-  HWND old = Desktop()->activeChild;
-  Desktop()->activeChild = 0;
-  if (Win(old)) CallProc(old, WM_ACTIVATE, FALSE, MPFROMHWND(old));
-  if (Wm().focus && Win(old) && IsAncestorOrSelf(old, Wm().focus)) WinSetFocus(HWND_DESKTOP, 0);
-}
-
 }  // namespace
 
 BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, LONG cy,
@@ -137,7 +122,8 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
       if (!(w = Win(hwnd))) return FALSE;
     }
   }
-  bool wasActiveTop = w->parent == HWND_DESKTOP && Desktop()->activeChild == hwnd;
+  HWND parent = w->parent;
+  bool wasActive = Win(parent) && Win(parent)->activeChild == hwnd;
 
   auto change = [&] {
     GeometryChanged();
@@ -168,8 +154,8 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
 
   if (fl & SWP_ACTIVATE) {
     ActivateChain(hwnd, true);
-  } else if (((fl & SWP_DEACTIVATE) || hide) && wasActiveTop) {
-    ActivateNextTopLevel(hwnd);
+  } else if (((fl & SWP_DEACTIVATE) || hide) && wasActive) {
+    PassActivationOn(parent, hwnd);
   }
   return TRUE;
 }

@@ -132,6 +132,29 @@ TEST_F(Focus, DestroyingTheActiveWindowActivatesTheNextOne) {
   (void)hidden;
 }
 
+TEST_F(Focus, ANestedFrameThatGoesPassesActivationToItsSibling) {
+  HWND main = Make(HWND_DESKTOP, 0, 0, 300, 300);
+  HWND client = Make(main, 0, 0, 300, 280);
+  HWND doc1 = Make(client, 10, 10, 100, 100, WS_VISIBLE, 0, 0, "SubFrame");
+  HWND doc2 = Make(client, 50, 50, 100, 100, WS_VISIBLE, 0, 0, "SubFrame");
+  HWND inner2 = Make(doc2, 0, 0, 10, 10);
+  WinSetFocus(HWND_DESKTOP, inner2);
+  EXPECT_EQ(WinQueryActiveWindow(client), doc2);
+  Log().clear();
+  WinDestroyWindow(doc2);
+  EXPECT_EQ(WinQueryActiveWindow(client), doc1);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), doc1);
+  ASSERT_EQ(Only(WM_ACTIVATE).size(), 1u);
+  EXPECT_EQ(Only(WM_ACTIVATE)[0].hwnd, doc1);
+  Log().clear();
+  WinShowWindow(doc1, FALSE);
+  EXPECT_EQ(WinQueryActiveWindow(client), 0u);
+  ASSERT_EQ(Only(WM_ACTIVATE).size(), 1u);
+  EXPECT_EQ(SHORT1FROMMP(Only(WM_ACTIVATE)[0].mp1), FALSE);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client);  // the hidden frame's parent
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), main);
+}
+
 TEST_F(Focus, HidingTheActiveWindowActivatesTheNextVisibleOne) {
   HWND a = Make(HWND_DESKTOP, 0, 0, 100, 100);
   HWND b = Make(HWND_DESKTOP, 0, 0, 100, 100);
