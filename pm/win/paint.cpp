@@ -49,12 +49,10 @@ HWND FindInvalidWindow(HWND hwndFilter) {
 }
 
 void SendPaint(HWND hwnd) {
-  WmState& s = Wm();
   Window* w = Win(hwnd);
   if (!w) return;
-  HWND outer = s.paintingWindow;
+  // A window may be painted again from inside its own WM_PAINT (WinUpdateWindow there).
   int outerBegun = w->paintBegun;
-  s.paintingWindow = hwnd;
   w->paintBegun = 0;
   CallProc(hwnd, WM_PAINT, 0, 0);
   if (Window* after = Win(hwnd)) {
@@ -62,7 +60,6 @@ void SendPaint(HWND hwnd) {
     if (after->paintBegun == 0) after->update.clear();
     after->paintBegun = outerBegun;
   }
-  s.paintingWindow = outer;
 }
 
 }  // namespace detail

@@ -112,14 +112,11 @@ struct WmState {
   std::vector<Timer> timers;
   ULONG nextSystemTimer = TID_USERMAX + 1;
   QMSG lastMsg;
-  HWND paintingWindow = 0;  // window of the WM_PAINT being dispatched
 
   // Input state.
   BYTE keyState[256] = {};   // as of the message last taken
   bool physKeys[0x104] = {}; // by scan code, and PHYS_BUTTONn
   POINTL pointer;            // pointer position (bottom-up screen)
-  POINTL lastInputPointer;
-  int buttonsDown = 0;       // bits of buttons 1..3 as of the messages
   // Double-click and click generation.
   struct ButtonTrack {
     ULONG pressTime = 0;
