@@ -14,6 +14,8 @@ namespace {
 
 // The system menu's texts, in code page 850.
 constexpr const char* kRestoreText = "~Wiederherstellen";
+constexpr const char* kMoveText = "~Verschieben";
+constexpr const char* kSizeText = "~Gr\x94\xE1" "e \x84ndern";
 constexpr const char* kMinimizeText = "Mi~nimieren";
 constexpr const char* kMaximizeText = "Ma~ximieren";
 constexpr const char* kCloseText = "~Schlie\xE1" "en\tAlt+F4";
@@ -47,11 +49,14 @@ void SetItems(HWND menu, const std::vector<ItemSpec>& want) {
   for (const ItemSpec& s : want) InsertItem(menu, s.style, s.id, 0, s.text);
 }
 
-// The system menu offers restore, minimise and maximise as far as the frame has the buttons.
+// The system menu offers restore, minimise and maximise as far as the frame has the buttons,
+// move with a title bar and size with a sizing border.
 std::vector<ItemSpec> SystemMenuItems(ULONG style) {
   const USHORT cmd = MIS_TEXT | MIS_SYSCOMMAND;
   std::vector<ItemSpec> items;
   if (style & FCF_MINMAX) items.push_back({cmd, SC_RESTORE, kRestoreText});
+  if (style & FCF_TITLEBAR) items.push_back({cmd, SC_MOVE, kMoveText});
+  if (style & FCF_SIZEBORDER) items.push_back({cmd, SC_SIZE, kSizeText});
   if (style & FCF_MINBUTTON) items.push_back({cmd, SC_MINIMIZE, kMinimizeText});
   if (style & FCF_MAXBUTTON) items.push_back({cmd, SC_MAXIMIZE, kMaximizeText});
   if (style & FCF_MINMAX) items.push_back({MIS_SEPARATOR, 0, nullptr});

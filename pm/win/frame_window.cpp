@@ -65,6 +65,10 @@ MRESULT OnSysCommand(HWND frame, MPARAM mp1, MPARAM mp2) {
     case SC_RESTORE:
       if (state != 0) WinSetWindowPos(frame, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE);
       return 0;
+    case SC_MOVE:
+    case SC_SIZE:
+      KeyTrackBegin(frame, static_cast<USHORT>(SHORT1FROMMP(mp1)) == SC_SIZE);
+      return 0;
     case SC_APPMENU: {
       // F10 or Alt: into the menu bar (the system menu when there is none), or back out.
       if (MenuModeInFrame(frame)) {
@@ -96,6 +100,8 @@ void UpdateSystemMenu(HWND frame, HWND popup) {
                MPFROM2SHORT(static_cast<SHORT>(MIA_DISABLED), static_cast<SHORT>(disabled ? MIA_DISABLED : 0)));
   };
   set(SC_RESTORE, state == 0);
+  set(SC_MOVE, state == SWP_MAXIMIZE);
+  set(SC_SIZE, state != 0);
   set(SC_MINIMIZE, state == SWP_MINIMIZE);
   set(SC_MAXIMIZE, state == SWP_MAXIMIZE);
 }
@@ -141,6 +147,7 @@ MRESULT FrameWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     }
     case WM_DESTROY:
       if (MenuModeInFrame(hwnd)) MenuModeEnd();
+      KeyTrackEnd(hwnd);
       HiddenWhileMinimized().erase(hwnd);
       return 0;
     case WM_SIZE:
@@ -174,6 +181,10 @@ MRESULT FrameWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return 0;
     }
     case WM_SETFOCUS:
+      if (KeyTracking(hwnd)) {
+        if (!mp2) KeyTrackEnd(hwnd);  // the keyboard went elsewhere: the frame stays there
+        return 0;
+      }
       // Given the focus itself (on activation), the frame hands it to its client.
       if (mp2) {
         HWND client = Client(hwnd);
@@ -197,6 +208,7 @@ MRESULT FrameWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return ToClient(hwnd, msg, mp1, mp2);
     }
     case WM_CHAR:
+      if (KeyTrackChar(hwnd, mp1, mp2)) return TRUE;
       // A frame without a matching menu bar lets the frames around it try: a window opened
       // inside a main window's client shares the main window's menu.
       for (HWND f = hwnd; f && f != HWND_DESKTOP; f = WinQueryWindow(f, QW_PARENT))

@@ -91,3 +91,35 @@ TEST_F(FrameClose, AltSpaceOpensTheSystemMenuAndEnterOnCloseCloses) {
   EXPECT_EQ(Got(WM_CLOSE, client).size(), 1u);
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client);
 }
+
+TEST_F(FrameClose, SystemMenuMoveAndSizeWorkWithTheArrowKeys) {
+  HWND client = 0;
+  HWND frame = MakeFrame(kStd, 100, 100, 300, 200, &client);
+  Key("alt+space");
+  Key("v");  // Verschieben
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), frame);
+  Key("right");
+  Key("right");
+  Key("down");
+  Key("ctrl+left");
+  Key("enter");
+  SWP s = Pos(frame);
+  EXPECT_EQ(s.x, 115);
+  EXPECT_EQ(s.y, 92);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client);
+  Key("alt+space");
+  Key("g");  // Größe ändern: the right and bottom edges follow
+  Key("right");
+  Key("down");
+  s = Pos(frame);
+  EXPECT_EQ(s.cx, 308);
+  EXPECT_EQ(s.cy, 208);
+  EXPECT_EQ(s.y, 84);
+  Key("esc");  // back to where it started
+  s = Pos(frame);
+  EXPECT_EQ(s.x, 115);
+  EXPECT_EQ(s.y, 92);
+  EXPECT_EQ(s.cx, 300);
+  EXPECT_EQ(s.cy, 200);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client);
+}

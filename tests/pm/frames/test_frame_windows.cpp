@@ -130,10 +130,10 @@ TEST_F(FrameWindows, SystemMenuOffersWhatTheButtonsOffer) {
       out.push_back(static_cast<USHORT>(SHORT1FROMMR(WinSendMsg(popup, MM_ITEMIDFROMPOSITION, MPFROMSHORT(static_cast<SHORT>(i)), 0))));
     return out;
   };
-  EXPECT_EQ(ids(), std::vector<int>{SC_CLOSE});
-  WinSetWindowULong(frame, QWL_STYLE, WinQueryWindowULong(frame, QWL_STYLE) | FCF_MAXBUTTON);
+  EXPECT_EQ(ids(), (std::vector<int>{SC_MOVE, SC_CLOSE}));
+  WinSetWindowULong(frame, QWL_STYLE, WinQueryWindowULong(frame, QWL_STYLE) | FCF_MAXBUTTON | FCF_SIZEBORDER);
   WinSendMsg(frame, WM_UPDATEFRAME, 0, 0);
-  EXPECT_EQ(ids(), (std::vector<int>{SC_RESTORE, SC_MAXIMIZE, 0, SC_CLOSE}));
+  EXPECT_EQ(ids(), (std::vector<int>{SC_RESTORE, SC_MOVE, SC_SIZE, SC_MAXIMIZE, 0, SC_CLOSE}));
 }
 
 TEST_F(FrameWindows, TitleBarShowsTheFrameTextActiveOrNot) {
