@@ -219,6 +219,7 @@ MRESULT FrameWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CONTROL:
     case WM_HSCROLL:
     case WM_VSCROLL:
+    case WM_MENUSELECT:
     case WM_MENUEND:
       return ToClient(hwnd, msg, mp1, mp2);
     case WM_BUTTON1DOWN: {

@@ -40,6 +40,7 @@ struct ModeState {
   HWND root = NULLHANDLE;
   HWND savedFocus = NULLHANDLE;
   std::vector<MenuNavigator::Level> shown;  // what the windows show now
+  MenuNavigator::Level reported;  // the selection last told with WM_MENUSELECT
 };
 
 ModeState& Mode() {
@@ -121,6 +122,16 @@ void Sync() {
     if (i > 0) ShowPopup(levels[i - 1], levels[i].menu);
   for (const auto& l : levels) SetSelected(l.menu, l.selected);
   m.shown = levels;
+  // The owner hears of every new selection (the deepest one that is not nothing).
+  MenuNavigator::Level deepest;
+  for (const auto& l : levels)
+    if (l.selected >= 0) deepest = l;
+  if (deepest.menu && (deepest.menu != m.reported.menu || deepest.selected != m.reported.selected)) {
+    m.reported = deepest;
+    if (const MenuEntry* e = EntryAt(ItemRef{deepest.menu, deepest.selected}))
+      WinSendMsg(CommandTarget(m.root), WM_MENUSELECT,
+                 MPFROM2SHORT(static_cast<SHORT>(e->item.id), FALSE), MPFROMHWND(deepest.menu));
+  }
 }
 
 void Choose(HWND menu, int index, bool byPointer) {
@@ -132,6 +143,7 @@ void Choose(HWND menu, int index, bool byPointer) {
   const USHORT id = e->item.id;
   const bool sys = (e->item.afStyle & MIS_SYSCOMMAND) != 0;
   const HWND target = CommandTarget(Mode().root);
+  WinSendMsg(target, WM_MENUSELECT, MPFROM2SHORT(static_cast<SHORT>(id), TRUE), MPFROMHWND(menu));
   MenuModeEnd();
   WinPostMsg(target, sys ? WM_SYSCOMMAND : WM_COMMAND, MPFROMSHORT(static_cast<SHORT>(id)),
              MPFROM2SHORT(CMDSRC_MENU, byPointer ? TRUE : FALSE));
@@ -157,6 +169,7 @@ bool Begin(HWND root, bool keyboard) {
   ModeState& m = Mode();
   m.root = root;
   m.shown.clear();
+  m.reported = {};
   if (keyboard)
     m.nav.StartWithKeyboard(root, Horizontal(root));
   else

@@ -11,7 +11,9 @@
 // level, mnemonic letters choose in the open menu, a press outside ends menu mode. Choosing an
 // enabled item posts WM_COMMAND(id, MPFROM2SHORT(CMDSRC_MENU, by the pointer)) — WM_SYSCOMMAND
 // for MIS_SYSCOMMAND items — to the owner of the menu bar (the frame, which passes commands on
-// to its client). Disabled items are shown grey and are never chosen or opened.
+// to its client). Disabled items are shown grey and are never chosen or opened. The owner gets
+// WM_INITMENU(item id, submenu) when a menu opens, WM_MENUSELECT(MPFROM2SHORT(id, FALSE), menu)
+// for each new selection and (id, TRUE) just before a choice, and WM_MENUEND at the end.
 #pragma once
 
 #include "pm/win.h"
