@@ -132,7 +132,8 @@ void KeyTrackEnd(HWND frame) {
   const HWND back = KeyTrack().focusBefore;
   KeyTrack() = KeyTrackState{};
   if (WinQueryFocus(HWND_DESKTOP) == frame)
-    WinSetFocus(HWND_DESKTOP, WinIsWindow(0, back) && back != frame ? back : WinWindowFromID(frame, FID_CLIENT));
+    WinSetFocus(HWND_DESKTOP,
+                WinIsWindow(0, back) && back != frame ? back : WinWindowFromID(frame, FID_CLIENT));
 }
 
 bool KeyTrackChar(HWND frame, MPARAM mp1, MPARAM mp2) {
@@ -143,10 +144,18 @@ bool KeyTrackChar(HWND frame, MPARAM mp1, MPARAM mp2) {
   const LONG step = (cm.fs & KC_CTRL) ? 1 : 8;
   LONG dx = 0, dy = 0;
   switch (cm.vkey) {
-    case VK_LEFT: dx = -step; break;
-    case VK_RIGHT: dx = step; break;
-    case VK_UP: dy = step; break;
-    case VK_DOWN: dy = -step; break;
+    case VK_LEFT:
+      dx = -step;
+      break;
+    case VK_RIGHT:
+      dx = step;
+      break;
+    case VK_UP:
+      dy = step;
+      break;
+    case VK_DOWN:
+      dy = -step;
+      break;
     case VK_NEWLINE:
     case VK_ENTER:
       KeyTrackEnd(frame);

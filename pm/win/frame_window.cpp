@@ -84,7 +84,8 @@ MRESULT OnSysCommand(HWND frame, MPARAM mp1, MPARAM mp2) {
     case SC_SYSMENU: {
       const bool wasOpen = MenuModeRoot() == WinWindowFromID(frame, FID_SYSMENU);
       if (MenuModeInFrame(frame)) MenuModeEnd();
-      if (HWND sys = ShownMenu(frame, FID_SYSMENU); sys && !wasOpen) MenuModeStartKeyboard(sys, true);
+      if (HWND sys = ShownMenu(frame, FID_SYSMENU); sys && !wasOpen)
+        MenuModeStartKeyboard(sys, true);
       return 0;
     }
     default:
@@ -97,7 +98,8 @@ void UpdateSystemMenu(HWND frame, HWND popup) {
   const ULONG state = FrameMinMaxState(frame);
   auto set = [&](USHORT id, bool disabled) {
     WinSendMsg(popup, MM_SETITEMATTR, MPFROM2SHORT(static_cast<SHORT>(id), FALSE),
-               MPFROM2SHORT(static_cast<SHORT>(MIA_DISABLED), static_cast<SHORT>(disabled ? MIA_DISABLED : 0)));
+               MPFROM2SHORT(static_cast<SHORT>(MIA_DISABLED),
+                            static_cast<SHORT>(disabled ? MIA_DISABLED : 0)));
   };
   set(SC_RESTORE, state == 0);
   set(SC_MOVE, state == SWP_MAXIMIZE);
@@ -163,7 +165,8 @@ MRESULT FrameWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         r = *rect;
       else
         WinQueryWindowRect(hwnd, &r);
-      return static_cast<MRESULT>(ComputeFrameSwps(hwnd, r.xRight - r.xLeft, r.yTop - r.yBottom, swps));
+      return static_cast<MRESULT>(
+          ComputeFrameSwps(hwnd, r.xRight - r.xLeft, r.yTop - r.yBottom, swps));
     }
     case WM_MINMAXFRAME:
       OnMinMax(hwnd, static_cast<const SWP*>(PVOIDFROMMP(mp1)));
@@ -175,7 +178,8 @@ MRESULT FrameWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return FALSE;
     case WM_ACTIVATE: {
       const BOOL active = SHORT1FROMMP(mp1) ? TRUE : FALSE;
-      if (HWND title = WinWindowFromID(hwnd, FID_TITLEBAR)) WinSendMsg(title, TBM_SETHILITE, active, 0);
+      if (HWND title = WinWindowFromID(hwnd, FID_TITLEBAR))
+        WinSendMsg(title, TBM_SETHILITE, active, 0);
       if (!active && MenuModeInFrame(hwnd)) MenuModeEnd();
       if (HWND client = Client(hwnd)) WinSendMsg(client, WM_ACTIVATE, mp1, mp2);
       return 0;
@@ -194,7 +198,8 @@ MRESULT FrameWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return 0;
     case WM_SETWINDOWPARAMS: {
       MRESULT r = WinDefWindowProc(hwnd, msg, mp1, mp2);
-      if (HWND title = WinWindowFromID(hwnd, FID_TITLEBAR)) WinInvalidateRect(title, nullptr, FALSE);
+      if (HWND title = WinWindowFromID(hwnd, FID_TITLEBAR))
+        WinInvalidateRect(title, nullptr, FALSE);
       return r;
     }
     case WM_SYSCOMMAND:

@@ -3,6 +3,7 @@
 // wherever it happens; the open submenus are shown as top-level popups above everything.
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "win/menu_internal.h"
 #include "win/menu_items.h"
@@ -22,7 +23,8 @@ class WindowNavModel : public NavModel {
     if (!e) return NavItem{false, false, false, 0};
     const USHORT style = e->item.afStyle;
     NavItem n;
-    n.selectable = !(style & (MIS_SEPARATOR | MIS_BREAKSEPARATOR | MIS_BUTTONSEPARATOR | MIS_STATIC));
+    n.selectable =
+        !(style & (MIS_SEPARATOR | MIS_BREAKSEPARATOR | MIS_BUTTONSEPARATOR | MIS_STATIC));
     n.enabled = !(e->item.afAttribute & MIA_DISABLED);
     n.submenu = (style & MIS_SUBMENU) && MenuOf(e->item.hwndSubMenu) != nullptr;
     n.mnemonic = e->text.mnemonic;
@@ -40,7 +42,7 @@ struct ModeState {
   HWND root = NULLHANDLE;
   HWND savedFocus = NULLHANDLE;
   std::vector<MenuNavigator::Level> shown;  // what the windows show now
-  MenuNavigator::Level reported;  // the selection last told with WM_MENUSELECT
+  MenuNavigator::Level reported;            // the selection last told with WM_MENUSELECT
 };
 
 ModeState& Mode() {
@@ -126,7 +128,8 @@ void Sync() {
   MenuNavigator::Level deepest;
   for (const auto& l : levels)
     if (l.selected >= 0) deepest = l;
-  if (deepest.menu && (deepest.menu != m.reported.menu || deepest.selected != m.reported.selected)) {
+  if (deepest.menu &&
+      (deepest.menu != m.reported.menu || deepest.selected != m.reported.selected)) {
     m.reported = deepest;
     if (const MenuEntry* e = EntryAt(ItemRef{deepest.menu, deepest.selected}))
       WinSendMsg(CommandTarget(m.root), WM_MENUSELECT,
@@ -292,19 +295,19 @@ bool MenuModeChar(HWND root, MPARAM mp1, MPARAM mp2) {
   const CHARMSG cm = CharMsg(mp1, mp2);
   if (cm.fs & KC_KEYUP) return true;
   MenuNavigator& nav = Mode().nav;
+  // The keys of menu mode; F10 arriving here (sent, not translated) leaves it as well.
+  static constexpr std::pair<USHORT, NavKey> kKeys[] = {
+      {VK_LEFT, NavKey::Left},     {VK_RIGHT, NavKey::Right}, {VK_UP, NavKey::Up},
+      {VK_DOWN, NavKey::Down},     {VK_HOME, NavKey::Home},   {VK_END, NavKey::End},
+      {VK_NEWLINE, NavKey::Enter}, {VK_ENTER, NavKey::Enter}, {VK_ESC, NavKey::Escape},
+      {VK_F10, NavKey::Leave},
+  };
   if (cm.fs & KC_VIRTUALKEY) {
-    switch (cm.vkey) {
-      case VK_LEFT: Apply(nav.Key(NavKey::Left), false); return true;
-      case VK_RIGHT: Apply(nav.Key(NavKey::Right), false); return true;
-      case VK_UP: Apply(nav.Key(NavKey::Up), false); return true;
-      case VK_DOWN: Apply(nav.Key(NavKey::Down), false); return true;
-      case VK_HOME: Apply(nav.Key(NavKey::Home), false); return true;
-      case VK_END: Apply(nav.Key(NavKey::End), false); return true;
-      case VK_NEWLINE:
-      case VK_ENTER: Apply(nav.Key(NavKey::Enter), false); return true;
-      case VK_ESC: Apply(nav.Key(NavKey::Escape), false); return true;
-      case VK_F10: Apply(nav.Key(NavKey::Leave), false); return true;
-      default: break;
+    for (const auto& [vk, key] : kKeys) {
+      if (cm.vkey == vk) {
+        Apply(nav.Key(key), false);
+        return true;
+      }
     }
   }
   if ((cm.fs & KC_CHAR) && cm.chr > ' ') Apply(nav.Char(static_cast<unsigned char>(cm.chr)), false);

@@ -27,14 +27,14 @@ constexpr ULONG MS_VERTICALFLIP = 0x0004;
 
 // Item styles.
 constexpr USHORT MIS_TEXT = 0x0001;
-constexpr USHORT MIS_BITMAP = 0x0002;   // in title-button menus: the system glyph of the item id
+constexpr USHORT MIS_BITMAP = 0x0002;  // in title-button menus: the system glyph of the item id
 constexpr USHORT MIS_SEPARATOR = 0x0004;
 constexpr USHORT MIS_OWNERDRAW = 0x0008;  // accepted, drawn as text
 constexpr USHORT MIS_SUBMENU = 0x0010;
 constexpr USHORT MIS_MULTMENU = 0x0020;
 constexpr USHORT MIS_SYSCOMMAND = 0x0040;  // choosing posts WM_SYSCOMMAND instead of WM_COMMAND
 constexpr USHORT MIS_HELP = 0x0080;
-constexpr USHORT MIS_STATIC = 0x0100;   // shown, never selected
+constexpr USHORT MIS_STATIC = 0x0100;  // shown, never selected
 constexpr USHORT MIS_BUTTONSEPARATOR = 0x0200;
 constexpr USHORT MIS_BREAK = 0x0400;
 constexpr USHORT MIS_BREAKSEPARATOR = 0x0800;
@@ -47,8 +47,8 @@ constexpr USHORT MIA_DISABLED = 0x4000;  // grey, never chosen
 constexpr USHORT MIA_HILITED = 0x8000;   // shown selected
 
 // Special positions and results.
-constexpr SHORT MIT_END = -1;     // insert at the end
-constexpr SHORT MIT_NONE = -1;    // no such item
+constexpr SHORT MIT_END = -1;   // insert at the end
+constexpr SHORT MIT_NONE = -1;  // no such item
 constexpr SHORT MIT_ERROR = -1;
 constexpr SHORT MIT_MEMERROR = -1;
 constexpr SHORT MID_NONE = -1;
@@ -60,8 +60,8 @@ struct MENUITEM {
   USHORT afStyle = MIS_TEXT;
   USHORT afAttribute = 0;
   USHORT id = 0;
-  HWND hwndSubMenu = 0;       // with MIS_SUBMENU
-  ULONG hItem = 0;            // bitmap handle or program data
+  HWND hwndSubMenu = 0;  // with MIS_SUBMENU
+  ULONG hItem = 0;       // bitmap handle or program data
 };
 
 // Menu messages. "Include submenus" searches the submenus of the items for the id as well.

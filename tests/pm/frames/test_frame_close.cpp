@@ -31,9 +31,11 @@ TEST_F(FrameClose, SystemMenuCloseReachesTheClientAndQuits) {
   ASSERT_TRUE(WinIsWindowVisible(popup));
   // The popup hangs below the button; restore is off for a frame in its normal state.
   EXPECT_EQ(ScreenRect(popup).yTop, ScreenRect(sys).yBottom);
-  EXPECT_TRUE(WinSendMsg(popup, MM_QUERYITEMATTR, MPFROM2SHORT(static_cast<SHORT>(SC_RESTORE), FALSE),
+  EXPECT_TRUE(WinSendMsg(popup, MM_QUERYITEMATTR,
+                         MPFROM2SHORT(static_cast<SHORT>(SC_RESTORE), FALSE),
                          MPFROMSHORT(static_cast<SHORT>(MIA_DISABLED))));
-  EXPECT_FALSE(WinSendMsg(popup, MM_QUERYITEMATTR, MPFROM2SHORT(static_cast<SHORT>(SC_CLOSE), FALSE),
+  EXPECT_FALSE(WinSendMsg(popup, MM_QUERYITEMATTR,
+                          MPFROM2SHORT(static_cast<SHORT>(SC_CLOSE), FALSE),
                           MPFROMSHORT(static_cast<SHORT>(MIA_DISABLED))));
   ClearLog();
   ClickAt(Center(ItemScreenRect(popup, SC_CLOSE)));
@@ -83,7 +85,8 @@ TEST_F(FrameClose, AltSpaceOpensTheSystemMenuAndEnterOnCloseCloses) {
   HWND popup = SystemPopup(frame);
   ASSERT_TRUE(WinIsWindowVisible(popup));
   // Restore is disabled but selectable; minimise, maximise, (separator), close.
-  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(popup, MM_QUERYSELITEMID, 0, 0)), static_cast<SHORT>(SC_RESTORE));
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(popup, MM_QUERYSELITEMID, 0, 0)),
+            static_cast<SHORT>(SC_RESTORE));
   Key("end");
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(popup, MM_QUERYSELITEMID, 0, 0)), static_cast<SHORT>(SC_CLOSE));
   ClearLog();

@@ -26,7 +26,8 @@ class FrameScrollBars : public FrameTest {
   std::vector<Note> Notes(ULONG msg) {
     std::vector<Note> out;
     for (const Msg& m : Got(msg, client))
-      out.push_back(Note{static_cast<USHORT>(SHORT1FROMMP(m.mp1)), SHORT1FROMMP(m.mp2), SHORT2FROMMP(m.mp2)});
+      out.push_back(
+          Note{static_cast<USHORT>(SHORT1FROMMP(m.mp1)), SHORT1FROMMP(m.mp2), SHORT2FROMMP(m.mp2)});
     return out;
   }
   HWND frame = 0, client = 0;

@@ -159,8 +159,11 @@ TEST_F(FrameTracking, PointerShowsWhichEdgesTheBorderGrabs) {
     LONG x, y;
     LONG ptr;
   };
-  const Case cases[] = {{399, 200, SPTR_SIZEWE}, {250, 299, SPTR_SIZENS}, {101, 101, SPTR_SIZENESW},
-                        {398, 101, SPTR_SIZENWSE}, {101, 298, SPTR_SIZENWSE}};
+  const Case cases[] = {{399, 200, SPTR_SIZEWE},
+                        {250, 299, SPTR_SIZENS},
+                        {101, 101, SPTR_SIZENESW},
+                        {398, 101, SPTR_SIZENWSE},
+                        {101, 298, SPTR_SIZENWSE}};
   for (const Case& c : cases) {
     pm::testing::MouseMove(c.x, c.y);
     Pump();

@@ -74,7 +74,8 @@ TEST_F(MenuMouse, DisabledItemsAndSeparatorsAreNotChosen) {
 }
 
 TEST_F(MenuMouse, DisabledBarItemOpensNothing) {
-  WinSendMsg(bar, MM_SETITEMATTR, MPFROM2SHORT(200, TRUE), MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED));
+  WinSendMsg(bar, MM_SETITEMATTR, MPFROM2SHORT(200, TRUE),
+             MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED));
   ClickAt(Center(ItemScreenRect(bar, 200)));
   EXPECT_FALSE(WinIsWindowVisible(Submenu(bar, 200)));
   EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
@@ -88,7 +89,8 @@ TEST_F(MenuMouse, PressDragAndReleaseChoosesInACascade) {
   pm::testing::MouseMove(over.x, over.y);
   Pump();
   ASSERT_TRUE(WinIsWindowVisible(recent));
-  EXPECT_NEAR(ScreenRect(recent).xLeft, ScreenRect(file).xRight, 6);  // beside, overlapping a little
+  EXPECT_NEAR(ScreenRect(recent).xLeft, ScreenRect(file).xRight,
+              6);  // beside, overlapping a little
   const POINTL two = Center(ItemScreenRect(recent, 112));
   pm::testing::MouseMove(two.x, two.y);
   Pump();
