@@ -21,9 +21,9 @@
 namespace pm {
 
 // Menu window styles.
-constexpr ULONG MS_ACTIONBAR = 0x0001;    // a horizontal menu bar (else a vertical popup menu)
-constexpr ULONG MS_TITLEBUTTON = 0x0002;  // square buttons in a frame's title row
-constexpr ULONG MS_VERTICALFLIP = 0x0004;
+constexpr ULONG MS_ACTIONBAR = 0x0001;     // a horizontal menu bar (else a vertical popup menu)
+constexpr ULONG MS_TITLEBUTTON = 0x0002;   // square buttons in a frame's title row
+constexpr ULONG MS_VERTICALFLIP = 0x0004;  // accepted, no effect
 
 // Item styles.
 constexpr USHORT MIS_TEXT = 0x0001;
@@ -31,20 +31,20 @@ constexpr USHORT MIS_BITMAP = 0x0002;  // in title-button menus: the system glyp
 constexpr USHORT MIS_SEPARATOR = 0x0004;
 constexpr USHORT MIS_OWNERDRAW = 0x0008;  // accepted, drawn as text
 constexpr USHORT MIS_SUBMENU = 0x0010;
-constexpr USHORT MIS_MULTMENU = 0x0020;
+constexpr USHORT MIS_MULTMENU = 0x0020;    // accepted, no effect
 constexpr USHORT MIS_SYSCOMMAND = 0x0040;  // choosing posts WM_SYSCOMMAND instead of WM_COMMAND
-constexpr USHORT MIS_HELP = 0x0080;
-constexpr USHORT MIS_STATIC = 0x0100;  // shown, never selected
-constexpr USHORT MIS_BUTTONSEPARATOR = 0x0200;
-constexpr USHORT MIS_BREAK = 0x0400;
-constexpr USHORT MIS_BREAKSEPARATOR = 0x0800;
+constexpr USHORT MIS_HELP = 0x0080;        // accepted, chosen like any item
+constexpr USHORT MIS_STATIC = 0x0100;      // shown, never selected
+constexpr USHORT MIS_BUTTONSEPARATOR = 0x0200;  // a separator
+constexpr USHORT MIS_BREAK = 0x0400;            // accepted; popups have one column
+constexpr USHORT MIS_BREAKSEPARATOR = 0x0800;   // a separator
 
 // Item attributes.
-constexpr USHORT MIA_NODISMISS = 0x0020;
-constexpr USHORT MIA_FRAMED = 0x1000;
-constexpr USHORT MIA_CHECKED = 0x2000;   // a check mark in front of the text
-constexpr USHORT MIA_DISABLED = 0x4000;  // grey, never chosen
-constexpr USHORT MIA_HILITED = 0x8000;   // shown selected
+constexpr USHORT MIA_NODISMISS = 0x0020;  // accepted, no effect
+constexpr USHORT MIA_FRAMED = 0x1000;     // accepted, no effect
+constexpr USHORT MIA_CHECKED = 0x2000;    // a check mark in front of the text
+constexpr USHORT MIA_DISABLED = 0x4000;   // grey, never chosen
+constexpr USHORT MIA_HILITED = 0x8000;    // shown selected
 
 // Special positions and results.
 constexpr SHORT MIT_END = -1;   // insert at the end
