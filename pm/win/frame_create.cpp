@@ -1,5 +1,5 @@
 // Creating frames and their controls: WinCreateStdWindow, WinCreateFrameControls, the system
-// menu and the minimise / maximise buttons, and the registration of the frame classes.
+// menu and the minimise / maximise buttons kept in step with the frame's style bits.
 #include <string_view>
 #include <vector>
 
