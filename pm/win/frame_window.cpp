@@ -51,6 +51,8 @@ void OnMinMax(HWND frame, const SWP* change) {
 
 // WM_SYSCOMMAND: the buttons, the system menu and the system keys.
 MRESULT OnSysCommand(HWND frame, MPARAM mp1, MPARAM mp2) {
+  // A disabled frame (behind a modal dialog) takes no input, system keys included.
+  if (SHORT1FROMMP(mp2) == CMDSRC_ACCELERATOR && !WinIsWindowEnabled(frame)) return 0;
   const ULONG style = WinQueryWindowULong(frame, QWL_STYLE);
   const ULONG state = FrameMinMaxState(frame);
   switch (static_cast<USHORT>(SHORT1FROMMP(mp1))) {

@@ -126,3 +126,16 @@ TEST_F(FrameClose, SystemMenuMoveAndSizeWorkWithTheArrowKeys) {
   EXPECT_EQ(s.cy, 200);
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client);
 }
+
+TEST_F(FrameClose, ADisabledFrameIgnoresTheSystemKeys) {
+  HWND client = 0;
+  HWND frame = MakeFrame(kStd | FCF_MENU, 100, 100, 300, 200, &client);
+  WinEnableWindow(frame, FALSE);
+  Key("alt+f4");
+  Key("f10");
+  EXPECT_TRUE(Got(WM_CLOSE, client).empty());
+  EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
+  WinEnableWindow(frame, TRUE);
+  Key("alt+f4");
+  EXPECT_EQ(Got(WM_CLOSE, client).size(), 1u);
+}

@@ -171,3 +171,13 @@ TEST_F(FrameTracking, PointerShowsWhichEdgesTheBorderGrabs) {
         << c.x << "," << c.y;
   }
 }
+
+TEST_F(FrameTracking, DoubleClickOnAMinimisedTitleRestores) {
+  HWND frame = MakeFrame(kStd, 100, 100, 300, 200);
+  WinSendMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(static_cast<SHORT>(SC_MINIMIZE)), 0);
+  ASSERT_TRUE(WinQueryWindowULong(frame, QWL_STYLE) & WS_MINIMIZED);
+  POINTL t = Center(ScreenRect(WinWindowFromID(frame, FID_TITLEBAR)));
+  pm::testing::DoubleClick(1, t.x, t.y);
+  Pump();
+  ExpectPos(frame, 100, 100, 300, 200);
+}
