@@ -108,7 +108,9 @@ HWND WinQueryFocus(HWND) { return WmActive() && Win(Wm().focus) ? Wm().focus : 0
 
 BOOL WinSetActiveWindow(HWND, HWND hwnd) {
   if (!WmActive()) return FALSE;
-  if (hwnd == 0 || hwnd == HWND_DESKTOP) {
+  // A client without windows of its own names the desktop as its main window: nothing to do.
+  if (hwnd == HWND_DESKTOP) return TRUE;
+  if (hwnd == 0) {
     HWND old = Desktop()->activeChild;
     Desktop()->activeChild = 0;
     if (Win(old)) CallProc(old, WM_ACTIVATE, FALSE, MPFROMHWND(old));

@@ -141,3 +141,22 @@ TEST_F(Focus, HidingTheActiveWindowActivatesTheNextVisibleOne) {
 }
 
 }  // namespace
+
+namespace {
+
+class Activation : public WinTest {};
+
+TEST_F(Activation, TheDesktopAsMainWindowChangesNothingAndZeroDeactivates) {
+  HWND a = Make(HWND_DESKTOP, 0, 0, 100, 100);
+  WinSetActiveWindow(HWND_DESKTOP, a);
+  Log().clear();
+  EXPECT_TRUE(WinSetActiveWindow(HWND_DESKTOP, HWND_DESKTOP));
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), a);
+  EXPECT_TRUE(Only(WM_ACTIVATE).empty());
+  EXPECT_TRUE(WinSetActiveWindow(HWND_DESKTOP, 0));
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), 0u);
+  ASSERT_EQ(Only(WM_ACTIVATE).size(), 1u);
+  EXPECT_EQ(SHORT1FROMMP(Only(WM_ACTIVATE)[0].mp1), FALSE);
+}
+
+}  // namespace

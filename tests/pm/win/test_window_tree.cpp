@@ -55,6 +55,8 @@ TEST_F(WindowTree, OwnerIdsAndChildLookups) {
   EXPECT_TRUE(WinIsChild(inner, dlg));
   EXPECT_TRUE(WinIsChild(dlg, dlg));
   EXPECT_FALSE(WinIsChild(dlg, inner));
+  EXPECT_FALSE(WinSetOwner(dlg, ctl));  // dlg owns ctl: no cycles
+  EXPECT_FALSE(WinSetOwner(dlg, dlg));
   WinSetOwner(ctl, 0);
   EXPECT_EQ(WinQueryWindow(ctl, QW_OWNER), 0u);
 }
