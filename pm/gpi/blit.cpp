@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gpi/bitmap_store.h"
+#include "gpi/draw.h"
 #include "gpi/raster.h"
 
 namespace pm {
@@ -57,6 +58,8 @@ PixelImage Snapshot(cairo_surface_t* surface, int originX, int originY, long lon
   img.width = static_cast<int>(x1 - x0);
   img.height = static_cast<int>(y1 - y0);
   img.mono = mono;
+  // A vector page cannot be read: it gives no pixels.
+  if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return img;
   cairo_surface_flush(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   if (data == nullptr) return img;
@@ -90,84 +93,135 @@ std::pair<int, int> MapIndex(long long i, long long n, long long m, bool merge) 
   return {c, c + 1};
 }
 
+// One blit into a target: the source, the operation and where the target rectangle lies.
+struct BlitJob {
+  const PixelImage* src = nullptr;
+  LONG rop = ROP_SRCCOPY;
+  ULONG options = BBO_OR;
+  long long left = 0, top = 0, tw = 0, th = 0;  // target rectangle, device pixels
+  DeviceRect area;                              // its visible part
+  bool merge = false;                           // shrinking merges pixels (BBO_AND, BBO_OR)
+  gpi::Ink pattern, image;
+  LONG patternSymbol = PATSYM_SOLID;
+  bool solid = true;                            // the pattern is plain (or not used)
+  int originX = 0, originY = 0;
+  std::vector<std::pair<int, int>> cols;        // source columns of the visible target columns
+};
+
+BlitJob PrepareBlit(PresentationSpace& ps, const gpi::DrawTarget& target, const DeviceRect& bounds,
+                    const PixelImage* src, const POINTL* aptl, LONG rop, ULONG options) {
+  BlitJob job;
+  const DevPoint a = gpi::ToDevice(ps, target, aptl[0]);
+  const DevPoint b = gpi::ToDevice(ps, target, aptl[1]);
+  // Left and bottom edges included, right and top edges excluded.
+  job.left = std::min(a.x, b.x);
+  job.top = std::min(a.y, b.y) + 1;
+  job.tw = std::max(a.x, b.x) - job.left;
+  job.th = std::max(a.y, b.y) + 1 - job.top;
+  const DeviceRect dst{gpi::ClampCoord(job.left), gpi::ClampCoord(job.top), gpi::ClampCoord(job.left + job.tw),
+                       gpi::ClampCoord(job.top + job.th)};
+  job.area = gpi::Intersect(dst, bounds);
+  if (src != nullptr && (src->width <= 0 || src->height <= 0)) job.area = DeviceRect{};
+  job.src = src;
+  job.rop = rop;
+  job.options = options;
+  job.merge = options == BBO_AND || options == BBO_OR;
+  job.pattern = gpi::MakeInk(ps, ps.state.area, ps.state.pattern);
+  job.image = gpi::MakeInk(ps, ps.state.image);
+  job.patternSymbol = ps.state.pattern;
+  job.solid = !UsesPattern(rop) || ps.state.pattern == PATSYM_DEFAULT || ps.state.pattern == PATSYM_SOLID;
+  job.originX = target.originX;
+  job.originY = target.originY;
+  if (src != nullptr && !job.area.empty()) {
+    job.cols.resize(static_cast<std::size_t>(job.area.x1 - job.area.x0));
+    for (int x = job.area.x0; x < job.area.x1; ++x) {
+      job.cols[static_cast<std::size_t>(x - job.area.x0)] = MapIndex(x - job.left, job.tw, src->width, job.merge);
+    }
+  }
+  return job;
+}
+
+// Combines the source into target columns [x0, x1) of device row y. `row[x - offset]` is the
+// destination pixel of column x. On `paper` (a vector page, which cannot be read) the
+// destination counts as white and results are written without the opaque bit, so pixels
+// left out keep PixelImage::kOutside.
+void ComposeRow(const BlitJob& job, int y, int x0, int x1, std::uint32_t* row, int offset, bool paper) {
+  const PixelImage* src = job.src;
+  const auto [r0, r1] = src != nullptr ? MapIndex(y - job.top, job.th, src->height, job.merge) : std::pair<int, int>{0, 0};
+  const bool singleRow = r1 == r0 + 1;
+  const bool oneColumn = src == nullptr || !(job.merge && src->width > job.tw);  // no columns merged
+  // The source row this target row reads when it reads only one (else null).
+  const Rgb* srcRow = nullptr;
+  if (src != nullptr && singleRow && r0 >= src->y0 && r0 < src->y1 && src->x1 > src->x0) {
+    srcRow = src->px.data() + static_cast<std::size_t>(r0 - src->y0) * static_cast<std::size_t>(src->x1 - src->x0);
+  }
+  const std::pair<int, int>* map = job.cols.data();  // indexed by x - area.x0
+  const std::uint32_t opaque = paper ? 0u : 0xFF000000u;
+  if (job.rop == ROP_SRCCOPY && srcRow != nullptr && oneColumn && !src->mono) {
+    // Plain copies (window contents, off-screen bitmaps) are most of the blits.
+    const int sx0 = src->x0, sx1 = src->x1;
+    for (int x = x0; x < x1; ++x) {
+      const int c0 = map[x - job.area.x0].first;
+      if (c0 >= sx0 && c0 < sx1) row[x - offset] = opaque | srcRow[c0 - sx0];
+    }
+    return;
+  }
+  for (int x = x0; x < x1; ++x) {
+    Rgb s = 0;
+    if (src != nullptr) {
+      const int c0 = map[x - job.area.x0].first;
+      const int c1 = map[x - job.area.x0].second;
+      if (c1 == c0 + 1 && singleRow) {
+        if (srcRow == nullptr || c0 < src->x0 || c0 >= src->x1) continue;  // no source pixel here
+        s = srcRow[c0 - src->x0];
+      } else {
+        bool first = true;
+        for (int r = r0; r < r1; ++r) {
+          for (int c = c0; c < c1; ++c) {
+            const Rgb v = src->at(c, r);
+            if (v == kOutside) continue;
+            s = first ? v : (job.options == BBO_AND ? (s & v) : (s | v));
+            first = false;
+          }
+        }
+        if (first) continue;
+      }
+      if (src->mono) s = gpi::MonoBit(s) ? job.image.fg : job.image.bg;
+    }
+    const bool fore = job.solid || gpi::PatternBit(job.patternSymbol, static_cast<long long>(x) - job.originX,
+                                                   static_cast<long long>(job.originY) - y);
+    const Rgb p = fore ? job.pattern.fg : job.pattern.bg;
+    const Rgb d = paper ? 0xFFFFFF : row[x - offset] & 0xFFFFFF;
+    row[x - offset] = opaque | Rop3(job.rop, p, s, d);
+  }
+}
+
 // Combines `src` into the target rectangle aptl[0], aptl[1] of `ps`.
 LONG BlitInto(PresentationSpace& ps, const PixelImage* src, const POINTL* aptl, LONG rop, ULONG options) {
-  gpi::WithCanvas(ps, [&](gpi::Canvas& canvas, const gpi::DrawTarget& target) {
-    const DevPoint a = gpi::ToDevice(ps, target, aptl[0]);
-    const DevPoint b = gpi::ToDevice(ps, target, aptl[1]);
-    // Left and bottom edges included, right and top edges excluded.
-    const long long left = std::min(a.x, b.x);
-    const long long right = std::max(a.x, b.x);
-    const long long top = std::min(a.y, b.y) + 1;
-    const long long bottom = std::max(a.y, b.y) + 1;
-    const DeviceRect dst{gpi::ClampCoord(left), gpi::ClampCoord(top), gpi::ClampCoord(right), gpi::ClampCoord(bottom)};
-    const DeviceRect area = gpi::Intersect(dst, canvas.bounds());
-    if (area.empty()) return;
-    const long long tw = right - left;
-    const long long th = bottom - top;
-    if (src != nullptr && (src->width <= 0 || src->height <= 0)) return;
-    const bool merge = options == BBO_AND || options == BBO_OR;
-    const gpi::Ink pattern = gpi::MakeInk(ps, ps.state.area, ps.state.pattern);
-    const gpi::Ink image = gpi::MakeInk(ps, ps.state.image);
-    const bool solid = !UsesPattern(rop) || ps.state.pattern == PATSYM_DEFAULT || ps.state.pattern == PATSYM_SOLID;
-    // The source columns of the visible target columns, worked out once.
-    std::vector<std::pair<int, int>> cols;
-    if (src != nullptr) {
-      cols.resize(static_cast<std::size_t>(area.x1 - area.x0));
-      for (int x = area.x0; x < area.x1; ++x) cols[static_cast<std::size_t>(x - area.x0)] = MapIndex(x - left, tw, src->width, merge);
-    }
-    for (int y = area.y0; y < area.y1; ++y) {
-      const auto [r0, r1] = src != nullptr ? MapIndex(y - top, th, src->height, merge) : std::pair<int, int>{0, 0};
-      const bool singleRow = r1 == r0 + 1;
-      const bool oneColumn = src == nullptr || !(merge && src->width > tw);  // no columns merged
-      // The source row this target row reads when it reads only one (else null).
-      const Rgb* srcRow = nullptr;
-      if (src != nullptr && singleRow && r0 >= src->y0 && r0 < src->y1 && src->x1 > src->x0) {
-        srcRow = src->px.data() + static_cast<std::size_t>(r0 - src->y0) * static_cast<std::size_t>(src->x1 - src->x0);
-      }
-      canvas.forEachRun(y, area.x0, area.x1, [&](int x0, int x1) {
-        std::uint32_t* row = canvas.rowPtr(y);
-        const std::pair<int, int>* map = cols.data();  // indexed by x - area.x0
-        if (rop == ROP_SRCCOPY && srcRow != nullptr && oneColumn && !src->mono) {
-          // Plain copies (window contents, off-screen bitmaps) are most of the blits.
-          const int sx0 = src->x0, sx1 = src->x1;
-          for (int x = x0; x < x1; ++x) {
-            const int c0 = map[x - area.x0].first;
-            if (c0 >= sx0 && c0 < sx1) row[x] = 0xFF000000u | srcRow[c0 - sx0];
-          }
-          return;
+  gpi::Draw(
+      ps,
+      [&](gpi::Canvas& canvas, const gpi::DrawTarget& target) {
+        const BlitJob job = PrepareBlit(ps, target, canvas.bounds(), src, aptl, rop, options);
+        if (job.area.empty()) return;
+        for (int y = job.area.y0; y < job.area.y1; ++y) {
+          canvas.forEachRun(y, job.area.x0, job.area.x1,
+                            [&](int x0, int x1) { ComposeRow(job, y, x0, x1, canvas.rowPtr(y), 0, false); });
         }
-        for (int x = x0; x < x1; ++x) {
-          Rgb s = 0;
-          if (src != nullptr) {
-            const int c0 = map[x - area.x0].first;
-            const int c1 = map[x - area.x0].second;
-            if (c1 == c0 + 1 && singleRow) {
-              if (srcRow == nullptr || c0 < src->x0 || c0 >= src->x1) continue;  // no source pixel here
-              s = srcRow[c0 - src->x0];
-            } else {
-              bool first = true;
-              for (int r = r0; r < r1; ++r) {
-                for (int c = c0; c < c1; ++c) {
-                  const Rgb v = src->at(c, r);
-                  if (v == kOutside) continue;
-                  s = first ? v : (options == BBO_AND ? (s & v) : (s | v));
-                  first = false;
-                }
-              }
-              if (first) continue;
-            }
-            if (src->mono) s = gpi::MonoBit(s) ? image.fg : image.bg;
-          }
-          const bool fore = solid || gpi::PatternBit(ps.state.pattern, static_cast<long long>(x) - canvas.originX(),
-                                                     static_cast<long long>(canvas.originY()) - y);
-          const Rgb p = fore ? pattern.fg : pattern.bg;
-          row[x] = 0xFF000000u | Rop3(rop, p, s, row[x] & 0xFFFFFF);
+        canvas.changed(job.area);
+      },
+      [&](gpi::VectorCanvas& canvas, const gpi::DrawTarget& target) {
+        // The result is worked out as an image over white paper and placed on the page.
+        const BlitJob job = PrepareBlit(ps, target, canvas.bounds(), src, aptl, rop, options);
+        if (job.area.empty()) return;
+        const int w = job.area.x1 - job.area.x0;
+        const int h = job.area.y1 - job.area.y0;
+        std::vector<Rgb> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), kOutside);
+        for (int y = job.area.y0; y < job.area.y1; ++y) {
+          ComposeRow(job, y, job.area.x0, job.area.x1, pixels.data() + static_cast<std::size_t>(y - job.area.y0) * w,
+                     job.area.x0, true);
         }
+        gpi::VectorImage(canvas, job.area.x0, job.area.y0, w, h, pixels);
       });
-    }
-    canvas.changed(area);
-  });
   return GPI_OK;
 }
 

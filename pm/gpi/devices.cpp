@@ -2,9 +2,11 @@
 #include "gpi/devices.h"
 
 #include <cmath>
+#include <optional>
 
 #include "gpi/bitmap_store.h"
 #include "gpi/handles.h"
+#include "gpi/printer_devices.h"
 #include "gpi/ps.h"
 
 namespace pm::gpi {
@@ -47,9 +49,34 @@ void DestroyDC(HDC hdc) { Contexts().remove(hdc); }
 
 }  // namespace pm::gpi
 
+namespace pm::detail {
+namespace {
+
+std::optional<PrinterDevices>& Printers() {
+  static std::optional<PrinterDevices> devices;
+  return devices;
+}
+
+}  // namespace
+
+void RegisterPrinterDevices(const PrinterDevices& devices) { Printers() = devices; }
+
+const PrinterDevices* RegisteredPrinterDevices() { return Printers() ? &*Printers() : nullptr; }
+
+bool IsRegisteredPrinterDC(HDC hdc) {
+  const PrinterDevices* p = RegisteredPrinterDevices();
+  return p != nullptr && hdc != NULLHANDLE && p->isPrinter(hdc);
+}
+
+}  // namespace pm::detail
+
 namespace pm {
 
-HDC DevOpenDC(HAB, LONG lType, const char*, LONG, const DEVOPENSTRUC*, HDC) {
+HDC DevOpenDC(HAB hab, LONG lType, const char*, LONG lCount, const DEVOPENSTRUC* pdopData, HDC) {
+  if (const detail::PrinterDevices* printers = detail::RegisteredPrinterDevices();
+      printers != nullptr && printers->isRequest(lType, lCount, pdopData)) {
+    return printers->open(hab, lType, lCount, pdopData);
+  }
   auto dc = std::make_unique<gpi::DeviceContext>();
   switch (lType) {
     case OD_MEMORY: dc->kind = gpi::DcKind::Memory; break;
@@ -60,19 +87,19 @@ HDC DevOpenDC(HAB, LONG lType, const char*, LONG, const DEVOPENSTRUC*, HDC) {
 }
 
 LONG DevCloseDC(HDC hdc) {
+  if (detail::IsRegisteredPrinterDC(hdc)) {
+    gpi::ForgetDevice(hdc);
+    return detail::RegisteredPrinterDevices()->close(hdc);
+  }
   gpi::DeviceContext* dc = gpi::FindDC(hdc);
   if (dc == nullptr || dc->kind == gpi::DcKind::Window) return 0;
-  // A space still associated loses its device (and its bitmap) and draws nowhere from now on.
-  if (gpi::PresentationSpace* ps = gpi::FindPS(dc->ps)) {
-    if (gpi::Bitmap* bm = gpi::SelectedBitmap(*ps)) bm->selectedInto = NULLHANDLE;
-    ps->bitmap = NULLHANDLE;
-    ps->hdc = NULLHANDLE;
-  }
+  gpi::ForgetDevice(hdc);
   gpi::DestroyDC(hdc);
   return DEV_OK;
 }
 
 BOOL DevQueryCaps(HDC hdc, LONG lStart, LONG lCount, LONG* alArray) {
+  if (detail::IsRegisteredPrinterDC(hdc)) return detail::RegisteredPrinterDevices()->queryCaps(hdc, lStart, lCount, alArray);
   const gpi::DeviceContext* dc = gpi::FindDC(hdc);
   if (dc == nullptr || lStart < 0 || lCount < 0 || (lCount > 0 && alArray == nullptr)) return FALSE;
   LONG caps[CAPS_COUNT] = {};

@@ -159,6 +159,16 @@ class FreeTypeFont final : public FontInstance {
   const GlyphImage& glyph(unsigned char c) override { return load(c).image; }
   // Bytes held by the rendered glyphs.
   std::size_t bytes() const { return bytes_; }
+  const std::string& file() const override { return choice_.file; }
+  int faceIndex() const override { return choice_.index; }
+  unsigned glyphIndex(unsigned char c) override {
+    if (c < 0x20 || c == 0x7F) return 0;
+    return FT_Get_Char_Index(face_, Cp850ToUnicode(c));
+  }
+  double emX() const override { return emX_; }
+  double emY() const override { return emY_; }
+  bool synthBold() const override { return choice_.synthBold; }
+  bool synthItalic() const override { return choice_.synthItalic; }
 
  private:
   struct Cached {

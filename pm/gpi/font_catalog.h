@@ -41,6 +41,15 @@ class FontInstance {
   // Advance of a code page 850 byte in whole pixels (control codes advance 0).
   virtual int advance(unsigned char c) = 0;
   virtual const GlyphImage& glyph(unsigned char c) = 0;
+  // For drawing the font as text of a vector device: its file, face index, glyph index of a
+  // code page 850 byte (0 for control codes), em in pixels, and what is synthesised.
+  virtual const std::string& file() const = 0;
+  virtual int faceIndex() const = 0;
+  virtual unsigned glyphIndex(unsigned char c) = 0;
+  virtual double emX() const = 0;
+  virtual double emY() const = 0;
+  virtual bool synthBold() const = 0;
+  virtual bool synthItalic() const = 0;
 };
 
 // The realised font for a spec (cached; lives until the process ends), or null when no font

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "gpi/draw.h"
 #include "gpi/raster.h"
 
 namespace pm {
@@ -24,21 +25,40 @@ LONG DrawPolyline(PresentationSpace& ps, const POINTL* pts, LONG count) {
   const int pen = gpi::PenPixels(ps.state.lineWidth);
   const std::vector<bool>& pattern = gpi::LinePattern(ps.state.lineType);
   long long stylePos = ps.state.stylePos;
-  gpi::WithCanvas(ps, [&](gpi::Canvas& canvas, const gpi::DrawTarget& target) {
+  const gpi::Ink ink = gpi::MakeInk(ps, ps.state.line);
+  auto devicePoints = [&](const gpi::DrawTarget& target) {
     std::vector<DevPoint> dev;
     dev.push_back(gpi::ToDevice(ps, target, ps.state.current));
-    DeviceRect box;
-    for (LONG i = 0; i < count; ++i) {
-      dev.push_back(gpi::ToDevice(ps, target, pts[i]));
-      box = gpi::Union(box, gpi::LineBounds(dev[dev.size() - 2], dev.back(), pen));
-    }
-    gpi::Mask mask(gpi::Intersect(box, canvas.bounds()));
+    for (LONG i = 0; i < count; ++i) dev.push_back(gpi::ToDevice(ps, target, pts[i]));
+    return dev;
+  };
+  auto advance = [&](const std::vector<DevPoint>& dev) {
+    long long pos = stylePos;
     for (std::size_t i = 1; i < dev.size(); ++i) {
-      gpi::RasterLine(mask, dev[i - 1], dev[i], pen, pattern, stylePos);
-      stylePos += std::max(std::llabs(dev[i].x - dev[i - 1].x), std::llabs(dev[i].y - dev[i - 1].y));
+      pos += std::max(std::llabs(dev[i].x - dev[i - 1].x), std::llabs(dev[i].y - dev[i - 1].y));
     }
-    gpi::PaintMask(canvas, mask, gpi::MakeInk(ps, ps.state.line));
-  });
+    return pos;
+  };
+  gpi::Draw(
+      ps,
+      [&](gpi::Canvas& canvas, const gpi::DrawTarget& target) {
+        const std::vector<DevPoint> dev = devicePoints(target);
+        DeviceRect box;
+        for (std::size_t i = 1; i < dev.size(); ++i) box = gpi::Union(box, gpi::LineBounds(dev[i - 1], dev[i], pen));
+        gpi::Mask mask(gpi::Intersect(box, canvas.bounds()));
+        long long pos = stylePos;
+        for (std::size_t i = 1; i < dev.size(); ++i) {
+          gpi::RasterLine(mask, dev[i - 1], dev[i], pen, pattern, pos);
+          pos += std::max(std::llabs(dev[i].x - dev[i - 1].x), std::llabs(dev[i].y - dev[i - 1].y));
+        }
+        gpi::PaintMask(canvas, mask, ink);
+        stylePos = advance(dev);
+      },
+      [&](gpi::VectorCanvas& canvas, const gpi::DrawTarget& target) {
+        const std::vector<DevPoint> dev = devicePoints(target);
+        gpi::VectorPolyline(canvas, dev, pen, pattern, stylePos, ink);
+        stylePos = advance(dev);
+      });
   ps.state.stylePos = stylePos;
   ps.state.current = pts[count - 1];
   return GPI_OK;
@@ -80,13 +100,20 @@ LONG GpiPolyLine(HPS hps, LONG lCount, const POINTL* aptlPoints) {
 LONG GpiSetPel(HPS hps, const POINTL* pptlPoint) {
   PresentationSpace* ps = FindPS(hps);
   if (ps == nullptr || pptlPoint == nullptr) return GPI_ERROR;
-  gpi::WithCanvas(*ps, [&](gpi::Canvas& canvas, const gpi::DrawTarget& target) {
+  const gpi::Ink ink = gpi::MakeInk(*ps, ps->state.line);
+  auto pixel = [&](const gpi::DrawTarget& target) {
     const DevPoint d = gpi::ToDevice(*ps, target, *pptlPoint);
-    const DeviceRect one{gpi::ClampCoord(d.x), gpi::ClampCoord(d.y), gpi::ClampCoord(d.x + 1), gpi::ClampCoord(d.y + 1)};
-    gpi::Mask mask(gpi::Intersect(one, canvas.bounds()));
-    mask.set(one.x0, one.y0);
-    gpi::PaintMask(canvas, mask, gpi::MakeInk(*ps, ps->state.line));
-  });
+    return DeviceRect{gpi::ClampCoord(d.x), gpi::ClampCoord(d.y), gpi::ClampCoord(d.x + 1), gpi::ClampCoord(d.y + 1)};
+  };
+  gpi::Draw(
+      *ps,
+      [&](gpi::Canvas& canvas, const gpi::DrawTarget& target) {
+        const DeviceRect one = pixel(target);
+        gpi::Mask mask(gpi::Intersect(one, canvas.bounds()));
+        mask.set(one.x0, one.y0);
+        gpi::PaintMask(canvas, mask, ink);
+      },
+      [&](gpi::VectorCanvas& canvas, const gpi::DrawTarget& target) { gpi::VectorRect(canvas, pixel(target), ink); });
   return GPI_OK;
 }
 

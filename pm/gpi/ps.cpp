@@ -8,6 +8,7 @@
 #include "gpi/devices.h"
 #include "gpi/font_catalog.h"
 #include "gpi/handles.h"
+#include "gpi/printer_devices.h"
 
 namespace pm::gpi {
 namespace {
@@ -32,9 +33,24 @@ bool KnownUnits(ULONG units) {
   }
 }
 
-int DeviceDpi(const PresentationSpace& ps) {
-  const DeviceContext* dc = FindDC(ps.hdc);
-  return dc != nullptr ? dc->dpi : 96;
+int DeviceDpi(const PresentationSpace& ps) { return ps.dpi; }
+
+// The resolution of a printer context from its capabilities (pels per metre), else 96.
+int PrinterDpi(HDC hdc) {
+  LONG res = 0;
+  const detail::PrinterDevices* printers = detail::RegisteredPrinterDevices();
+  if (printers == nullptr || !printers->queryCaps(hdc, CAPS_HORIZONTAL_RESOLUTION, 1, &res) || res <= 0) return 96;
+  return static_cast<int>(std::lround(res * 0.0254));
+}
+
+// Binds a space to a printer context: it draws on the page the printing service gives out.
+void BindPrinter(PresentationSpace& ps, HDC hdc) {
+  ps.hdc = hdc;
+  ps.dpi = PrinterDpi(hdc);
+  ps.resolver = [hdc](DrawTarget& target) {
+    const detail::PrinterDevices* printers = detail::RegisteredPrinterDevices();
+    return printers != nullptr && printers->drawTarget(hdc, target);
+  };
 }
 
 // Pixels per page unit at `dpi`.
@@ -72,9 +88,31 @@ void ReleaseSpace(HPS hps, PresentationSpace& ps) {
   Spaces().remove(hps);
 }
 
+// The size in pixels of the device a space draws on (0 x 0 when there is none).
+void DevicePixels(PresentationSpace& ps, LONG& w, LONG& h) {
+  w = h = 0;
+  if (detail::IsRegisteredPrinterDC(ps.hdc)) {
+    LONG caps[2] = {};  // CAPS_HEIGHT, CAPS_WIDTH
+    if (detail::RegisteredPrinterDevices()->queryCaps(ps.hdc, CAPS_HEIGHT, 2, caps)) h = caps[0], w = caps[1];
+    return;
+  }
+  DrawTarget target;
+  if (ResolveTarget(ps, target)) w = target.width, h = target.height;
+}
+
 }  // namespace
 
 PresentationSpace* FindPS(HPS hps) { return Spaces().find(hps); }
+
+void ForgetDevice(HDC hdc) {
+  Spaces().forEach([hdc](HPS, PresentationSpace& ps) {
+    if (ps.windowSpace || ps.hdc != hdc) return;
+    if (Bitmap* bm = SelectedBitmap(ps)) bm->selectedInto = NULLHANDLE;
+    ps.bitmap = NULLHANDLE;
+    ps.hdc = NULLHANDLE;
+    ps.resolver = nullptr;
+  });
+}
 
 Bitmap* SelectedBitmap(const PresentationSpace& ps) {
   return ps.bitmap != NULLHANDLE ? FindBitmap(ps.bitmap) : nullptr;
@@ -138,6 +176,7 @@ HPS CreateTargetPS(HAB hab, HWND owner, TargetResolver resolver) {
   if (!resolver) return NULLHANDLE;
   const HPS hps = gpi::NewSpace(hab, owner, std::move(resolver), NULLHANDLE, PU_PELS, nullptr);
   gpi::PresentationSpace* ps = gpi::FindPS(hps);
+  ps->windowSpace = true;
   ps->hdc = gpi::CreateWindowDC(hps);
   ps->ownsDc = true;
   return hps;
@@ -145,7 +184,7 @@ HPS CreateTargetPS(HAB hab, HWND owner, TargetResolver resolver) {
 
 void DestroyTargetPS(HPS hps) {
   gpi::PresentationSpace* ps = gpi::FindPS(hps);
-  if (ps == nullptr || !ps->resolver) return;
+  if (ps == nullptr || !ps->windowSpace) return;
   gpi::ReleaseSpace(hps, *ps);
 }
 
@@ -160,43 +199,53 @@ HPS GpiCreatePS(HAB hab, HDC hdc, const SIZEL* psizl, ULONG flOptions) {
   ULONG units = flOptions & PU_MASK;
   if (units == 0) units = PU_PELS;
   if (!gpi::KnownUnits(units)) return NULLHANDLE;
+  const ULONG options = (flOptions & ~PU_MASK) | units;
+  const bool assoc = (flOptions & GPIA_ASSOC) != 0;
+  if (detail::IsRegisteredPrinterDC(hdc)) {
+    const HPS hps = gpi::NewSpace(hab, NULLHANDLE, nullptr, NULLHANDLE, options, psizl);
+    if (assoc) gpi::BindPrinter(*FindPS(hps), hdc);
+    FindPS(hps)->state = gpi::InitialState(*FindPS(hps));  // units now scale by the printer's resolution
+    return hps;
+  }
   gpi::DeviceContext* dc = nullptr;
   if (hdc != NULLHANDLE) {
     dc = gpi::FindDC(hdc);
     if (dc == nullptr || dc->kind == gpi::DcKind::Window) return NULLHANDLE;
-    if ((flOptions & GPIA_ASSOC) && dc->ps != NULLHANDLE) return NULLHANDLE;
+    if (assoc && dc->ps != NULLHANDLE) return NULLHANDLE;
   }
-  const ULONG options = (flOptions & ~PU_MASK) | units;
-  const HPS hps = gpi::NewSpace(hab, NULLHANDLE, nullptr, (flOptions & GPIA_ASSOC) ? hdc : NULLHANDLE,
-                                options, psizl);
-  if (dc != nullptr && (flOptions & GPIA_ASSOC)) dc->ps = hps;
+  const HPS hps = gpi::NewSpace(hab, NULLHANDLE, nullptr, assoc ? hdc : NULLHANDLE, options, psizl);
+  if (dc != nullptr && assoc) dc->ps = hps;
   return hps;
 }
 
 BOOL GpiDestroyPS(HPS hps) {
   PresentationSpace* ps = FindPS(hps);
-  if (ps == nullptr || ps->resolver) return FALSE;  // window spaces go back to the window manager
+  if (ps == nullptr || ps->windowSpace) return FALSE;  // window spaces go back to the window manager
   gpi::ReleaseSpace(hps, *ps);
   return TRUE;
 }
 
 BOOL GpiAssociate(HPS hps, HDC hdc) {
   PresentationSpace* ps = FindPS(hps);
-  if (ps == nullptr || ps->resolver) return FALSE;
+  if (ps == nullptr || ps->windowSpace) return FALSE;
   if (hdc == NULLHANDLE) {
     if (gpi::DeviceContext* old = gpi::FindDC(ps->hdc); old != nullptr && old->ps == hps) old->ps = NULLHANDLE;
     if (gpi::Bitmap* bm = gpi::SelectedBitmap(*ps)) bm->selectedInto = NULLHANDLE;
     ps->bitmap = NULLHANDLE;
     ps->hdc = NULLHANDLE;
+    ps->resolver = nullptr;
+    return TRUE;
+  }
+  if (ps->hdc != NULLHANDLE) return FALSE;
+  if (detail::IsRegisteredPrinterDC(hdc)) {
+    gpi::BindPrinter(*ps, hdc);
     return TRUE;
   }
   gpi::DeviceContext* dc = gpi::FindDC(hdc);
-  if (dc == nullptr || dc->kind == gpi::DcKind::Window || ps->hdc != NULLHANDLE ||
-      (dc->ps != NULLHANDLE && dc->ps != hps)) {
-    return FALSE;
-  }
+  if (dc == nullptr || dc->kind == gpi::DcKind::Window || (dc->ps != NULLHANDLE && dc->ps != hps)) return FALSE;
   dc->ps = hps;
   ps->hdc = hdc;
+  ps->dpi = dc->dpi;
   return TRUE;
 }
 
@@ -207,11 +256,10 @@ ULONG GpiQueryPS(HPS hps, SIZEL* psizl) {
     *psizl = ps->page;
     if (ps->page.cx == 0 && ps->page.cy == 0) {
       // A page of 0 x 0 is the size of the device, in page units.
-      gpi::DrawTarget target;
-      if (gpi::ResolveTarget(*ps, target)) {
-        psizl->cx = static_cast<LONG>(std::lround(target.width / gpi::PageScaleX(*ps)));
-        psizl->cy = static_cast<LONG>(std::lround(target.height / gpi::PageScaleY(*ps)));
-      }
+      LONG w, h;
+      gpi::DevicePixels(*ps, w, h);
+      psizl->cx = static_cast<LONG>(std::lround(w / gpi::PageScaleX(*ps)));
+      psizl->cy = static_cast<LONG>(std::lround(h / gpi::PageScaleY(*ps)));
     }
   }
   return (ps->options & ~PU_MASK) | ps->state.units;

@@ -52,7 +52,9 @@ struct PsState {
 struct PresentationSpace {
   HAB hab = NULLHANDLE;
   HWND owner = NULLHANDLE;
-  detail::TargetResolver resolver;  // window spaces
+  bool windowSpace = false;         // made by the window manager (CreateTargetPS)
+  detail::TargetResolver resolver;  // window and printer spaces
+  int dpi = 96;                     // resolution of the device, for page units and fonts
   HDC hdc = NULLHANDLE;             // the associated device context
   bool ownsDc = false;              // window spaces own their context
   HBITMAP bitmap = NULLHANDLE;      // memory spaces: the selected bitmap
@@ -71,6 +73,9 @@ struct PresentationSpace {
 PresentationSpace* FindPS(HPS hps);
 // The attributes a new (or reset) space starts with, in its current page units.
 PsState InitialState(const PresentationSpace& ps);
+// Called when device context `hdc` closes: the spaces on it lose their device (and bitmap)
+// and draw nowhere from then on.
+void ForgetDevice(HDC hdc);
 // The bitmap a memory space draws into, or null.
 Bitmap* SelectedBitmap(const PresentationSpace& ps);
 
@@ -98,17 +103,5 @@ std::optional<DeviceRect> DeviceClip(const PresentationSpace& ps, const DrawTarg
 Rgb ResolveColor(const ColorTable& table, LONG color, bool background);
 // The Ink for drawing with a bundle (its pattern solid unless given).
 Ink MakeInk(const PresentationSpace& ps, const Bundle& b, LONG pattern = PATSYM_SOLID);
-
-// Runs `draw(canvas, target)` on the space's current pixels, clipped to the window (or bitmap)
-// and to the space's clip rectangle. Returns false when there is nothing to draw on.
-template <typename F>
-bool WithCanvas(PresentationSpace& ps, F&& draw) {
-  DrawTarget target;
-  if (!ResolveTarget(ps, target)) return false;
-  const std::optional<DeviceRect> clip = DeviceClip(ps, target);
-  Canvas canvas(target, clip ? &*clip : nullptr);
-  draw(canvas, target);
-  return true;
-}
 
 }  // namespace pm::gpi

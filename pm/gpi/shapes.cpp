@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gpi/draw.h"
 #include "gpi/raster.h"
 
 namespace pm {
@@ -12,9 +13,9 @@ using gpi::DeviceRect;
 using gpi::FindPS;
 using gpi::PresentationSpace;
 
-// Draws a (rounded) box: the interior in the area attributes and pattern, the outline in the
-// line attributes. With both, the interior excludes the outline pixels.
-void DrawBox(PresentationSpace& ps, gpi::Canvas& canvas, const gpi::RoundBox& box, LONG control) {
+// Draws a (rounded) box in pixels: the interior in the area attributes and pattern, the
+// outline in the line attributes. With both, the interior excludes the outline pixels.
+void RasterBox(PresentationSpace& ps, gpi::Canvas& canvas, const gpi::RoundBox& box, LONG control) {
   const bool fill = control == DRO_FILL || control == DRO_OUTLINEFILL;
   const bool outline = control == DRO_OUTLINE || control == DRO_OUTLINEFILL;
   const DeviceRect area = gpi::Intersect(box.bounds(), canvas.bounds());
@@ -34,6 +35,19 @@ void DrawBox(PresentationSpace& ps, gpi::Canvas& canvas, const gpi::RoundBox& bo
   if (outline) gpi::PaintMask(canvas, edge, gpi::MakeInk(ps, ps.state.line));
 }
 
+// Draws the box that `boxOf(target)` gives on whatever the space draws on.
+template <typename BoxOf>
+void DrawBox(PresentationSpace& ps, LONG control, BoxOf&& boxOf) {
+  gpi::Draw(
+      ps, [&](gpi::Canvas& canvas, const gpi::DrawTarget& target) { RasterBox(ps, canvas, boxOf(target), control); },
+      [&](gpi::VectorCanvas& canvas, const gpi::DrawTarget& target) {
+        const gpi::Ink fill = gpi::MakeInk(ps, ps.state.area, ps.state.pattern);
+        const gpi::Ink line = gpi::MakeInk(ps, ps.state.line);
+        gpi::VectorBox(canvas, boxOf(target), gpi::PenPixels(ps.state.lineWidth),
+                       control == DRO_OUTLINE ? nullptr : &fill, control == DRO_FILL ? nullptr : &line);
+      });
+}
+
 bool ValidControl(LONG control) { return control >= DRO_FILL && control <= DRO_OUTLINEFILL; }
 
 }  // namespace
@@ -43,7 +57,7 @@ LONG GpiBox(HPS hps, LONG lControl, const POINTL* pptlPoint, LONG lHRound, LONG 
   if (ps == nullptr || pptlPoint == nullptr || !ValidControl(lControl) || lHRound < 0 || lVRound < 0) {
     return GPI_ERROR;
   }
-  gpi::WithCanvas(*ps, [&](gpi::Canvas& canvas, const gpi::DrawTarget& target) {
+  DrawBox(*ps, lControl, [&](const gpi::DrawTarget& target) {
     const DevPoint a = gpi::ToDevice(*ps, target, ps->state.current);
     const DevPoint b = gpi::ToDevice(*ps, target, *pptlPoint);
     gpi::RoundBox box;
@@ -53,7 +67,7 @@ LONG GpiBox(HPS hps, LONG lControl, const POINTL* pptlPoint, LONG lHRound, LONG 
     box.bottom = std::max(a.y, b.y);
     box.hRound = gpi::ToPixelsX(*ps, lHRound);
     box.vRound = gpi::ToPixelsY(*ps, lVRound);
-    DrawBox(*ps, canvas, box, lControl);
+    return box;
   });
   return GPI_OK;
 }
@@ -75,13 +89,12 @@ BOOL GpiQueryArcParams(HPS hps, ARCPARAMS* parcpArcParams) {
 LONG GpiFullArc(HPS hps, LONG lControl, FIXED fxMultiplier) {
   PresentationSpace* ps = FindPS(hps);
   if (ps == nullptr || !ValidControl(lControl) || fxMultiplier < 0) return GPI_ERROR;
-  gpi::WithCanvas(*ps, [&](gpi::Canvas& canvas, const gpi::DrawTarget& target) {
+  DrawBox(*ps, lControl, [&](const gpi::DrawTarget& target) {
     const DevPoint c = gpi::ToDevice(*ps, target, ps->state.current);
     const double m = fxMultiplier / 65536.0;
     const long long rx = std::llabs(gpi::ToPixelsX(*ps, std::llround(ps->state.arc.lP * m)));
     const long long ry = std::llabs(gpi::ToPixelsY(*ps, std::llround(ps->state.arc.lQ * m)));
-    gpi::RoundBox box{c.x - rx, c.y - ry, c.x + rx, c.y + ry, 2 * rx, 2 * ry};
-    DrawBox(*ps, canvas, box, lControl);
+    return gpi::RoundBox{c.x - rx, c.y - ry, c.x + rx, c.y + ry, 2 * rx, 2 * ry};
   });
   return GPI_OK;
 }
@@ -101,47 +114,69 @@ LONG GpiEndArea(HPS hps) {
   ps->inArea = false;
   std::vector<std::vector<POINTL>> figures;
   figures.swap(ps->figures);
-  gpi::WithCanvas(*ps, [&](gpi::Canvas& canvas, const gpi::DrawTarget& target) {
+  const gpi::Ink fill = gpi::MakeInk(*ps, ps->state.area, ps->state.pattern);
+  const gpi::Ink line = gpi::MakeInk(*ps, ps->state.line);
+  const bool winding = (ps->areaOptions & BA_WINDING) != 0;
+  const bool boundary = (ps->areaOptions & BA_BOUNDARY) != 0;
+  const int pen = gpi::PenPixels(ps->state.lineWidth);
+  auto devicePolygons = [&](const gpi::DrawTarget& target) {
     std::vector<std::vector<DevPoint>> dev;
-    DeviceRect box;
     for (const auto& fig : figures) {
       if (fig.size() < 2) continue;
       dev.emplace_back();
-      for (const POINTL& p : fig) {
-        dev.back().push_back(gpi::ToDevice(*ps, target, p));
-        box = gpi::Union(box, gpi::LineBounds(dev.back().back(), dev.back().back(), 1));
-      }
+      for (const POINTL& p : fig) dev.back().push_back(gpi::ToDevice(*ps, target, p));
     }
-    if (dev.empty()) return;
-    const DeviceRect area = gpi::Intersect(box, canvas.bounds());
-    gpi::Mask fill(area);
-    gpi::RasterPolygons(fill, dev, (ps->areaOptions & BA_WINDING) != 0);
-    gpi::PaintMask(canvas, fill, gpi::MakeInk(*ps, ps->state.area, ps->state.pattern));
-    if (ps->areaOptions & BA_BOUNDARY) {
-      gpi::Mask edge(area);
-      const int pen = gpi::PenPixels(ps->state.lineWidth);
-      for (const auto& fig : dev) {
-        for (std::size_t i = 0; i < fig.size(); ++i) {
-          gpi::RasterLine(edge, fig[i], fig[(i + 1) % fig.size()], pen, gpi::LinePattern(ps->state.lineType), 0);
+    return dev;
+  };
+  gpi::Draw(
+      *ps,
+      [&](gpi::Canvas& canvas, const gpi::DrawTarget& target) {
+        const std::vector<std::vector<DevPoint>> dev = devicePolygons(target);
+        DeviceRect box;
+        for (const auto& fig : dev) {
+          for (const DevPoint& p : fig) box = gpi::Union(box, gpi::LineBounds(p, p, 1));
         }
-      }
-      gpi::PaintMask(canvas, edge, gpi::MakeInk(*ps, ps->state.line));
-    }
-  });
+        if (dev.empty()) return;
+        const DeviceRect area = gpi::Intersect(box, canvas.bounds());
+        gpi::Mask inside(area);
+        gpi::RasterPolygons(inside, dev, winding);
+        gpi::PaintMask(canvas, inside, fill);
+        if (!boundary) return;
+        gpi::Mask edge(area);
+        for (const auto& fig : dev) {
+          for (std::size_t i = 0; i < fig.size(); ++i) {
+            gpi::RasterLine(edge, fig[i], fig[(i + 1) % fig.size()], pen, gpi::LinePattern(ps->state.lineType), 0);
+          }
+        }
+        gpi::PaintMask(canvas, edge, line);
+      },
+      [&](gpi::VectorCanvas& canvas, const gpi::DrawTarget& target) {
+        std::vector<std::vector<DevPoint>> dev = devicePolygons(target);
+        if (dev.empty()) return;
+        gpi::VectorPolygons(canvas, dev, winding, fill);
+        if (!boundary) return;
+        for (auto& fig : dev) {
+          fig.push_back(fig.front());
+          gpi::VectorPolyline(canvas, fig, pen, gpi::LinePattern(ps->state.lineType), 0, line);
+        }
+      });
   return GPI_OK;
 }
 
 BOOL GpiErase(HPS hps) {
   PresentationSpace* ps = FindPS(hps);
   if (ps == nullptr) return FALSE;
-  gpi::WithCanvas(*ps, [&](gpi::Canvas& canvas, const gpi::DrawTarget&) {
-    gpi::Mask all(canvas.bounds());
-    for (int y = canvas.bounds().y0; y < canvas.bounds().y1; ++y) all.span(y, canvas.bounds().x0, canvas.bounds().x1);
-    gpi::Ink ink;
-    const gpi::ColorTable& t = ps->state.colors;
-    ink.fg = t.rgb ? 0xFFFFFF : gpi::ResolveColor(t, CLR_BACKGROUND, true);
-    gpi::PaintMask(canvas, all, ink);
-  });
+  gpi::Ink white;
+  const gpi::ColorTable& t = ps->state.colors;
+  white.fg = t.rgb ? 0xFFFFFF : gpi::ResolveColor(t, CLR_BACKGROUND, true);
+  gpi::Draw(
+      *ps,
+      [&](gpi::Canvas& canvas, const gpi::DrawTarget&) {
+        gpi::Mask all(canvas.bounds());
+        for (int y = canvas.bounds().y0; y < canvas.bounds().y1; ++y) all.span(y, canvas.bounds().x0, canvas.bounds().x1);
+        gpi::PaintMask(canvas, all, white);
+      },
+      [&](gpi::VectorCanvas& canvas, const gpi::DrawTarget&) { gpi::VectorRect(canvas, canvas.bounds(), white); });
   return TRUE;
 }
 

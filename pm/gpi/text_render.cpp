@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "gpi/raster.h"
+#include "gpi/vector.h"
 
 namespace pm::gpi {
 namespace {
@@ -71,12 +72,101 @@ Layout LayOut(const PresentationSpace& ps, FontInstance& font, const char* text,
   return l;
 }
 
+namespace {
+
+// Where one string goes on its target, in device pixels.
+struct Placement {
+  long long penX = 0;
+  long long baseline = 0;  // the first device row below the letters
+  DeviceRect textBox;
+  const DeviceRect* opaque = nullptr;  // the rectangle to fill first (CHS_OPAQUE)
+  bool fillBox = false;                // the background mix draws the text box
+};
+
+// The rows [first, first + count) of the underscore and strikeout lines the font asks for.
+std::vector<std::pair<long long, long long>> DecorationRows(const FONTMETRICS& m, long long baseline) {
+  std::vector<std::pair<long long, long long>> rows;
+  if (m.fsSelection & FATTR_SEL_UNDERSCORE) rows.push_back({baseline + m.lUnderscorePosition - 1, m.lUnderscoreSize});
+  if (m.fsSelection & FATTR_SEL_STRIKEOUT) {
+    rows.push_back({baseline - m.lStrikeoutPosition - m.lStrikeoutSize + 1, m.lStrikeoutSize});
+  }
+  return rows;
+}
+
+void FillRect(Canvas& canvas, const DeviceRect& r, const Ink& ink) {
+  Mask box(Intersect(r, canvas.bounds()));
+  for (int y = box.box().y0; y < box.box().y1; ++y) box.span(y, box.box().x0, box.box().x1);
+  PaintMask(canvas, box, ink);
+}
+
+// The backgrounds of a string: the opaque rectangle, then the text box when the background
+// mix draws it; `fill(rect, ink)` fills one rectangle.
+template <typename Fill>
+void DrawBackgrounds(const Placement& at, const Ink& back, Fill&& fill) {
+  if (at.opaque != nullptr) {
+    Ink opaque = back;
+    opaque.backMix = BM_OVERPAINT;
+    fill(*at.opaque, opaque);
+  }
+  if (at.fillBox) fill(at.textBox, back);
+}
+
+void RasterString(Canvas& canvas, FontInstance& font, const Layout& l, const Placement& at, const char* text,
+                  LONG count, const Ink& back, const Ink& fore) {
+  DrawBackgrounds(at, back, [&](const DeviceRect& r, const Ink& ink) { FillRect(canvas, r, ink); });
+  // One coverage mask for the whole string, so overlapping letters are drawn once.
+  DeviceRect inkBox = at.textBox;
+  long long x = at.penX;
+  for (LONG i = 0; i < count; ++i) {
+    const GlyphImage& g = font.glyph(static_cast<unsigned char>(text[i]));
+    if (g.width > 0 && g.rows > 0) {
+      inkBox = Union(inkBox, DeviceRect{ClampCoord(x + g.left), ClampCoord(at.baseline - g.top),
+                                        ClampCoord(x + g.left + g.width), ClampCoord(at.baseline - g.top + g.rows)});
+    }
+    x += l.advances[static_cast<std::size_t>(i)];
+  }
+  Mask ink(Intersect(inkBox, canvas.bounds()));
+  if (ink.empty()) return;
+  x = at.penX;
+  for (LONG i = 0; i < count; ++i) {
+    const GlyphImage& g = font.glyph(static_cast<unsigned char>(text[i]));
+    for (int r = 0; r < g.rows; ++r) {
+      const long long y = at.baseline - g.top + r;
+      if (y < ink.box().y0 || y >= ink.box().y1) continue;
+      for (int c = 0; c < g.width; ++c) {
+        const long long px = x + g.left + c;
+        if (px < ink.box().x0 || px >= ink.box().x1) continue;
+        ink.add(static_cast<int>(px), static_cast<int>(y), g.coverage[static_cast<std::size_t>(r) * g.width + c]);
+      }
+    }
+    x += l.advances[static_cast<std::size_t>(i)];
+  }
+  for (const auto& [first, rows] : DecorationRows(font.metrics(), at.baseline)) {
+    for (long long y = first; y < first + rows; ++y) {
+      if (y >= ink.box().y0 && y < ink.box().y1) ink.span(static_cast<int>(y), at.penX, at.penX + l.width);
+    }
+  }
+  PaintMask(canvas, ink, fore);
+}
+
+void VectorString(VectorCanvas& canvas, FontInstance& font, const Layout& l, const Placement& at, const char* text,
+                  LONG count, const Ink& back, const Ink& fore) {
+  DrawBackgrounds(at, back, [&](const DeviceRect& r, const Ink& ink) { VectorRect(canvas, r, ink); });
+  VectorText(canvas, font, text, count, l.advances, at.penX, at.baseline, fore);
+  Ink line = fore;
+  line.pattern = PATSYM_SOLID;
+  for (const auto& [first, rows] : DecorationRows(font.metrics(), at.baseline)) {
+    VectorRect(canvas, DeviceRect{ClampCoord(at.penX), ClampCoord(first), ClampCoord(at.penX + l.width), ClampCoord(first + rows)}, line);
+  }
+}
+
+}  // namespace
+
 LONG DrawString(PresentationSpace& ps, const POINTL& at, const RECTL* rect, ULONG options, LONG count,
                 const char* text, const LONG* adx, LONG pattern) {
   FontInstance* font = CurrentFont(ps);
   if (font == nullptr) return GPI_ERROR;
   const Layout l = LayOut(ps, *font, text, count, (options & CHS_VECTOR) ? adx : nullptr);
-  const FONTMETRICS& m = font->metrics();
   DrawTarget target;
   if (ResolveTarget(ps, target)) {
     std::optional<DeviceRect> clip = DeviceClip(ps, target);
@@ -86,68 +176,22 @@ LONG DrawString(PresentationSpace& ps, const POINTL& at, const RECTL* rect, ULON
       clip = clip ? Intersect(*clip, rectDev) : rectDev;
       if (clip->empty()) clip = DeviceRect{0, 0, 0, 0};
     }
-    Canvas canvas(target, clip ? &*clip : nullptr);
     const DevPoint ref = ToDevice(ps, target, at);
-    const long long penX = ref.x + l.offsetX;
-    const long long baseline = ref.y - l.baseRow + 1;  // first device row below the letters
-    const DeviceRect textBox{ClampCoord(penX), ClampCoord(baseline - l.ascent),
-                             ClampCoord(penX + l.width), ClampCoord(baseline + l.descent)};
-    Ink back = MakeInk(ps, ps.state.chr, PATSYM_BLANK);
-    if (rect != nullptr && (options & CHS_OPAQUE)) {
-      Mask box(Intersect(rectDev, canvas.bounds()));
-      for (int y = box.box().y0; y < box.box().y1; ++y) box.span(y, box.box().x0, box.box().x1);
-      Ink opaque = back;
-      opaque.backMix = BM_OVERPAINT;
-      PaintMask(canvas, box, opaque);
-    }
-    const LONG backMix = ps.state.chr.backMix == BM_DEFAULT ? BM_LEAVEALONE : ps.state.chr.backMix;
-    if (backMix != BM_LEAVEALONE) {
-      Mask box(Intersect(textBox, canvas.bounds()));
-      for (int y = box.box().y0; y < box.box().y1; ++y) box.span(y, box.box().x0, box.box().x1);
-      PaintMask(canvas, box, back);
-    }
-    // One coverage mask for the whole string, so overlapping letters are drawn once.
-    DeviceRect inkBox = textBox;
-    long long x = penX;
-    for (LONG i = 0; i < count; ++i) {
-      const GlyphImage& g = font->glyph(static_cast<unsigned char>(text[i]));
-      if (g.width > 0 && g.rows > 0) {
-        inkBox = Union(inkBox, DeviceRect{ClampCoord(x + g.left), ClampCoord(baseline - g.top),
-                                               ClampCoord(x + g.left + g.width),
-                                               ClampCoord(baseline - g.top + g.rows)});
-      }
-      x += l.advances[static_cast<std::size_t>(i)];
-    }
-    Mask ink(Intersect(inkBox, canvas.bounds()));
-    if (!ink.empty()) {
-      x = penX;
-      for (LONG i = 0; i < count; ++i) {
-        const GlyphImage& g = font->glyph(static_cast<unsigned char>(text[i]));
-        for (int r = 0; r < g.rows; ++r) {
-          const long long y = baseline - g.top + r;
-          if (y < ink.box().y0 || y >= ink.box().y1) continue;
-          for (int c = 0; c < g.width; ++c) {
-            const long long px = x + g.left + c;
-            if (px < ink.box().x0 || px >= ink.box().x1) continue;
-            ink.add(static_cast<int>(px), static_cast<int>(y), g.coverage[static_cast<std::size_t>(r) * g.width + c]);
-          }
-        }
-        x += l.advances[static_cast<std::size_t>(i)];
-      }
-      const USHORT sel = m.fsSelection;
-      if (sel & FATTR_SEL_UNDERSCORE) {
-        for (long long k = 0; k < m.lUnderscoreSize; ++k) {
-          const long long y = baseline + m.lUnderscorePosition - 1 + k;
-          if (y >= ink.box().y0 && y < ink.box().y1) ink.span(static_cast<int>(y), penX, penX + l.width);
-        }
-      }
-      if (sel & FATTR_SEL_STRIKEOUT) {
-        for (long long k = 0; k < m.lStrikeoutSize; ++k) {
-          const long long y = baseline - m.lStrikeoutPosition - k;
-          if (y >= ink.box().y0 && y < ink.box().y1) ink.span(static_cast<int>(y), penX, penX + l.width);
-        }
-      }
-      PaintMask(canvas, ink, MakeInk(ps, ps.state.chr, pattern));
+    Placement place;
+    place.penX = ref.x + l.offsetX;
+    place.baseline = ref.y - l.baseRow + 1;
+    place.textBox = DeviceRect{ClampCoord(place.penX), ClampCoord(place.baseline - l.ascent),
+                               ClampCoord(place.penX + l.width), ClampCoord(place.baseline + l.descent)};
+    if (rect != nullptr && (options & CHS_OPAQUE)) place.opaque = &rectDev;
+    place.fillBox = ps.state.chr.backMix != BM_DEFAULT && ps.state.chr.backMix != BM_LEAVEALONE;
+    const Ink back = MakeInk(ps, ps.state.chr, PATSYM_BLANK);
+    const Ink fore = MakeInk(ps, ps.state.chr, pattern);
+    if (IsVectorTarget(target)) {
+      VectorCanvas canvas(target, clip ? &*clip : nullptr);
+      VectorString(canvas, *font, l, place, text, count, back, fore);
+    } else {
+      Canvas canvas(target, clip ? &*clip : nullptr);
+      RasterString(canvas, *font, l, place, text, count, back, fore);
     }
   }
   if (!(options & CHS_LEAVEPOS)) {

@@ -1,6 +1,7 @@
 // Device contexts: memory contexts for off-screen bitmaps, information contexts, and the
 // capabilities query. Window presentation spaces have a context of their own (GpiQueryDevice).
-// Printer contexts (OD_QUEUED, OD_DIRECT) belong to the printing service.
+// Printer contexts (OD_QUEUED, OD_DIRECT) belong to the printing service; spaces on them draw
+// the printed pages.
 #pragma once
 
 #include "pm/types.h"
@@ -30,8 +31,9 @@ constexpr HDC DEV_ERROR = 0;
 constexpr LONG DEV_OK = 1;
 
 // Opens a device context. OD_MEMORY gives a memory context (bitmaps are selected into a space
-// made on it); OD_INFO with no data gives an information context of the screen. Other types
-// return DEV_ERROR here. `hdcComp` (the compatible context) is accepted and not needed.
+// made on it); OD_INFO with no data gives an information context of the screen. Printer
+// requests (OD_QUEUED, OD_DIRECT, OD_INFO for a printer) go to the printing service; without
+// one, and for other types, the result is DEV_ERROR. `hdcComp` is accepted and not needed.
 HDC DevOpenDC(HAB hab, LONG lType, const char* pszToken, LONG lCount, const DEVOPENSTRUC* pdopData,
               HDC hdcComp);
 // Closes a context; the space associated with it can no longer draw. Returns DEV_OK or 0.
