@@ -75,6 +75,9 @@ void ShowPopup(const MenuNavigator::Level& parent, HWND popup) {
   if (!e) return;
   WinSendMsg(CommandTarget(Mode().root), WM_INITMENU, MPFROMSHORT(static_cast<SHORT>(e->item.id)),
              MPFROMHWND(popup));
+  // The owner may have changed the menus meanwhile (or ended menu mode): look again.
+  e = EntryAt(ItemRef{parent.menu, parent.selected});
+  if (!e || !MenuModeActive()) return;
   EnsureMenuLayout(parent.menu);
   EnsureMenuLayout(popup);
   MenuData* d = MenuOf(popup);
@@ -177,11 +180,13 @@ bool Begin(HWND root, bool keyboard) {
     m.nav.StartWithKeyboard(root, Horizontal(root));
   else
     m.nav.Start(root, Horizontal(root));
-  WinSendMsg(CommandTarget(root), WM_INITMENU, MPFROMSHORT(WinQueryWindowUShort(root, QWS_ID)),
-             MPFROMHWND(root));
   m.savedFocus = WinQueryFocus(HWND_DESKTOP);
   WinSetFocus(HWND_DESKTOP, root);
   WinSetCapture(HWND_DESKTOP, root);
+  // Last, so that an owner that changes the menus here (and so ends menu mode) leaves the
+  // focus and the capture where they were.
+  WinSendMsg(CommandTarget(root), WM_INITMENU, MPFROMSHORT(WinQueryWindowUShort(root, QWS_ID)),
+             MPFROMHWND(root));
   return MenuModeActive();
 }
 

@@ -160,3 +160,22 @@ TEST(MenuSessions, MenusOpenAtTheEndOfASessionDoNotLeakIntoTheNext) {
     ASSERT_EQ(WinQueryCapture(HWND_DESKTOP), t.bar);
   }
 }
+
+TEST_F(MenuMouse, OwnerMayChangeTheMenusWhenOneOpens) {
+  // A client that fills its menus as they open: it adds an item to the bar each time.
+  static HWND theBar = 0;
+  theBar = bar;
+  Hook() = [](HWND, ULONG msg, MPARAM, MPARAM, MRESULT*) {
+    if (msg != WM_INITMENU) return false;
+    MENUITEM mi;
+    mi.id = 300;
+    WinSendMsg(theBar, MM_INSERTITEM, MPFROMP(&mi), MPFROMP("Neu"));
+    return true;
+  };
+  ClickAt(Center(ItemScreenRect(bar, 100)));
+  // Changing the open menus ended menu mode; nothing is left half open.
+  EXPECT_FALSE(WinIsWindowVisible(file));
+  EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client);
+  EXPECT_GE(SHORT1FROMMR(WinSendMsg(bar, MM_QUERYITEMCOUNT, 0, 0)), 3);
+}
