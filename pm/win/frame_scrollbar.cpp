@@ -188,9 +188,13 @@ void Release(HWND hwnd, BarState& s) {
   WinStopTimer(WinQueryAnchorBlock(hwnd), hwnd, kRepeatTimer);
   if (WinQueryCapture(HWND_DESKTOP) == hwnd) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
   if (was == Part::None) return;
-  if (was == Part::Thumb) Notify(hwnd, s, SB_SLIDERPOSITION, s.trackPos);
-  Notify(hwnd, s, SB_ENDSCROLL, s.pos);
   WinInvalidateRect(hwnd, nullptr, FALSE);
+  if (was == Part::Thumb) {
+    Notify(hwnd, s, SB_SLIDERPOSITION, s.trackPos);
+    // The owner may have destroyed the bar in answer; then there is no end to report.
+    if (!StateOf(hwnd)) return;
+  }
+  Notify(hwnd, s, SB_ENDSCROLL, s.pos);
 }
 
 bool Key(HWND hwnd, BarState& s, MPARAM mp1, MPARAM mp2) {
