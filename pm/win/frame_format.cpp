@@ -134,9 +134,9 @@ SIZEL MinimumFrameSize(HWND frame) {
   const FrameLayout l = CurrentFrameLayout(frame);
   const FrameMetrics m = CurrentFrameMetrics();
   const LONG buttons = (l.sysmenu.xRight - l.sysmenu.xLeft) + (l.minmax.xRight - l.minmax.xLeft);
-  const LONG titleRow = std::max({l.sysmenu.yTop - l.sysmenu.yBottom,
-                                  l.titlebar.yTop - l.titlebar.yBottom,
-                                  l.minmax.yTop - l.minmax.yBottom});
+  const LONG titleRow =
+      std::max({l.sysmenu.yTop - l.sysmenu.yBottom, l.titlebar.yTop - l.titlebar.yBottom,
+                l.minmax.yTop - l.minmax.yBottom});
   const LONG menu = l.menu.yTop - l.menu.yBottom;
   return SIZEL{2 * l.borderX + buttons + 2 * m.titleHeight, 2 * l.borderY + titleRow + menu + 1};
 }

@@ -21,10 +21,14 @@ bool IsSeparator(const MenuEntry& e) {
 
 Glyph TitleGlyph(USHORT id) {
   switch (id) {
-    case SC_MINIMIZE: return Glyph::Minimize;
-    case SC_MAXIMIZE: return Glyph::Maximize;
-    case SC_RESTORE: return Glyph::Restore;
-    default: return Glyph::SysMenu;
+    case SC_MINIMIZE:
+      return Glyph::Minimize;
+    case SC_MAXIMIZE:
+      return Glyph::Maximize;
+    case SC_RESTORE:
+      return Glyph::Restore;
+    default:
+      return Glyph::SysMenu;
   }
 }
 
@@ -225,7 +229,8 @@ void PaintMenu(HWND menu) {
     if (popup) {
       DrawItemText(hps, e, r.xLeft + kPopupMargin, d->accelX, baseline, selected);
       if (e.item.afAttribute & MIA_CHECKED)
-        DrawGlyph(hps, Glyph::Check, RECTL{r.xLeft, r.yBottom, r.xLeft + kPopupMargin, r.yTop}, markColor);
+        DrawGlyph(hps, Glyph::Check, RECTL{r.xLeft, r.yBottom, r.xLeft + kPopupMargin, r.yTop},
+                  markColor);
       if (e.item.afStyle & MIS_SUBMENU)
         DrawGlyph(hps, Glyph::SubmenuArrow,
                   RECTL{r.xRight - kPopupMargin, r.yBottom, r.xRight, r.yTop}, markColor);

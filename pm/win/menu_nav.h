@@ -11,9 +11,9 @@ namespace pm::detail {
 
 // What navigation needs to know about one menu item.
 struct NavItem {
-  bool selectable = true;  // false for separators and static items
-  bool enabled = true;     // false for MIA_DISABLED items: shown, never chosen or opened
-  bool submenu = false;    // the item opens a submenu
+  bool selectable = true;      // false for separators and static items
+  bool enabled = true;         // false for MIA_DISABLED items: shown, never chosen or opened
+  bool submenu = false;        // the item opens a submenu
   unsigned char mnemonic = 0;  // lower-case mnemonic letter, 0 for none
 };
 
@@ -71,7 +71,7 @@ class MenuNavigator {
   int LevelOf(HWND menu) const;
   // index when it names an item of menu, else -1 (a point on no item).
   int ValidIndex(HWND menu, int index) const;
-  void Select(std::size_t level, int index);     // truncates deeper levels
+  void Select(std::size_t level, int index);       // truncates deeper levels
   bool Open(std::size_t level, bool selectFirst);  // opens the selection's submenu
   void Step(std::size_t level, int dir);
   int FirstSelectable(HWND menu, int from, int dir) const;

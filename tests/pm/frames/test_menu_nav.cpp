@@ -80,8 +80,8 @@ TEST(MenuNav, LeftAndRightInPopupSwitchBarMenusAndCascades) {
   FakeModel m;
   MenuNavigator n(m);
   n.StartWithKeyboard(10, true);
-  n.Key(NavKey::Down);  // File open, New selected
-  n.Key(NavKey::Right); // New has no cascade: next bar menu opens
+  n.Key(NavKey::Down);   // File open, New selected
+  n.Key(NavKey::Right);  // New has no cascade: next bar menu opens
   EXPECT_EQ(Open(n), (L{{10, 1}, {30, 1}}));
   n.Key(NavKey::Left);
   EXPECT_EQ(Open(n), (L{{10, 0}, {20, 0}}));
@@ -90,7 +90,7 @@ TEST(MenuNav, LeftAndRightInPopupSwitchBarMenusAndCascades) {
   EXPECT_EQ(Open(n), (L{{10, 0}, {20, 3}}));
   n.Key(NavKey::Right);  // into the cascade
   EXPECT_EQ(Open(n), (L{{10, 0}, {20, 3}, {21, 0}}));
-  n.Key(NavKey::Left);   // back out of the cascade only
+  n.Key(NavKey::Left);  // back out of the cascade only
   EXPECT_EQ(Open(n), (L{{10, 0}, {20, 3}}));
 }
 
@@ -237,12 +237,24 @@ TEST(MenuNav, RandomInputKeepsTheOpenLevelsAChain) {
       const int index = static_cast<int>(rng() % 8) - 1;
       NavResult r;
       switch (rng() % 6) {
-        case 0: r = n.Key(static_cast<NavKey>(rng() % 9)); break;
-        case 1: r = n.Char(static_cast<unsigned char>('a' + rng() % 5)); break;
-        case 2: r = n.Press(menu, index); break;
-        case 3: r = n.Move(menu, index, rng() % 2); break;
-        case 4: r = n.Release(menu, index); break;
-        default: r = n.Key(NavKey::Down); break;
+        case 0:
+          r = n.Key(static_cast<NavKey>(rng() % 9));
+          break;
+        case 1:
+          r = n.Char(static_cast<unsigned char>('a' + rng() % 5));
+          break;
+        case 2:
+          r = n.Press(menu, index);
+          break;
+        case 3:
+          r = n.Move(menu, index, rng() % 2);
+          break;
+        case 4:
+          r = n.Release(menu, index);
+          break;
+        default:
+          r = n.Key(NavKey::Down);
+          break;
       }
       if (r.kind == NavResult::Choose) {
         ASSERT_TRUE(m.menus.count(r.menu));
