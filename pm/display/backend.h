@@ -46,6 +46,8 @@ class Backend {
   // The mouse pointer's look and visibility; its position is moved by the program.
   virtual void setPointer(const PointerShape* shape) = 0;
   virtual void showPointer(bool visible) = 0;
+  // A loaded pointer is going away; whatever the backend made of it must go too.
+  virtual void pointerDestroyed(const PointerShape* shape) = 0;
   virtual void warpPointer(LONG x, LONG y) = 0;
   // Writes what the display shows as PNG (the SDL backend reads its window back).
   virtual bool screenshot(const std::string& path) = 0;

@@ -18,6 +18,7 @@ class HeadlessBackend : public Backend {
   void flush() override {}
   void setPointer(const PointerShape*) override {}
   void showPointer(bool) override {}
+  void pointerDestroyed(const PointerShape*) override {}
   void warpPointer(LONG, LONG) override {}
   bool screenshot(const std::string& path) override { return WriteSurfacePng(screen_, path); }
   bool setClipboardText(const std::string&) override { return false; }

@@ -126,6 +126,14 @@ class SdlBackend : public Backend {
     SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
   }
 
+  void pointerDestroyed(const PointerShape* shape) override {
+    auto it = cursors_.find(shape);
+    if (it == cursors_.end()) return;
+    if (SDL_GetCursor() == it->second) SDL_SetCursor(SDL_GetDefaultCursor());
+    SDL_FreeCursor(it->second);
+    cursors_.erase(it);
+  }
+
   void warpPointer(LONG x, LONG y) override {
     SDL_WarpMouseInWindow(window_, static_cast<int>(x), h_ - 1 - static_cast<int>(y));
   }

@@ -59,6 +59,45 @@ void ActivateChain(HWND hwnd, bool moveFocus) {
   WinSetFocus(HWND_DESKTOP, target);
 }
 
+namespace {
+
+// Every frame from f outwards is the active one among its siblings.
+bool ChainActive(HWND f) {
+  for (; f; f = FrameOf(Win(f)->parent)) {
+    Window* p = Win(Win(f)->parent);
+    if (!p || p->activeChild != f) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void PassActivationOn(HWND parent, HWND leaving) {
+  Window* p = Win(parent);
+  if (!p) return;
+  HWND next = 0;
+  for (HWND c : p->children) {
+    Window* cw = Win(c);
+    if (c != leaving && cw && (cw->style & WS_VISIBLE) && !cw->destroying && IsFrameWindow(cw)) {
+      next = c;
+      break;
+    }
+  }
+  // Top level, or nested inside frames that are active: a full activation, focus included.
+  if (next && (parent == HWND_DESKTOP || ChainActive(FrameOf(parent)))) {
+    ActivateChain(next, true);
+    return;
+  }
+  HWND old = p->activeChild;
+  p->activeChild = next;
+  if (Win(old) && old != next) CallProc(old, WM_ACTIVATE, FALSE, MPFROMHWND(old));
+  if (next) {
+    RaiseWindow(Win(next));
+    if (Win(next)) CallProc(next, WM_ACTIVATE, TRUE, MPFROMHWND(next));
+  }
+  if (Wm().focus && Win(old) && IsAncestorOrSelf(old, Wm().focus)) WinSetFocus(HWND_DESKTOP, 0);
+}
+
 void ForgetSubtree(const std::vector<HWND>& subtree, bool destroying) {
   WmState& s = Wm();
   if (s.capture && InsideSubtree(subtree, s.capture)) s.capture = 0;
@@ -108,7 +147,9 @@ HWND WinQueryFocus(HWND) { return WmActive() && Win(Wm().focus) ? Wm().focus : 0
 
 BOOL WinSetActiveWindow(HWND, HWND hwnd) {
   if (!WmActive()) return FALSE;
-  if (hwnd == 0 || hwnd == HWND_DESKTOP) {
+  // A client without windows of its own names the desktop as its main window: nothing to do.
+  if (hwnd == HWND_DESKTOP) return TRUE;
+  if (hwnd == 0) {
     HWND old = Desktop()->activeChild;
     Desktop()->activeChild = 0;
     if (Win(old)) CallProc(old, WM_ACTIVATE, FALSE, MPFROMHWND(old));

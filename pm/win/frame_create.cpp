@@ -1,5 +1,5 @@
 // Creating frames and their controls: WinCreateStdWindow, WinCreateFrameControls, the system
-// menu and the minimise / maximise buttons, and the registration of the frame classes.
+// menu and the minimise / maximise buttons kept in step with the frame's style bits.
 #include <string_view>
 #include <vector>
 
@@ -14,9 +14,15 @@ namespace {
 
 // The system menu's texts, in code page 850.
 constexpr const char* kRestoreText = "~Wiederherstellen";
+constexpr const char* kMoveText = "~Verschieben";
+constexpr const char* kSizeText =
+    "~Gr\x94\xE1"
+    "e \x84ndern";
 constexpr const char* kMinimizeText = "Mi~nimieren";
 constexpr const char* kMaximizeText = "Ma~ximieren";
-constexpr const char* kCloseText = "~Schlie\xE1" "en\tAlt+F4";
+constexpr const char* kCloseText =
+    "~Schlie\xE1"
+    "en\tAlt+F4";
 
 void InsertItem(HWND menu, USHORT style, USHORT id, HWND sub, const char* text) {
   MENUITEM mi;
@@ -43,15 +49,19 @@ void SetItems(HWND menu, const std::vector<ItemSpec>& want) {
   for (std::size_t i = 0; same && i < want.size(); ++i) same = have[i] == want[i].id;
   if (same) return;
   while (SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMCOUNT, 0, 0)) > 0)
-    WinSendMsg(menu, MM_DELETEITEM, MPFROM2SHORT(SHORT1FROMMR(WinSendMsg(menu, MM_ITEMIDFROMPOSITION, 0, 0)), FALSE), 0);
+    WinSendMsg(menu, MM_DELETEITEM,
+               MPFROM2SHORT(SHORT1FROMMR(WinSendMsg(menu, MM_ITEMIDFROMPOSITION, 0, 0)), FALSE), 0);
   for (const ItemSpec& s : want) InsertItem(menu, s.style, s.id, 0, s.text);
 }
 
-// The system menu offers restore, minimise and maximise as far as the frame has the buttons.
+// The system menu offers restore, minimise and maximise as far as the frame has the buttons,
+// move with a title bar and size with a sizing border.
 std::vector<ItemSpec> SystemMenuItems(ULONG style) {
   const USHORT cmd = MIS_TEXT | MIS_SYSCOMMAND;
   std::vector<ItemSpec> items;
   if (style & FCF_MINMAX) items.push_back({cmd, SC_RESTORE, kRestoreText});
+  if (style & FCF_TITLEBAR) items.push_back({cmd, SC_MOVE, kMoveText});
+  if (style & FCF_SIZEBORDER) items.push_back({cmd, SC_SIZE, kSizeText});
   if (style & FCF_MINBUTTON) items.push_back({cmd, SC_MINIMIZE, kMinimizeText});
   if (style & FCF_MAXBUTTON) items.push_back({cmd, SC_MAXIMIZE, kMaximizeText});
   if (style & FCF_MINMAX) items.push_back({MIS_SEPARATOR, 0, nullptr});
@@ -107,8 +117,8 @@ HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, ULONG* pflCreateFlags, P
   fcd.hmodResources = static_cast<USHORT>(hmod);
   fcd.idResources = static_cast<USHORT>(idResources);
   // The frame starts hidden so that its controls and client are in place before it shows.
-  const ULONG style = (flStyle & ~(WS_VISIBLE | FS_FCFMASK)) | ((flStyle | fcf) & FS_FCFMASK) |
-                      WS_CLIPCHILDREN;
+  const ULONG style =
+      (flStyle & ~(WS_VISIBLE | FS_FCFMASK)) | ((flStyle | fcf) & FS_FCFMASK) | WS_CLIPCHILDREN;
   HWND frame = WinCreateWindow(hwndParent, WC_FRAME, pszTitle, style, 0, 0, 0, 0, NULLHANDLE,
                                HWND_TOP, idResources, &fcd, nullptr);
   if (!frame) return NULLHANDLE;
@@ -162,14 +172,17 @@ void SyncMinMaxButtons(HWND frame) {
   const ULONG state = FrameMinMaxState(frame);
   if (HWND sys = WinWindowFromID(frame, FID_SYSMENU)) {
     MENUITEM mi;
-    if (WinSendMsg(sys, MM_QUERYITEM, MPFROM2SHORT(static_cast<SHORT>(SC_SYSMENU), FALSE), MPFROMP(&mi)) &&
+    if (WinSendMsg(sys, MM_QUERYITEM, MPFROM2SHORT(static_cast<SHORT>(SC_SYSMENU), FALSE),
+                   MPFROMP(&mi)) &&
         mi.hwndSubMenu)
       SetItems(mi.hwndSubMenu, SystemMenuItems(style));
   }
   const USHORT button = MIS_BITMAP | MIS_SYSCOMMAND;
   std::vector<ItemSpec> want;
-  if (style & FCF_MINBUTTON) want.push_back({button, state == SWP_MINIMIZE ? SC_RESTORE : SC_MINIMIZE, nullptr});
-  if (style & FCF_MAXBUTTON) want.push_back({button, state == SWP_MAXIMIZE ? SC_RESTORE : SC_MAXIMIZE, nullptr});
+  if (style & FCF_MINBUTTON)
+    want.push_back({button, state == SWP_MINIMIZE ? SC_RESTORE : SC_MINIMIZE, nullptr});
+  if (style & FCF_MAXBUTTON)
+    want.push_back({button, state == SWP_MAXIMIZE ? SC_RESTORE : SC_MAXIMIZE, nullptr});
   HWND mm = WinWindowFromID(frame, FID_MINMAX);
   if (want.empty()) {
     if (mm) WinDestroyWindow(mm);

@@ -9,14 +9,22 @@ namespace {
 
 LONG ColorOf(Ink ink) {
   switch (ink) {
-    case Ink::Face: return CLR_PALEGRAY;
-    case Ink::Highlight: return CLR_WHITE;
-    case Ink::Shadow: return CLR_DARKGRAY;
-    case Ink::Outline: return CLR_BLACK;
-    case Ink::Active: return CLR_DARKBLUE;
-    case Ink::ActiveText: return CLR_WHITE;
-    case Ink::Text: return CLR_BLACK;
-    case Ink::DisabledText: return CLR_DARKGRAY;
+    case Ink::Face:
+      return CLR_PALEGRAY;
+    case Ink::Highlight:
+      return CLR_WHITE;
+    case Ink::Shadow:
+      return CLR_DARKGRAY;
+    case Ink::Outline:
+      return CLR_BLACK;
+    case Ink::Active:
+      return CLR_DARKBLUE;
+    case Ink::ActiveText:
+      return CLR_WHITE;
+    case Ink::Text:
+      return CLR_BLACK;
+    case Ink::DisabledText:
+      return CLR_DARKGRAY;
   }
   return CLR_BLACK;
 }
@@ -118,16 +126,20 @@ void DrawGlyph(HPS hps, Glyph glyph, const RECTL& r, Ink color) {
     case Glyph::SubmenuArrow:
     case Glyph::ArrowRight:
       // A solid triangle pointing right, 4 columns wide and 7 rows high.
-      for (int i = 0; i < 4; ++i) FillBox(hps, cx - 2 + i, cy - 3 + i, cx - 1 + i, cy + 4 - i, color);
+      for (int i = 0; i < 4; ++i)
+        FillBox(hps, cx - 2 + i, cy - 3 + i, cx - 1 + i, cy + 4 - i, color);
       return;
     case Glyph::ArrowLeft:
-      for (int i = 0; i < 4; ++i) FillBox(hps, cx + 1 - i, cy - 3 + i, cx + 2 - i, cy + 4 - i, color);
+      for (int i = 0; i < 4; ++i)
+        FillBox(hps, cx + 1 - i, cy - 3 + i, cx + 2 - i, cy + 4 - i, color);
       return;
     case Glyph::ArrowUp:  // widest row at the bottom (y grows upwards)
-      for (int i = 0; i < 4; ++i) FillBox(hps, cx - 3 + i, cy - 2 + i, cx + 4 - i, cy - 1 + i, color);
+      for (int i = 0; i < 4; ++i)
+        FillBox(hps, cx - 3 + i, cy - 2 + i, cx + 4 - i, cy - 1 + i, color);
       return;
     case Glyph::ArrowDown:
-      for (int i = 0; i < 4; ++i) FillBox(hps, cx - 3 + i, cy + 1 - i, cx + 4 - i, cy + 2 - i, color);
+      for (int i = 0; i < 4; ++i)
+        FillBox(hps, cx - 3 + i, cy + 1 - i, cx + 4 - i, cy + 2 - i, color);
       return;
   }
 }

@@ -47,7 +47,18 @@ void DrawText(HPS hps, LONG x, LONG y, std::string_view text, Ink color);
 LONG CenteredBaseline(const FontExtent& fe, LONG y0, LONG y1);
 
 // Glyphs drawn centred in a rectangle.
-enum class Glyph { SysMenu, Minimize, Maximize, Restore, Check, SubmenuArrow, ArrowUp, ArrowDown, ArrowLeft, ArrowRight };
+enum class Glyph {
+  SysMenu,
+  Minimize,
+  Maximize,
+  Restore,
+  Check,
+  SubmenuArrow,
+  ArrowUp,
+  ArrowDown,
+  ArrowLeft,
+  ArrowRight
+};
 void DrawGlyph(HPS hps, Glyph glyph, const RECTL& r, Ink color);
 
 }  // namespace pm::detail

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "win/frame_internal.h"
+#include "win/menu_internal.h"
 
 namespace pm::detail {
 namespace {
@@ -22,6 +23,17 @@ void AddSwp(SWP* out, int* n, HWND hwnd, const RECTL& r) {
   s.y = r.yBottom;
   s.cx = r.xRight - r.xLeft;
   s.cy = r.yTop - r.yBottom;
+}
+
+// The system measures, with the menu bar as high as its rows of items need at this width.
+FrameMetrics MetricsFor(ULONG style, LONG cx, HWND menu) {
+  FrameMetrics m = CurrentFrameMetrics();
+  if (menu) {
+    int bx = 0, by = 0;
+    FrameBorder(style, m, &bx, &by);
+    m.menuHeight = static_cast<int>(MenuBarHeight(menu, cx - 2 * bx));
+  }
+  return m;
 }
 
 }  // namespace
@@ -70,7 +82,7 @@ int ComputeFrameSwps(HWND frame, LONG cx, LONG cy, SWP* out) {
   parts.menu = menu != NULLHANDLE;
   parts.vscroll = vscroll != NULLHANDLE;
   parts.hscroll = hscroll != NULLHANDLE;
-  const FrameLayout l = LayoutFrame(style, cx, cy, parts, CurrentFrameMetrics());
+  const FrameLayout l = LayoutFrame(style, cx, cy, parts, MetricsFor(style, cx, menu));
   int n = 0;
   AddSwp(out, &n, sysmenu, l.sysmenu);
   AddSwp(out, &n, title, l.titlebar);
@@ -91,12 +103,14 @@ FrameLayout CurrentFrameLayout(HWND frame) {
   parts.titlebar = ShownControl(frame, FID_TITLEBAR) != NULLHANDLE;
   if (HWND mm = ShownControl(frame, FID_MINMAX))
     parts.minmaxButtons = SHORT1FROMMR(WinSendMsg(mm, MM_QUERYITEMCOUNT, 0, 0));
+  HWND menu = NULLHANDLE;
   if (FrameMinMaxState(frame) != SWP_MINIMIZE) {
-    parts.menu = ShownControl(frame, FID_MENU) != NULLHANDLE;
+    menu = ShownControl(frame, FID_MENU);
+    parts.menu = menu != NULLHANDLE;
     parts.vscroll = ShownControl(frame, FID_VERTSCROLL) != NULLHANDLE;
     parts.hscroll = ShownControl(frame, FID_HORZSCROLL) != NULLHANDLE;
   }
-  return LayoutFrame(style, r.xRight, r.yTop, parts, CurrentFrameMetrics());
+  return LayoutFrame(style, r.xRight, r.yTop, parts, MetricsFor(style, r.xRight, menu));
 }
 
 void FormatFrame(HWND frame) {
@@ -120,9 +134,9 @@ SIZEL MinimumFrameSize(HWND frame) {
   const FrameLayout l = CurrentFrameLayout(frame);
   const FrameMetrics m = CurrentFrameMetrics();
   const LONG buttons = (l.sysmenu.xRight - l.sysmenu.xLeft) + (l.minmax.xRight - l.minmax.xLeft);
-  const LONG titleRow = std::max({l.sysmenu.yTop - l.sysmenu.yBottom,
-                                  l.titlebar.yTop - l.titlebar.yBottom,
-                                  l.minmax.yTop - l.minmax.yBottom});
+  const LONG titleRow =
+      std::max({l.sysmenu.yTop - l.sysmenu.yBottom, l.titlebar.yTop - l.titlebar.yBottom,
+                l.minmax.yTop - l.minmax.yBottom});
   const LONG menu = l.menu.yTop - l.menu.yBottom;
   return SIZEL{2 * l.borderX + buttons + 2 * m.titleHeight, 2 * l.borderY + titleRow + menu + 1};
 }

@@ -51,4 +51,15 @@ void TrackEnd(HWND capture);
 // The edges a press at pt (frame coordinates) grabs: 0 outside the sizing border.
 ULONG SizingEdgesAt(HWND frame, POINTL pt);
 
+// ---- moving and sizing with the keyboard (the system menu's Move and Size)
+// The frame takes the focus; arrows move it (or its right and bottom edges) by 8 pixels, 1
+// with Ctrl; Enter keeps the place, Esc goes back to where it started. False when the frame
+// cannot be moved or sized now.
+bool KeyTrackBegin(HWND frame, bool size);
+bool KeyTracking(HWND frame);
+// A key for a frame in keyboard tracking; true when it was taken.
+bool KeyTrackChar(HWND frame, MPARAM mp1, MPARAM mp2);
+// Ends keyboard tracking where the frame is; the focus goes back.
+void KeyTrackEnd(HWND frame);
+
 }  // namespace pm::detail

@@ -29,7 +29,8 @@ void FrameBorder(ULONG style, const FrameMetrics& m, int* cx, int* cy) {
   }
 }
 
-FrameLayout LayoutFrame(ULONG style, int cx, int cy, const FrameParts& parts, const FrameMetrics& m) {
+FrameLayout LayoutFrame(ULONG style, int cx, int cy, const FrameParts& parts,
+                        const FrameMetrics& m) {
   FrameLayout l;
   FrameBorder(style, m, &l.borderX, &l.borderY);
   l.inner = Rect(l.borderX, l.borderY, cx - l.borderX, cy - l.borderY);
@@ -47,7 +48,8 @@ FrameLayout LayoutFrame(ULONG style, int cx, int cy, const FrameParts& parts, co
       left = l.sysmenu.xRight;
     }
     if (parts.minmaxButtons > 0) {
-      l.minmax = Rect(std::max(left, right - parts.minmaxButtons * m.titleHeight), bottom, right, top);
+      l.minmax =
+          Rect(std::max(left, right - parts.minmaxButtons * m.titleHeight), bottom, right, top);
       right = l.minmax.xLeft;
     }
     if (parts.titlebar) l.titlebar = Rect(left, bottom, right, top);

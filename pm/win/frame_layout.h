@@ -30,7 +30,7 @@ struct FrameParts {
 // Rectangles in frame coordinates (bottom-up). An absent part has an empty rectangle.
 struct FrameLayout {
   int borderX = 0, borderY = 0;
-  RECTL inner;      // inside the border
+  RECTL inner;  // inside the border
   RECTL sysmenu, titlebar, minmax, menu;
   RECTL vscroll, hscroll;
   RECTL separator;  // the one-pixel line between the client and a horizontal scroll bar
@@ -46,6 +46,7 @@ void FrameBorder(ULONG style, const FrameMetrics& m, int* cx, int* cy);
 // SV_CYHSCROLL + 1 rows at the bottom (the bar and a separator line), the vertical one
 // SV_CXVSCROLL columns at the right beside the client, which is what the toolkit assumes when
 // it adds bars itself.
-FrameLayout LayoutFrame(ULONG style, int cx, int cy, const FrameParts& parts, const FrameMetrics& m);
+FrameLayout LayoutFrame(ULONG style, int cx, int cy, const FrameParts& parts,
+                        const FrameMetrics& m);
 
 }  // namespace pm::detail

@@ -32,11 +32,13 @@ void PaintFrame(HWND frame) {
   const int b = std::min(l.borderX, l.borderY);
   if (style & FCF_SIZEBORDER) {
     // Raised outside, face in between, sunk towards the contents.
-    static constexpr Ink outer[][2] = {{kHighlightColor, kOutlineColor}, {kFaceColor, kShadowColor}};
+    static constexpr Ink outer[][2] = {{kHighlightColor, kOutlineColor},
+                                       {kFaceColor, kShadowColor}};
     RECTL in = Rings(hps, r, b - 1, outer, b >= 3 ? 2 : 1);
     if (b >= 2) Bevel(hps, in, kShadowColor, kHighlightColor);
   } else if (style & FCF_DLGBORDER) {
-    static constexpr Ink rings[][2] = {{kOutlineColor, kOutlineColor}, {kHighlightColor, kShadowColor}};
+    static constexpr Ink rings[][2] = {{kOutlineColor, kOutlineColor},
+                                       {kHighlightColor, kShadowColor}};
     Rings(hps, r, b, rings, 2);
   } else if (style & FCF_BORDER) {
     static constexpr Ink rings[][2] = {{kOutlineColor, kOutlineColor}};

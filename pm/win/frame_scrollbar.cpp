@@ -25,9 +25,9 @@ struct BarState {
   SHORT first = 0, last = 0, pos = 0;
   SHORT visible = 0, total = 0;  // thumb size; total 0: the thumb fills what it can
   Part pressed = Part::None;
-  POINTL pointer;          // last pointer position while pressed
-  LONG grab = 0;           // thumb drag: pointer offset into the thumb along the bar
-  SHORT trackPos = 0;      // thumb drag: the position shown and reported
+  POINTL pointer;      // last pointer position while pressed
+  LONG grab = 0;       // thumb drag: pointer offset into the thumb along the bar
+  SHORT trackPos = 0;  // thumb drag: the position shown and reported
 };
 
 std::unordered_map<HWND, BarState>& Bars() {
@@ -61,9 +61,9 @@ Geometry Measure(HWND hwnd, const BarState& s) {
   // Without a thumb size the thumb is square; with one it shows visible / total of the shaft.
   LONG thumb = std::min(shaft, g.thickness);
   if (s.total > 0)
-    thumb = s.visible >= s.total
-                ? shaft
-                : std::max<LONG>(std::min(kMinThumb, shaft), shaft * std::max<SHORT>(s.visible, 0) / s.total);
+    thumb = s.visible >= s.total ? shaft
+                                 : std::max<LONG>(std::min(kMinThumb, shaft),
+                                                  shaft * std::max<SHORT>(s.visible, 0) / s.total);
   const LONG range = s.last - s.first;
   const SHORT shown = s.pressed == Part::Thumb ? s.trackPos : s.pos;
   const LONG offset = range > 0 ? (shaft - thumb) * (shown - s.first) / range : 0;
@@ -102,11 +102,20 @@ void Notify(HWND hwnd, const BarState& s, USHORT code, SHORT pos) {
 
 void Step(HWND hwnd, const BarState& s, Part part) {
   switch (part) {
-    case Part::Back: Notify(hwnd, s, SB_LINEUP, s.pos); break;
-    case Part::Forward: Notify(hwnd, s, SB_LINEDOWN, s.pos); break;
-    case Part::PageBack: Notify(hwnd, s, SB_PAGEUP, s.pos); break;
-    case Part::PageForward: Notify(hwnd, s, SB_PAGEDOWN, s.pos); break;
-    default: break;
+    case Part::Back:
+      Notify(hwnd, s, SB_LINEUP, s.pos);
+      break;
+    case Part::Forward:
+      Notify(hwnd, s, SB_LINEDOWN, s.pos);
+      break;
+    case Part::PageBack:
+      Notify(hwnd, s, SB_PAGEUP, s.pos);
+      break;
+    case Part::PageForward:
+      Notify(hwnd, s, SB_PAGEDOWN, s.pos);
+      break;
+    default:
+      break;
   }
 }
 
@@ -179,9 +188,13 @@ void Release(HWND hwnd, BarState& s) {
   WinStopTimer(WinQueryAnchorBlock(hwnd), hwnd, kRepeatTimer);
   if (WinQueryCapture(HWND_DESKTOP) == hwnd) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
   if (was == Part::None) return;
-  if (was == Part::Thumb) Notify(hwnd, s, SB_SLIDERPOSITION, s.trackPos);
-  Notify(hwnd, s, SB_ENDSCROLL, s.pos);
   WinInvalidateRect(hwnd, nullptr, FALSE);
+  if (was == Part::Thumb) {
+    Notify(hwnd, s, SB_SLIDERPOSITION, s.trackPos);
+    // The owner may have destroyed the bar in answer; then there is no end to report.
+    if (!StateOf(hwnd)) return;
+  }
+  Notify(hwnd, s, SB_ENDSCROLL, s.pos);
 }
 
 bool Key(HWND hwnd, BarState& s, MPARAM mp1, MPARAM mp2) {
@@ -190,14 +203,27 @@ bool Key(HWND hwnd, BarState& s, MPARAM mp1, MPARAM mp2) {
   if (cm.fs & KC_KEYUP) return true;
   switch (cm.vkey) {
     case VK_UP:
-    case VK_LEFT: Notify(hwnd, s, SB_LINEUP, s.pos); return true;
+    case VK_LEFT:
+      Notify(hwnd, s, SB_LINEUP, s.pos);
+      return true;
     case VK_DOWN:
-    case VK_RIGHT: Notify(hwnd, s, SB_LINEDOWN, s.pos); return true;
-    case VK_PAGEUP: Notify(hwnd, s, SB_PAGEUP, s.pos); return true;
-    case VK_PAGEDOWN: Notify(hwnd, s, SB_PAGEDOWN, s.pos); return true;
-    case VK_HOME: Notify(hwnd, s, SB_SLIDERPOSITION, s.first); return true;
-    case VK_END: Notify(hwnd, s, SB_SLIDERPOSITION, s.last); return true;
-    default: return false;
+    case VK_RIGHT:
+      Notify(hwnd, s, SB_LINEDOWN, s.pos);
+      return true;
+    case VK_PAGEUP:
+      Notify(hwnd, s, SB_PAGEUP, s.pos);
+      return true;
+    case VK_PAGEDOWN:
+      Notify(hwnd, s, SB_PAGEDOWN, s.pos);
+      return true;
+    case VK_HOME:
+      Notify(hwnd, s, SB_SLIDERPOSITION, s.first);
+      return true;
+    case VK_END:
+      Notify(hwnd, s, SB_SLIDERPOSITION, s.last);
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -51,6 +51,8 @@ void OnMinMax(HWND frame, const SWP* change) {
 
 // WM_SYSCOMMAND: the buttons, the system menu and the system keys.
 MRESULT OnSysCommand(HWND frame, MPARAM mp1, MPARAM mp2) {
+  // A disabled frame (behind a modal dialog) takes no input, system keys included.
+  if (SHORT1FROMMP(mp2) == CMDSRC_ACCELERATOR && !WinIsWindowEnabled(frame)) return 0;
   const ULONG style = WinQueryWindowULong(frame, QWL_STYLE);
   const ULONG state = FrameMinMaxState(frame);
   switch (static_cast<USHORT>(SHORT1FROMMP(mp1))) {
@@ -64,6 +66,10 @@ MRESULT OnSysCommand(HWND frame, MPARAM mp1, MPARAM mp2) {
       return 0;
     case SC_RESTORE:
       if (state != 0) WinSetWindowPos(frame, NULLHANDLE, 0, 0, 0, 0, SWP_RESTORE);
+      return 0;
+    case SC_MOVE:
+    case SC_SIZE:
+      KeyTrackBegin(frame, static_cast<USHORT>(SHORT1FROMMP(mp1)) == SC_SIZE);
       return 0;
     case SC_APPMENU: {
       // F10 or Alt: into the menu bar (the system menu when there is none), or back out.
@@ -80,7 +86,8 @@ MRESULT OnSysCommand(HWND frame, MPARAM mp1, MPARAM mp2) {
     case SC_SYSMENU: {
       const bool wasOpen = MenuModeRoot() == WinWindowFromID(frame, FID_SYSMENU);
       if (MenuModeInFrame(frame)) MenuModeEnd();
-      if (HWND sys = ShownMenu(frame, FID_SYSMENU); sys && !wasOpen) MenuModeStartKeyboard(sys, true);
+      if (HWND sys = ShownMenu(frame, FID_SYSMENU); sys && !wasOpen)
+        MenuModeStartKeyboard(sys, true);
       return 0;
     }
     default:
@@ -93,9 +100,12 @@ void UpdateSystemMenu(HWND frame, HWND popup) {
   const ULONG state = FrameMinMaxState(frame);
   auto set = [&](USHORT id, bool disabled) {
     WinSendMsg(popup, MM_SETITEMATTR, MPFROM2SHORT(static_cast<SHORT>(id), FALSE),
-               MPFROM2SHORT(static_cast<SHORT>(MIA_DISABLED), static_cast<SHORT>(disabled ? MIA_DISABLED : 0)));
+               MPFROM2SHORT(static_cast<SHORT>(MIA_DISABLED),
+                            static_cast<SHORT>(disabled ? MIA_DISABLED : 0)));
   };
   set(SC_RESTORE, state == 0);
+  set(SC_MOVE, state == SWP_MAXIMIZE);
+  set(SC_SIZE, state != 0);
   set(SC_MINIMIZE, state == SWP_MINIMIZE);
   set(SC_MAXIMIZE, state == SWP_MAXIMIZE);
 }
@@ -141,6 +151,7 @@ MRESULT FrameWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     }
     case WM_DESTROY:
       if (MenuModeInFrame(hwnd)) MenuModeEnd();
+      KeyTrackEnd(hwnd);
       HiddenWhileMinimized().erase(hwnd);
       return 0;
     case WM_SIZE:
@@ -156,7 +167,8 @@ MRESULT FrameWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         r = *rect;
       else
         WinQueryWindowRect(hwnd, &r);
-      return static_cast<MRESULT>(ComputeFrameSwps(hwnd, r.xRight - r.xLeft, r.yTop - r.yBottom, swps));
+      return static_cast<MRESULT>(
+          ComputeFrameSwps(hwnd, r.xRight - r.xLeft, r.yTop - r.yBottom, swps));
     }
     case WM_MINMAXFRAME:
       OnMinMax(hwnd, static_cast<const SWP*>(PVOIDFROMMP(mp1)));
@@ -168,12 +180,17 @@ MRESULT FrameWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return FALSE;
     case WM_ACTIVATE: {
       const BOOL active = SHORT1FROMMP(mp1) ? TRUE : FALSE;
-      if (HWND title = WinWindowFromID(hwnd, FID_TITLEBAR)) WinSendMsg(title, TBM_SETHILITE, active, 0);
+      if (HWND title = WinWindowFromID(hwnd, FID_TITLEBAR))
+        WinSendMsg(title, TBM_SETHILITE, active, 0);
       if (!active && MenuModeInFrame(hwnd)) MenuModeEnd();
       if (HWND client = Client(hwnd)) WinSendMsg(client, WM_ACTIVATE, mp1, mp2);
       return 0;
     }
     case WM_SETFOCUS:
+      if (KeyTracking(hwnd)) {
+        if (!mp2) KeyTrackEnd(hwnd);  // the keyboard went elsewhere: the frame stays there
+        return 0;
+      }
       // Given the focus itself (on activation), the frame hands it to its client.
       if (mp2) {
         HWND client = Client(hwnd);
@@ -183,7 +200,8 @@ MRESULT FrameWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return 0;
     case WM_SETWINDOWPARAMS: {
       MRESULT r = WinDefWindowProc(hwnd, msg, mp1, mp2);
-      if (HWND title = WinWindowFromID(hwnd, FID_TITLEBAR)) WinInvalidateRect(title, nullptr, FALSE);
+      if (HWND title = WinWindowFromID(hwnd, FID_TITLEBAR))
+        WinInvalidateRect(title, nullptr, FALSE);
       return r;
     }
     case WM_SYSCOMMAND:
@@ -197,6 +215,7 @@ MRESULT FrameWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return ToClient(hwnd, msg, mp1, mp2);
     }
     case WM_CHAR:
+      if (KeyTrackChar(hwnd, mp1, mp2)) return TRUE;
       // A frame without a matching menu bar lets the frames around it try: a window opened
       // inside a main window's client shares the main window's menu.
       for (HWND f = hwnd; f && f != HWND_DESKTOP; f = WinQueryWindow(f, QW_PARENT))
@@ -207,6 +226,7 @@ MRESULT FrameWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CONTROL:
     case WM_HSCROLL:
     case WM_VSCROLL:
+    case WM_MENUSELECT:
     case WM_MENUEND:
       return ToClient(hwnd, msg, mp1, mp2);
     case WM_BUTTON1DOWN: {

@@ -65,7 +65,6 @@ void ConvertMotion(const InputEvent& ev) {
   WmState& s = Wm();
   // Only the latest position of a run of motion counts, as with a real pointer.
   if (!s.rawInput.empty() && s.rawInput.front().kind == InputEvent::Motion) return;
-  s.lastInputPointer = POINTL{ev.x, ev.y};
   for (auto& t : s.buttons)
     if (t.pressed && !NearPress(t, ev.x, ev.y)) t.moved = true;
   HWND target = MouseTarget(ev);
@@ -83,7 +82,6 @@ void ConvertButton(const InputEvent& ev) {
   int vk = VK_BUTTON1 + b;
   ULONG base = WM_BUTTON1DOWN + 3 * static_cast<ULONG>(b);  // DOWN, UP, DBLCLK
   ULONG clickMsg = WM_BUTTON1CLICK + 3 * static_cast<ULONG>(b);
-  s.lastInputPointer = POINTL{ev.x, ev.y};
   bool captured = Win(s.capture) != nullptr;
   HWND target = MouseTarget(ev);
   if (ev.kind == InputEvent::Press) {

@@ -22,6 +22,9 @@ void ExposeDeviceArea(const Region& area);
 // Runs change() on w and invalidates what the change uncovered (in the windows beneath) and,
 // unless exposeOnlyLost, what it revealed of w and its descendants.
 void WithExposure(Window* w, const std::function<void()>& change, bool exposeOnlyLost = false);
+// The same for several windows changed at once (scrolling moves all children in one go).
+void WithExposure(const std::vector<HWND>& windows, const std::function<void()>& change,
+                  bool exposeOnlyLost = false);
 // True when w and its ancestors are WS_VISIBLE.
 bool IsShown(const Window* w);
 
@@ -55,6 +58,9 @@ bool IsFrameWindow(const Window* w);
 HWND FrameOf(HWND hwnd);
 // Activates the frames around hwnd (see WinSetActiveWindow); moves the focus when moveFocus.
 void ActivateChain(HWND hwnd, bool moveFocus);
+// `leaving` (a frame that is being hidden or destroyed) was the active child of `parent`: the
+// next visible frame among its siblings takes over, or nobody is active there.
+void PassActivationOn(HWND parent, HWND leaving);
 // Called before a subtree goes away (destroy) or is hidden: drops focus, capture and activation
 // that point into it.
 void ForgetSubtree(const std::vector<HWND>& subtree, bool destroying);

@@ -21,10 +21,14 @@ bool IsSeparator(const MenuEntry& e) {
 
 Glyph TitleGlyph(USHORT id) {
   switch (id) {
-    case SC_MINIMIZE: return Glyph::Minimize;
-    case SC_MAXIMIZE: return Glyph::Maximize;
-    case SC_RESTORE: return Glyph::Restore;
-    default: return Glyph::SysMenu;
+    case SC_MINIMIZE:
+      return Glyph::Minimize;
+    case SC_MAXIMIZE:
+      return Glyph::Maximize;
+    case SC_RESTORE:
+      return Glyph::Restore;
+    default:
+      return Glyph::SysMenu;
   }
 }
 
@@ -37,14 +41,33 @@ void LayoutTitleButtons(MenuData& d, LONG height) {
   d.extent = SIZEL{x, height};
 }
 
-void LayoutBar(HPS hps, MenuData& d, LONG height) {
+// A bar too narrow for its items wraps them onto further rows, the first row at the top.
+// Returns the number of rows; with `place` the items get their rectangles in a bar of the
+// given height.
+int LayoutBarRows(HPS hps, MenuData& d, LONG width, LONG height, bool place) {
+  const LONG rowHeight = WinQuerySysValue(HWND_DESKTOP, SV_CYMENU);
   LONG x = kBarMargin;
+  int row = 0;
   for (MenuEntry& e : d.items) {
     const LONG w = IsSeparator(e) ? kBarPad : TextWidth(hps, e.text.left) + 2 * kBarPad;
-    e.rect = RECTL{x, 0, x + w, height};
+    if (x > kBarMargin && x + w > width - kBarMargin) {
+      ++row;
+      x = kBarMargin;
+    }
+    if (place) {
+      const LONG top = height - row * rowHeight;
+      e.rect = RECTL{x, top - rowHeight, x + w, top};
+    }
     x += w;
   }
-  d.extent = SIZEL{x + kBarMargin, WinQuerySysValue(HWND_DESKTOP, SV_CYMENU)};
+  return row + 1;
+}
+
+void LayoutBar(HPS hps, MenuData& d, LONG width, LONG height) {
+  const int rows = LayoutBarRows(hps, d, width, height, true);
+  LONG right = 0;
+  for (const MenuEntry& e : d.items) right = std::max(right, e.rect.xRight);
+  d.extent = SIZEL{right + kBarMargin, rows * WinQuerySysValue(HWND_DESKTOP, SV_CYMENU)};
 }
 
 void LayoutPopup(HPS hps, MenuData& d) {
@@ -121,18 +144,29 @@ void EnsureMenuLayout(HWND menu) {
   RECTL wr;
   WinQueryWindowRect(menu, &wr);
   const bool sized = (d->style & (MS_ACTIONBAR | MS_TITLEBUTTON)) != 0;
-  if (d->layoutValid && (!sized || d->laidOutHeight == wr.yTop)) return;
+  if (d->layoutValid && (!sized || (d->laidOutFor.cx == wr.xRight && d->laidOutFor.cy == wr.yTop)))
+    return;
   HPS hps = WinGetPS(menu);
   if (d->style & MS_TITLEBUTTON) {
     LayoutTitleButtons(*d, wr.yTop);
   } else if (d->style & MS_ACTIONBAR) {
-    LayoutBar(hps, *d, wr.yTop);
+    LayoutBar(hps, *d, wr.xRight, wr.yTop);
   } else {
     LayoutPopup(hps, *d);
   }
   WinReleasePS(hps);
-  d->laidOutHeight = wr.yTop;
+  d->laidOutFor = SIZEL{wr.xRight, wr.yTop};
   d->layoutValid = true;
+}
+
+LONG MenuBarHeight(HWND bar, LONG width) {
+  MenuData* d = MenuOf(bar);
+  const LONG rowHeight = WinQuerySysValue(HWND_DESKTOP, SV_CYMENU);
+  if (!d || !(d->style & MS_ACTIONBAR)) return rowHeight;
+  HPS hps = WinGetPS(bar);
+  const int rows = LayoutBarRows(hps, *d, width, 0, false);
+  WinReleasePS(hps);
+  return rows * rowHeight;
 }
 
 int MenuItemAt(HWND menu, POINTL pt) {
@@ -195,7 +229,8 @@ void PaintMenu(HWND menu) {
     if (popup) {
       DrawItemText(hps, e, r.xLeft + kPopupMargin, d->accelX, baseline, selected);
       if (e.item.afAttribute & MIA_CHECKED)
-        DrawGlyph(hps, Glyph::Check, RECTL{r.xLeft, r.yBottom, r.xLeft + kPopupMargin, r.yTop}, markColor);
+        DrawGlyph(hps, Glyph::Check, RECTL{r.xLeft, r.yBottom, r.xLeft + kPopupMargin, r.yTop},
+                  markColor);
       if (e.item.afStyle & MIS_SUBMENU)
         DrawGlyph(hps, Glyph::SubmenuArrow,
                   RECTL{r.xRight - kPopupMargin, r.yBottom, r.xRight, r.yTop}, markColor);

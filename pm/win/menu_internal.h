@@ -30,11 +30,16 @@ void MenuModeMenuChanged(HWND menu);
 void MenuModeStructureChanged(HWND menu);
 // A menu is going away: menu mode ends when it is involved.
 void MenuModeMenuDestroyed(HWND menu);
+// A new menu window: a menu mode left over from an ended session with a window of the same
+// handle is dropped without touching any window.
+void MenuModeMenuCreated(HWND menu);
 
 // ---- layout and drawing (menu_draw.cpp)
 // Lays the items out when needed; the extent is what a popup needs, the rectangles are in the
 // menu window's coordinates at its current size.
 void EnsureMenuLayout(HWND menu);
+// The height a menu bar needs at a width: one SV_CYMENU row per row of items.
+LONG MenuBarHeight(HWND bar, LONG width);
 // The item under a point of the menu window, -1 for none.
 int MenuItemAt(HWND menu, POINTL pt);
 void PaintMenu(HWND menu);

@@ -117,7 +117,8 @@ bool HandleItemMessage(HWND menu, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT* re
       e.item = *mi;
       SetText(e, static_cast<PCSZ>(PVOIDFROMMP(mp2)));
       int pos = mi->iPosition;
-      if (pos < 0 || pos > static_cast<int>(d->items.size())) pos = static_cast<int>(d->items.size());
+      if (pos < 0 || pos > static_cast<int>(d->items.size()))
+        pos = static_cast<int>(d->items.size());
       e.item.iPosition = static_cast<SHORT>(pos);
       AdoptSubmenu(menu, e.item);
       d->items.insert(d->items.begin() + pos, std::move(e));
@@ -139,7 +140,8 @@ bool HandleItemMessage(HWND menu, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT* re
       holder->items.erase(holder->items.begin() + ref.index);
       const int left = static_cast<int>(holder->items.size());
       MenuChanged(ref.menu);
-      if ((gone.afStyle & MIS_SUBMENU) && msg == MM_DELETEITEM) DestroySubmenu(ref.menu, gone.hwndSubMenu);
+      if ((gone.afStyle & MIS_SUBMENU) && msg == MM_DELETEITEM)
+        DestroySubmenu(ref.menu, gone.hwndSubMenu);
       *result = Short(left);
       return true;
     }
@@ -187,7 +189,8 @@ bool HandleItemMessage(HWND menu, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT* re
         *result = 0;
         return true;
       }
-      const std::size_t n = std::min<std::size_t>(e->raw.size(), static_cast<std::size_t>(size - 1));
+      const std::size_t n =
+          std::min<std::size_t>(e->raw.size(), static_cast<std::size_t>(size - 1));
       std::memcpy(buf, e->raw.data(), n);
       buf[n] = 0;
       *result = Short(static_cast<int>(n));

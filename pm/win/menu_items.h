@@ -10,20 +10,20 @@
 namespace pm::detail {
 
 struct MenuEntry {
-  MENUITEM item;     // iPosition is not kept; the index in MenuData::items is the position
-  std::string raw;   // the text as set
-  MenuText text;     // the text split for drawing
-  RECTL rect;        // where the item is laid out, in the menu window's coordinates
+  MENUITEM item;    // iPosition is not kept; the index in MenuData::items is the position
+  std::string raw;  // the text as set
+  MenuText text;    // the text split for drawing
+  RECTL rect;       // where the item is laid out, in the menu window's coordinates
 };
 
 struct MenuData {
   ULONG style = 0;  // MS_*
   std::vector<MenuEntry> items;
   bool layoutValid = false;
-  SIZEL extent;      // the size the laid-out items need (popups are made this size)
-  LONG accelX = 0;   // popups: where the accelerator column starts
-  LONG laidOutHeight = -1;  // window height the layout was made for (bars, title buttons)
-  int selected = -1; // the item highlighted in menu mode
+  SIZEL extent;              // the size the laid-out items need (popups are made this size)
+  LONG accelX = 0;           // popups: where the accelerator column starts
+  SIZEL laidOutFor{-1, -1};  // window size the layout was made for (bars, title buttons)
+  int selected = -1;         // the item highlighted in menu mode
 };
 
 // The data of a menu window, made at WM_CREATE; null for windows that are no menus.

@@ -3,6 +3,7 @@
 // wherever it happens; the open submenus are shown as top-level popups above everything.
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "win/menu_internal.h"
 #include "win/menu_items.h"
@@ -22,7 +23,8 @@ class WindowNavModel : public NavModel {
     if (!e) return NavItem{false, false, false, 0};
     const USHORT style = e->item.afStyle;
     NavItem n;
-    n.selectable = !(style & (MIS_SEPARATOR | MIS_BREAKSEPARATOR | MIS_BUTTONSEPARATOR | MIS_STATIC));
+    n.selectable =
+        !(style & (MIS_SEPARATOR | MIS_BREAKSEPARATOR | MIS_BUTTONSEPARATOR | MIS_STATIC));
     n.enabled = !(e->item.afAttribute & MIA_DISABLED);
     n.submenu = (style & MIS_SUBMENU) && MenuOf(e->item.hwndSubMenu) != nullptr;
     n.mnemonic = e->text.mnemonic;
@@ -40,6 +42,7 @@ struct ModeState {
   HWND root = NULLHANDLE;
   HWND savedFocus = NULLHANDLE;
   std::vector<MenuNavigator::Level> shown;  // what the windows show now
+  MenuNavigator::Level reported;            // the selection last told with WM_MENUSELECT
 };
 
 ModeState& Mode() {
@@ -72,6 +75,9 @@ void ShowPopup(const MenuNavigator::Level& parent, HWND popup) {
   if (!e) return;
   WinSendMsg(CommandTarget(Mode().root), WM_INITMENU, MPFROMSHORT(static_cast<SHORT>(e->item.id)),
              MPFROMHWND(popup));
+  // The owner may have changed the menus meanwhile (or ended menu mode): look again.
+  e = EntryAt(ItemRef{parent.menu, parent.selected});
+  if (!e || !MenuModeActive()) return;
   EnsureMenuLayout(parent.menu);
   EnsureMenuLayout(popup);
   MenuData* d = MenuOf(popup);
@@ -121,6 +127,17 @@ void Sync() {
     if (i > 0) ShowPopup(levels[i - 1], levels[i].menu);
   for (const auto& l : levels) SetSelected(l.menu, l.selected);
   m.shown = levels;
+  // The owner hears of every new selection (the deepest one that is not nothing).
+  MenuNavigator::Level deepest;
+  for (const auto& l : levels)
+    if (l.selected >= 0) deepest = l;
+  if (deepest.menu &&
+      (deepest.menu != m.reported.menu || deepest.selected != m.reported.selected)) {
+    m.reported = deepest;
+    if (const MenuEntry* e = EntryAt(ItemRef{deepest.menu, deepest.selected}))
+      WinSendMsg(CommandTarget(m.root), WM_MENUSELECT,
+                 MPFROM2SHORT(static_cast<SHORT>(e->item.id), FALSE), MPFROMHWND(deepest.menu));
+  }
 }
 
 void Choose(HWND menu, int index, bool byPointer) {
@@ -132,6 +149,7 @@ void Choose(HWND menu, int index, bool byPointer) {
   const USHORT id = e->item.id;
   const bool sys = (e->item.afStyle & MIS_SYSCOMMAND) != 0;
   const HWND target = CommandTarget(Mode().root);
+  WinSendMsg(target, WM_MENUSELECT, MPFROM2SHORT(static_cast<SHORT>(id), TRUE), MPFROMHWND(menu));
   MenuModeEnd();
   WinPostMsg(target, sys ? WM_SYSCOMMAND : WM_COMMAND, MPFROMSHORT(static_cast<SHORT>(id)),
              MPFROM2SHORT(CMDSRC_MENU, byPointer ? TRUE : FALSE));
@@ -157,15 +175,18 @@ bool Begin(HWND root, bool keyboard) {
   ModeState& m = Mode();
   m.root = root;
   m.shown.clear();
+  m.reported = {};
   if (keyboard)
     m.nav.StartWithKeyboard(root, Horizontal(root));
   else
     m.nav.Start(root, Horizontal(root));
-  WinSendMsg(CommandTarget(root), WM_INITMENU, MPFROMSHORT(WinQueryWindowUShort(root, QWS_ID)),
-             MPFROMHWND(root));
   m.savedFocus = WinQueryFocus(HWND_DESKTOP);
   WinSetFocus(HWND_DESKTOP, root);
   WinSetCapture(HWND_DESKTOP, root);
+  // Last, so that an owner that changes the menus here (and so ends menu mode) leaves the
+  // focus and the capture where they were.
+  WinSendMsg(CommandTarget(root), WM_INITMENU, MPFROMSHORT(WinQueryWindowUShort(root, QWS_ID)),
+             MPFROMHWND(root));
   return MenuModeActive();
 }
 
@@ -279,19 +300,19 @@ bool MenuModeChar(HWND root, MPARAM mp1, MPARAM mp2) {
   const CHARMSG cm = CharMsg(mp1, mp2);
   if (cm.fs & KC_KEYUP) return true;
   MenuNavigator& nav = Mode().nav;
+  // The keys of menu mode; F10 arriving here (sent, not translated) leaves it as well.
+  static constexpr std::pair<USHORT, NavKey> kKeys[] = {
+      {VK_LEFT, NavKey::Left},     {VK_RIGHT, NavKey::Right}, {VK_UP, NavKey::Up},
+      {VK_DOWN, NavKey::Down},     {VK_HOME, NavKey::Home},   {VK_END, NavKey::End},
+      {VK_NEWLINE, NavKey::Enter}, {VK_ENTER, NavKey::Enter}, {VK_ESC, NavKey::Escape},
+      {VK_F10, NavKey::Leave},
+  };
   if (cm.fs & KC_VIRTUALKEY) {
-    switch (cm.vkey) {
-      case VK_LEFT: Apply(nav.Key(NavKey::Left), false); return true;
-      case VK_RIGHT: Apply(nav.Key(NavKey::Right), false); return true;
-      case VK_UP: Apply(nav.Key(NavKey::Up), false); return true;
-      case VK_DOWN: Apply(nav.Key(NavKey::Down), false); return true;
-      case VK_HOME: Apply(nav.Key(NavKey::Home), false); return true;
-      case VK_END: Apply(nav.Key(NavKey::End), false); return true;
-      case VK_NEWLINE:
-      case VK_ENTER: Apply(nav.Key(NavKey::Enter), false); return true;
-      case VK_ESC: Apply(nav.Key(NavKey::Escape), false); return true;
-      case VK_F10: Apply(nav.Key(NavKey::Leave), false); return true;
-      default: break;
+    for (const auto& [vk, key] : kKeys) {
+      if (cm.vkey == vk) {
+        Apply(nav.Key(key), false);
+        return true;
+      }
     }
   }
   if ((cm.fs & KC_CHAR) && cm.chr > ' ') Apply(nav.Char(static_cast<unsigned char>(cm.chr)), false);
@@ -324,6 +345,14 @@ void MenuModeStructureChanged(HWND menu) {
 
 void MenuModeMenuDestroyed(HWND menu) {
   if (Involved(menu)) MenuModeEnd();
+}
+
+void MenuModeMenuCreated(HWND menu) {
+  if (!Involved(menu)) return;
+  ModeState& m = Mode();
+  m.root = NULLHANDLE;
+  m.nav.Stop();
+  m.shown.clear();
 }
 
 }  // namespace pm::detail

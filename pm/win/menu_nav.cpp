@@ -8,7 +8,6 @@ void MenuNavigator::Start(HWND root, bool horizontal) {
   levels_.assign(1, Level{root, -1});
   rootHorizontal_ = horizontal;
   pressMenu_ = NULLHANDLE;
-  pressIndex_ = -1;
 }
 
 void MenuNavigator::StartWithKeyboard(HWND root, bool horizontal) {
@@ -148,9 +147,13 @@ NavResult MenuNavigator::Char(unsigned char c) {
   return {};
 }
 
+int MenuNavigator::ValidIndex(HWND menu, int index) const {
+  return index >= 0 && index < model_.ItemCount(menu) ? index : -1;
+}
+
 NavResult MenuNavigator::Press(HWND menu, int index) {
+  index = ValidIndex(menu, index);
   pressMenu_ = menu;
-  pressIndex_ = index;
   const int level = menu == NULLHANDLE ? -1 : LevelOf(menu);
   if (level < 0) return {NavResult::Leave};
   if (index < 0) return {};
@@ -176,6 +179,7 @@ void MenuNavigator::Point(std::size_t level, int index) {
 
 NavResult MenuNavigator::Move(HWND menu, int index, bool buttonDown) {
   if (!Active()) return {};
+  index = ValidIndex(menu, index);
   if (menu == NULLHANDLE) {
     // Leaving the menus takes the highlight off the deepest popup, whose selection opens
     // nothing; open cascades stay as they are.
@@ -195,8 +199,8 @@ NavResult MenuNavigator::Move(HWND menu, int index, bool buttonDown) {
 NavResult MenuNavigator::Release(HWND menu, int index) {
   const HWND pressed = pressMenu_;
   pressMenu_ = NULLHANDLE;
-  pressIndex_ = -1;
   if (!Active()) return {};
+  index = ValidIndex(menu, index);
   if (menu == NULLHANDLE) {
     // Dragged off after pressing: an open popup stays, a lone bar highlight goes.
     if (pressed != NULLHANDLE && levels_.size() <= 1) return {NavResult::Leave};

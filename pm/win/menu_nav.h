@@ -11,9 +11,9 @@ namespace pm::detail {
 
 // What navigation needs to know about one menu item.
 struct NavItem {
-  bool selectable = true;  // false for separators and static items
-  bool enabled = true;     // false for MIA_DISABLED items: shown, never chosen or opened
-  bool submenu = false;    // the item opens a submenu
+  bool selectable = true;      // false for separators and static items
+  bool enabled = true;         // false for MIA_DISABLED items: shown, never chosen or opened
+  bool submenu = false;        // the item opens a submenu
   unsigned char mnemonic = 0;  // lower-case mnemonic letter, 0 for none
 };
 
@@ -69,7 +69,9 @@ class MenuNavigator {
  private:
   bool Horizontal(std::size_t level) const { return level == 0 && rootHorizontal_; }
   int LevelOf(HWND menu) const;
-  void Select(std::size_t level, int index);     // truncates deeper levels
+  // index when it names an item of menu, else -1 (a point on no item).
+  int ValidIndex(HWND menu, int index) const;
+  void Select(std::size_t level, int index);       // truncates deeper levels
   bool Open(std::size_t level, bool selectFirst);  // opens the selection's submenu
   void Step(std::size_t level, int dir);
   int FirstSelectable(HWND menu, int from, int dir) const;
@@ -84,7 +86,6 @@ class MenuNavigator {
   bool rootHorizontal_ = true;
   // The item the button went down on; a press that opened a bar item's menu keeps it open.
   HWND pressMenu_ = NULLHANDLE;
-  int pressIndex_ = -1;
 };
 
 }  // namespace pm::detail

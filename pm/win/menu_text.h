@@ -8,10 +8,10 @@
 namespace pm::detail {
 
 struct MenuText {
-  std::string left;    // item column as drawn, without the "~" markers
-  std::string right;   // accelerator column as drawn, empty when the text has no tab
-  int mnemonicPos = -1;         // index in `left` of the underlined character, -1 for none
-  unsigned char mnemonic = 0;   // that character folded to lower case, 0 for none
+  std::string left;            // item column as drawn, without the "~" markers
+  std::string right;           // accelerator column as drawn, empty when the text has no tab
+  int mnemonicPos = -1;        // index in `left` of the underlined character, -1 for none
+  unsigned char mnemonic = 0;  // that character folded to lower case, 0 for none
 };
 
 // Splits and cleans an item text. "~~" stands for a literal "~"; a "~" at the very end is

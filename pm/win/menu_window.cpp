@@ -30,6 +30,7 @@ MRESULT MenuWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_CREATE: {
       auto* cs = static_cast<const CREATESTRUCT*>(PVOIDFROMMP(mp2));
+      MenuModeMenuCreated(hwnd);
       CreateMenuData(hwnd, cs ? (cs->flStyle & 0xFFFF) : 0);
       return 0;
     }

@@ -49,12 +49,10 @@ HWND FindInvalidWindow(HWND hwndFilter) {
 }
 
 void SendPaint(HWND hwnd) {
-  WmState& s = Wm();
   Window* w = Win(hwnd);
   if (!w) return;
-  HWND outer = s.paintingWindow;
+  // A window may be painted again from inside its own WM_PAINT (WinUpdateWindow there).
   int outerBegun = w->paintBegun;
-  s.paintingWindow = hwnd;
   w->paintBegun = 0;
   CallProc(hwnd, WM_PAINT, 0, 0);
   if (Window* after = Win(hwnd)) {
@@ -62,7 +60,6 @@ void SendPaint(HWND hwnd) {
     if (after->paintBegun == 0) after->update.clear();
     after->paintBegun = outerBegun;
   }
-  s.paintingWindow = outer;
 }
 
 }  // namespace detail
@@ -72,11 +69,6 @@ BOOL WinInvalidateRect(HWND hwnd, const RECTL* prcl, BOOL fIncludeChildren) {
   if (!w) return FALSE;
   IRect r = prcl ? IRect{prcl->xLeft, prcl->yBottom, prcl->xRight, prcl->yTop}
                  : IRect{0, 0, w->cx, w->cy};
-  if (IsDesktop(w)) {
-    // The desktop's children are the top-level windows: invalidate what shows there.
-    ExposeDeviceArea(Region(WindowToDevice(w, r)));
-    if (!fIncludeChildren) return TRUE;
-  }
   InvalidateWindowRect(w, r, fIncludeChildren != FALSE);
   return TRUE;
 }

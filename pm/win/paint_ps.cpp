@@ -69,6 +69,13 @@ HPS WinBeginPaint(HWND hwnd, HPS, RECTL* prclPaint) {
   ++w->paintBegun;
   IRect b = update.bounds();
   if (prclPaint) *prclPaint = RECTL{b.x0, b.y0, b.x1, b.y1};
+  // A window that does not clip its children paints over them: whatever it is about to paint
+  // the children paint again afterwards, even where their own update regions moved on since
+  // (a child scrolled after its parent was invalidated).
+  if (!(w->style & WS_CLIPCHILDREN))
+    for (HWND c : w->children)
+      if (Window* cw = Win(c))
+        for (const IRect& r : update.rects()) InvalidateWindowRect(cw, r.offset(-cw->x, -cw->y), false);
   return MakeSpace(hwnd, [hwnd, update](DrawTarget& t) {
     const Window* win = Win(hwnd);
     if (!win) return false;

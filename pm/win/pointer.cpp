@@ -117,6 +117,7 @@ BOOL WinDestroyPointer(HPOINTER hptr) {
     st.currentPointer = 0;
     st.backend->setPointer(nullptr);
   }
+  st.backend->pointerDestroyed(s);
   if (s->image) cairo_surface_destroy(s->image);
   st.pointers.erase(hptr);
   return TRUE;

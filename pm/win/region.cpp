@@ -71,9 +71,28 @@ void Region::add(const Region& r) {
 
 void Region::subtract(const IRect& r) {
   if (r.empty() || rects_.empty()) return;
-  std::vector<IRect> next;
-  for (const IRect& have : rects_) SubtractRect(have, r, next);
-  rects_.swap(next);
+  // Clip regions are made by cutting many small windows out of a large one, so only the
+  // rectangles the cut touches are split, in place; the pieces cannot touch the cut again.
+  std::size_t n = rects_.size();
+  std::vector<IRect> pieces;
+  for (std::size_t i = 0; i < n;) {
+    if (rects_[i].intersect(r).empty()) {
+      ++i;
+      continue;
+    }
+    pieces.clear();
+    SubtractRect(rects_[i], r, pieces);
+    if (pieces.empty()) {
+      rects_[i] = rects_[n - 1];
+      rects_[n - 1] = rects_.back();
+      rects_.pop_back();
+      --n;
+      continue;
+    }
+    rects_[i] = pieces[0];
+    rects_.insert(rects_.end(), pieces.begin() + 1, pieces.end());
+    ++i;
+  }
 }
 
 void Region::subtract(const Region& r) {

@@ -40,6 +40,32 @@ void MovePixels(const Region& dest, int dx, int dy) {
 
 IRect FromRectl(const RECTL& r) { return IRect{r.xLeft, r.yBottom, r.xRight, r.yTop}; }
 
+// Moves the children inside prclScroll (all without one) by (dx, dy) in one change, so a page
+// with hundreds of form controls is not exposed control by control. Moved children paint
+// again; each hears WM_MOVE.
+void MoveChildren(Window* w, LONG dx, LONG dy, const RECTL* prclScroll) {
+  std::vector<HWND> moving;
+  for (HWND c : w->children) {
+    Window* cw = Win(c);
+    if (!cw) continue;
+    IRect cr{cw->x, cw->y, cw->x + cw->cx, cw->y + cw->cy};
+    if (prclScroll && cr.intersect(FromRectl(*prclScroll)).empty()) continue;
+    moving.push_back(c);
+  }
+  if (moving.empty()) return;
+  WithExposure(moving, [&] {
+    GeometryChanged();
+    for (HWND c : moving) {
+      Window* cw = Win(c);
+      cw->x += dx;
+      cw->y += dy;
+    }
+  });
+  for (HWND c : moving)
+    if (Window* cw = Win(c)) InvalidateWindowRect(cw, IRect{0, 0, cw->cx, cw->cy}, true);
+  for (HWND c : moving) NotifyMoves(c);
+}
+
 }  // namespace
 
 LONG WinScrollWindow(HWND hwnd, LONG dx, LONG dy, const RECTL* prclScroll, const RECTL* prclClip,
@@ -80,16 +106,7 @@ LONG WinScrollWindow(HWND hwnd, LONG dx, LONG dy, const RECTL* prclScroll, const
   }
   LONG complexity = uncovered.empty() ? 1 : uncovered.rects().size() == 1 ? 2 : 3;
 
-  if (fsScroll & SW_SCROLLCHILDREN) {
-    std::vector<HWND> kids = w->children;
-    for (HWND c : kids) {
-      Window* cw = Win(c);
-      if (!cw) continue;
-      IRect cr{cw->x, cw->y, cw->x + cw->cx, cw->y + cw->cy};
-      if (prclScroll && cr.intersect(FromRectl(*prclScroll)).empty()) continue;
-      WinSetWindowPos(c, 0, cw->x + dx, cw->y + dy, 0, 0, SWP_MOVE | SWP_NOADJUST);
-    }
-  }
+  if (fsScroll & SW_SCROLLCHILDREN) MoveChildren(w, dx, dy, prclScroll);
   return complexity;
 }
 

@@ -22,6 +22,7 @@ void CollectSubtree(const Window* w, std::vector<HWND>& out) {
 }
 
 void UnlinkFromParent(Window* w) {
+  GeometryChanged();
   if (Window* p = Win(w->parent)) {
     auto& ch = p->children;
     ch.erase(std::remove(ch.begin(), ch.end(), w->hwnd), ch.end());
@@ -31,6 +32,7 @@ void UnlinkFromParent(Window* w) {
 }
 
 void LinkToParent(Window* w, Window* parent, HWND insertBehind) {
+  GeometryChanged();
   w->parent = parent->hwnd;
   auto& ch = parent->children;
   if (insertBehind == HWND_BOTTOM) {
@@ -51,6 +53,7 @@ void Reorder(Window* w, HWND insertBehind) {
     Window* b = Win(insertBehind);
     if (!b || b->parent != p->hwnd) return;  // not a sibling: leave the order alone
   }
+  GeometryChanged();
   auto& ch = p->children;
   ch.erase(std::remove(ch.begin(), ch.end(), w->hwnd), ch.end());
   if (insertBehind == HWND_TOP) {
@@ -165,6 +168,9 @@ BOOL WinSetOwner(HWND hwnd, HWND hwndNewOwner) {
   Window* w = Win(hwnd);
   if (!w || IsDesktop(w)) return FALSE;
   if (hwndNewOwner && !Win(hwndNewOwner)) return FALSE;
+  // Keys nobody handles travel up the owner chain, so a cycle would never end.
+  for (Window* o = Win(hwndNewOwner); o; o = Win(o->owner))
+    if (o == w) return FALSE;
   w->owner = hwndNewOwner;
   return TRUE;
 }
@@ -175,14 +181,20 @@ BOOL WinSetParent(HWND hwnd, HWND hwndNewParent, BOOL fRedraw) {
   if (!w || !np || IsDesktop(w) || hwnd == HWND_OBJECT) return FALSE;
   if (IsAncestorOrSelf(hwnd, hwndNewParent)) return FALSE;  // would make a cycle
   if (w->parent == hwndNewParent) return TRUE;
+  POINTL before = ScreenOrigin(w);
   auto change = [&] {
     UnlinkFromParent(w);
     LinkToParent(w, np, HWND_TOP);
   };
-  if (fRedraw)
+  if (fRedraw) {
     WithExposure(w, change);
-  else
+    // Its children moved on the screen with it; pixels are not carried along.
+    POINTL after = ScreenOrigin(w);
+    if (before.x != after.x || before.y != after.y)
+      InvalidateWindowRect(w, IRect{0, 0, w->cx, w->cy}, true);
+  } else {
     change();
+  }
   NotifyMoves(hwnd);
   return TRUE;
 }

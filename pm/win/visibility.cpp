@@ -21,7 +21,9 @@ bool UpdateSuppressed(const Window* w) {
   return false;
 }
 
-Region VisibleRegion(const Window* w, bool clipChildren) {
+namespace {
+
+Region ComputeVisibleRegion(const Window* w, bool clipChildren) {
   if (!IsShown(w)) return {};
   IRect r = DeviceRectOf(w).intersect(IRect{0, 0, Wm().screenW, Wm().screenH});
   for (const Window* a = Win(w->parent); a && !IsDesktop(a); a = Win(a->parent))
@@ -43,6 +45,20 @@ Region VisibleRegion(const Window* w, bool clipChildren) {
     for (HWND c : w->children)
       if (const Window* cw = Win(c); cw && (cw->style & WS_VISIBLE)) reg.subtract(DeviceRectOf(cw));
   return reg;
+}
+
+}  // namespace
+
+Region VisibleRegion(const Window* w, bool clipChildren) {
+  // Drawing asks for the region at every primitive; between geometry changes it stays the same.
+  auto* m = const_cast<Window*>(w);
+  int i = clipChildren ? 1 : 0;
+  unsigned long long epoch = Wm().geometryEpoch;
+  if (m->visEpoch[i] != epoch) {
+    m->visCache[i] = ComputeVisibleRegion(w, clipChildren);
+    m->visEpoch[i] = epoch;
+  }
+  return m->visCache[i];
 }
 
 Region PaintRegion(const Window* w) {
@@ -72,20 +88,31 @@ void ExposeDeviceArea(const Region& area) {
   ExposeIn(Desktop(), area, area.bounds());
 }
 
-void WithExposure(Window* w, const std::function<void()>& change, bool exposeOnlyLost) {
-  HWND h = w->hwnd;
-  Region before = VisibleRegion(w, false);
+void WithExposure(const std::vector<HWND>& windows, const std::function<void()>& change,
+                  bool exposeOnlyLost) {
+  auto covered = [&] {
+    Region r;
+    for (HWND h : windows)
+      if (const Window* w = Win(h)) r.add(VisibleRegion(w, false));
+    return r;
+  };
+  Region before = covered();
   change();
-  Window* now = Win(h);
-  Region after = now ? VisibleRegion(now, false) : Region();
-  // Pixels that changed owner: what w no longer covers goes to the windows beneath, what it now
-  // covers to w and its descendants.
+  Region after = covered();
+  // Pixels that changed owner: what the windows no longer cover goes to the windows beneath,
+  // what they now cover to them and their descendants.
   Region lost = before;
   lost.subtract(after);
-  Region gained = after;
-  gained.subtract(before);
-  if (!exposeOnlyLost) lost.add(gained);
+  if (!exposeOnlyLost) {
+    Region gained = after;
+    gained.subtract(before);
+    lost.add(gained);
+  }
   ExposeDeviceArea(lost);
+}
+
+void WithExposure(Window* w, const std::function<void()>& change, bool exposeOnlyLost) {
+  WithExposure(std::vector<HWND>{w->hwnd}, change, exposeOnlyLost);
 }
 
 }  // namespace pm::detail

@@ -96,12 +96,13 @@ BOOL WinDestroyWindow(HWND hwnd) {
   for (HWND h : subtree) Win(h)->destroying = true;
 
   HWND parent = w->parent;
-  bool wasActiveTop = parent == HWND_DESKTOP && Desktop()->activeChild == hwnd;
+  bool wasActive = Win(parent) && Win(parent)->activeChild == hwnd;
   ForgetSubtree(subtree, true);
   // Hidden first, so nothing of it is painted while it goes.
   if (IsShown(w)) {
     Region vis = VisibleRegion(w, false);
     w->style &= ~WS_VISIBLE;
+    GeometryChanged();
     ExposeDeviceArea(vis);
   }
   SendDestroy(hwnd);
@@ -121,16 +122,8 @@ BOOL WinDestroyWindow(HWND hwnd) {
     if (other->activeChild && !Win(other->activeChild)) other->activeChild = 0;
     if (other->focusSave && !Win(other->focusSave)) other->focusSave = 0;
   }
-  if (wasActiveTop) {
-    // Another top-level window takes over, as a user expects when a window closes.
-    for (HWND c : Desktop()->children) {
-      Window* cw = Win(c);
-      if (cw && (cw->style & WS_VISIBLE) && !cw->destroying) {
-        ActivateChain(c, true);
-        break;
-      }
-    }
-  }
+  // Another frame takes over, as a user expects when a window closes.
+  if (wasActive) PassActivationOn(parent, hwnd);
   return TRUE;
 }
 

@@ -85,17 +85,6 @@ void ApplyMinMax(Window* w, SWP& swp) {
   WinSendMsg(w->hwnd, WM_MINMAXFRAME, MPFROMP(&swp), 0);
 }
 
-void ActivateNextTopLevel(HWND except) {
-  for (HWND c : Desktop()->children) {
-    Window* cw = Win(c);
-    if (c != except && cw && (cw->style & WS_VISIBLE) && !cw->destroying) {
-      ActivateChain(c, true);
-      return;
-    }
-  }
-  Desktop()->activeChild = 0;
-}
-
 }  // namespace
 
 BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, LONG cy,
@@ -126,10 +115,18 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
     std::vector<HWND> subtree;
     CollectSubtree(w, subtree);
     ForgetSubtree(subtree, false);
+    // Keys should not go on into a window nobody sees: the focus goes to the parent (or, for a
+    // top-level window, to the window activated next).
+    if (Wm().focus && IsAncestorOrSelf(hwnd, Wm().focus)) {
+      WinSetFocus(HWND_DESKTOP, w->parent != HWND_DESKTOP ? w->parent : 0);
+      if (!(w = Win(hwnd))) return FALSE;
+    }
   }
-  bool wasActiveTop = w->parent == HWND_DESKTOP && Desktop()->activeChild == hwnd;
+  HWND parent = w->parent;
+  bool wasActive = Win(parent) && Win(parent)->activeChild == hwnd;
 
   auto change = [&] {
+    GeometryChanged();
     w->x = nx;
     w->y = ny;
     w->cx = ncx;
@@ -157,8 +154,8 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
 
   if (fl & SWP_ACTIVATE) {
     ActivateChain(hwnd, true);
-  } else if (((fl & SWP_DEACTIVATE) || hide) && wasActiveTop) {
-    ActivateNextTopLevel(hwnd);
+  } else if (((fl & SWP_DEACTIVATE) || hide) && wasActive) {
+    PassActivationOn(parent, hwnd);
   }
   return TRUE;
 }

@@ -25,6 +25,10 @@ void ResetWm() { g_state.reset(); }
 
 bool WmActive() { return g_state && g_state->screen; }
 
+void GeometryChanged() {
+  if (g_state) ++g_state->geometryEpoch;
+}
+
 Window* Win(HWND hwnd) {
   if (!g_state || hwnd == 0) return nullptr;
   auto it = g_state->windows.find(hwnd);

@@ -49,6 +49,9 @@ struct Window {
   SWP restore;                // position before minimise/maximise
   bool haveRestore = false;
   int paintBegun = 0;         // WinBeginPaint calls while a WM_PAINT is dispatched
+  // Visible regions (without / with the children cut out) as of geometry epoch visEpoch[i].
+  Region visCache[2];
+  unsigned long long visEpoch[2] = {0, 0};
 };
 
 struct Timer {
@@ -88,6 +91,10 @@ struct WmState {
   int screenW = 1024, screenH = 768;
   std::unique_ptr<Backend> backend;
 
+  // Counts changes of the window tree's geometry (position, size, z-order, parent, visibility,
+  // clip styles); cached visible regions older than this are recomputed.
+  unsigned long long geometryEpoch = 1;
+
   // Windows and classes.
   std::unordered_map<HWND, std::unique_ptr<Window>> windows;
   std::map<std::string, WindowClass> classes;
@@ -105,14 +112,11 @@ struct WmState {
   std::vector<Timer> timers;
   ULONG nextSystemTimer = TID_USERMAX + 1;
   QMSG lastMsg;
-  HWND paintingWindow = 0;  // window of the WM_PAINT being dispatched
 
   // Input state.
   BYTE keyState[256] = {};   // as of the message last taken
   bool physKeys[0x104] = {}; // by scan code, and PHYS_BUTTONn
   POINTL pointer;            // pointer position (bottom-up screen)
-  POINTL lastInputPointer;
-  int buttonsDown = 0;       // bits of buttons 1..3 as of the messages
   // Double-click and click generation.
   struct ButtonTrack {
     ULONG pressTime = 0;
@@ -143,6 +147,9 @@ WmState& Wm();
 // Discards all state (windows are freed without messages) and starts a fresh one.
 void ResetWm();
 bool WmActive();
+
+// Marks every cached visible region stale; called by whatever changes the geometry.
+void GeometryChanged();
 
 Window* Win(HWND hwnd);  // null for 0, HWND_DESKTOP's record for HWND_DESKTOP
 Window* Desktop();

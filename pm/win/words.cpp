@@ -35,7 +35,11 @@ BOOL WinSetWindowULong(HWND hwnd, LONG index, ULONG ul) {
   Window* w = Win(hwnd);
   if (!w) return FALSE;
   switch (index) {
-    case QWL_STYLE: w->style = ul; return TRUE;
+    case QWL_STYLE:
+      // Visibility and the clip styles decide who owns which pixels.
+      if ((w->style ^ ul) & (WS_VISIBLE | WS_CLIPCHILDREN)) GeometryChanged();
+      w->style = ul;
+      return TRUE;
     case QWS_ID: w->id = static_cast<USHORT>(ul); return TRUE;
     case QWL_HWNDFOCUSSAVE: w->focusSave = Win(ul) ? ul : 0; return TRUE;
   }

@@ -12,13 +12,14 @@
 // Formatting (on every size change, WM_UPDATEFRAME and WM_FORMATFRAME), in frame coordinates:
 // the border all round; below it the title row (system menu button at the left, minimise and
 // maximise buttons at the right, each SV_CYTITLEBAR square, the title bar between); below that
-// the menu bar (SV_CYMENU); at the bottom the horizontal scroll bar (SV_CYHSCROLL) under a
-// one-pixel separator line; at the right the vertical scroll bar (SV_CXVSCROLL) beside the
-// client; the client gets the rest.
+// the menu bar (SV_CYMENU for each row its items need); at the bottom the horizontal scroll
+// bar (SV_CYHSCROLL) under a one-pixel separator line; at the right the vertical scroll bar
+// (SV_CXVSCROLL) beside the client; the client gets the rest.
 //
 // The frame passes to its client: WM_ACTIVATE, WM_CLOSE, WM_COMMAND (menu commands are posted
 // to the frame and reach the client when dispatched), WM_CONTROL, WM_HSCROLL and WM_VSCROLL
-// from its scroll bars, and the focus when the frame itself is given it.
+// from its scroll bars, WM_INITMENU, WM_MENUSELECT and WM_MENUEND from its menu bar, and the
+// focus when the frame itself is given it.
 #pragma once
 
 #include "pm/win.h"
@@ -31,23 +32,25 @@ constexpr ULONG FS_FCFMASK = 0x0000FFFF;
 // Control data of a frame (pCtlData of WinCreateWindow(WC_FRAME) or WinCreateFrameControls).
 struct FRAMECDATA {
   USHORT cb = sizeof(FRAMECDATA);
-  ULONG flCreateFlags = 0;  // FCF_* of the frame controls to make
-  USHORT hmodResources = 0; // module of the icon (FCF_ICON; kept, see WinCreateStdWindow)
-  USHORT idResources = 0;   // resource id of the icon
+  ULONG flCreateFlags = 0;   // FCF_* of the frame controls to make
+  USHORT hmodResources = 0;  // module of the icon (FCF_ICON; kept, see WinCreateStdWindow)
+  USHORT idResources = 0;    // resource id of the icon
 };
 
 // Creates a frame (class WC_FRAME, child of hwndParent, text pszTitle, window id idResources)
 // with the frame controls asked for in *pflCreateFlags, and, when pszClientClass is a
 // registered class, a client of that class (id FID_CLIENT, owner the frame, style
 // flClientStyle). FCF_SHELLPOSITION places and sizes the frame (cascaded in its parent);
-// otherwise it starts at 0 x 0 for the caller to place. A frame with WS_VISIBLE in flStyle is
-// shown and activated. FCF_ICON, FCF_TASKLIST, FCF_ACCELTABLE and FCF_NOBYTEALIGN are accepted
-// and kept in the style word; pm draws no icons (the system-menu button shows its glyph), so a
-// missing icon resource is no error. Stores the client in *phwndClient (0 when none) and returns the frame, or 0
-// when the frame or the client could not be created (nothing is left behind then).
-HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, ULONG* pflCreateFlags,
-                        PCSZ pszClientClass, PCSZ pszTitle, ULONG flClientStyle, HMODULE hmod,
-                        ULONG idResources, HWND* phwndClient);
+// otherwise it starts at 0 x 0 for the caller to place. The frame gets WS_CLIPCHILDREN: it
+// paints only its border and what its controls leave free. A frame with WS_VISIBLE in flStyle
+// is shown and activated. FCF_ICON, FCF_TASKLIST, FCF_ACCELTABLE and FCF_NOBYTEALIGN are
+// accepted and kept in the style word; pm draws no icons (the system-menu button shows its
+// glyph), so a missing icon resource is no error. Stores the client in *phwndClient (0 when
+// none) and returns the frame, or 0 when the frame or the client could not be created (nothing
+// is left behind then).
+HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, ULONG* pflCreateFlags, PCSZ pszClientClass,
+                        PCSZ pszTitle, ULONG flClientStyle, HMODULE hmod, ULONG idResources,
+                        HWND* phwndClient);
 
 // Adds the frame controls named in pfcdata->flCreateFlags that the frame does not have yet
 // (title bar, system menu, min/max buttons, menu bar, scroll bars) and formats the frame.

@@ -11,7 +11,9 @@
 // level, mnemonic letters choose in the open menu, a press outside ends menu mode. Choosing an
 // enabled item posts WM_COMMAND(id, MPFROM2SHORT(CMDSRC_MENU, by the pointer)) — WM_SYSCOMMAND
 // for MIS_SYSCOMMAND items — to the owner of the menu bar (the frame, which passes commands on
-// to its client). Disabled items are shown grey and are never chosen or opened.
+// to its client). Disabled items are shown grey and are never chosen or opened. The owner gets
+// WM_INITMENU(item id, submenu) when a menu opens, WM_MENUSELECT(MPFROM2SHORT(id, FALSE), menu)
+// for each new selection and (id, TRUE) just before a choice, and WM_MENUEND at the end.
 #pragma once
 
 #include "pm/win.h"
@@ -19,34 +21,34 @@
 namespace pm {
 
 // Menu window styles.
-constexpr ULONG MS_ACTIONBAR = 0x0001;    // a horizontal menu bar (else a vertical popup menu)
-constexpr ULONG MS_TITLEBUTTON = 0x0002;  // square buttons in a frame's title row
-constexpr ULONG MS_VERTICALFLIP = 0x0004;
+constexpr ULONG MS_ACTIONBAR = 0x0001;     // a horizontal menu bar (else a vertical popup menu)
+constexpr ULONG MS_TITLEBUTTON = 0x0002;   // square buttons in a frame's title row
+constexpr ULONG MS_VERTICALFLIP = 0x0004;  // accepted, no effect
 
 // Item styles.
 constexpr USHORT MIS_TEXT = 0x0001;
-constexpr USHORT MIS_BITMAP = 0x0002;   // in title-button menus: the system glyph of the item id
+constexpr USHORT MIS_BITMAP = 0x0002;  // in title-button menus: the system glyph of the item id
 constexpr USHORT MIS_SEPARATOR = 0x0004;
 constexpr USHORT MIS_OWNERDRAW = 0x0008;  // accepted, drawn as text
 constexpr USHORT MIS_SUBMENU = 0x0010;
-constexpr USHORT MIS_MULTMENU = 0x0020;
+constexpr USHORT MIS_MULTMENU = 0x0020;    // accepted, no effect
 constexpr USHORT MIS_SYSCOMMAND = 0x0040;  // choosing posts WM_SYSCOMMAND instead of WM_COMMAND
-constexpr USHORT MIS_HELP = 0x0080;
-constexpr USHORT MIS_STATIC = 0x0100;   // shown, never selected
-constexpr USHORT MIS_BUTTONSEPARATOR = 0x0200;
-constexpr USHORT MIS_BREAK = 0x0400;
-constexpr USHORT MIS_BREAKSEPARATOR = 0x0800;
+constexpr USHORT MIS_HELP = 0x0080;        // accepted, chosen like any item
+constexpr USHORT MIS_STATIC = 0x0100;      // shown, never selected
+constexpr USHORT MIS_BUTTONSEPARATOR = 0x0200;  // a separator
+constexpr USHORT MIS_BREAK = 0x0400;            // accepted; popups have one column
+constexpr USHORT MIS_BREAKSEPARATOR = 0x0800;   // a separator
 
 // Item attributes.
-constexpr USHORT MIA_NODISMISS = 0x0020;
-constexpr USHORT MIA_FRAMED = 0x1000;
-constexpr USHORT MIA_CHECKED = 0x2000;   // a check mark in front of the text
-constexpr USHORT MIA_DISABLED = 0x4000;  // grey, never chosen
-constexpr USHORT MIA_HILITED = 0x8000;   // shown selected
+constexpr USHORT MIA_NODISMISS = 0x0020;  // accepted, no effect
+constexpr USHORT MIA_FRAMED = 0x1000;     // accepted, no effect
+constexpr USHORT MIA_CHECKED = 0x2000;    // a check mark in front of the text
+constexpr USHORT MIA_DISABLED = 0x4000;   // grey, never chosen
+constexpr USHORT MIA_HILITED = 0x8000;    // shown selected
 
 // Special positions and results.
-constexpr SHORT MIT_END = -1;     // insert at the end
-constexpr SHORT MIT_NONE = -1;    // no such item
+constexpr SHORT MIT_END = -1;   // insert at the end
+constexpr SHORT MIT_NONE = -1;  // no such item
 constexpr SHORT MIT_ERROR = -1;
 constexpr SHORT MIT_MEMERROR = -1;
 constexpr SHORT MID_NONE = -1;
@@ -58,8 +60,8 @@ struct MENUITEM {
   USHORT afStyle = MIS_TEXT;
   USHORT afAttribute = 0;
   USHORT id = 0;
-  HWND hwndSubMenu = 0;       // with MIS_SUBMENU
-  ULONG hItem = 0;            // bitmap handle or program data
+  HWND hwndSubMenu = 0;  // with MIS_SUBMENU
+  ULONG hItem = 0;       // bitmap handle or program data
 };
 
 // Menu messages. "Include submenus" searches the submenus of the items for the id as well.

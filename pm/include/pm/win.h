@@ -75,6 +75,7 @@ constexpr ULONG QS_TIMER = 0x0020;
 constexpr ULONG QS_PAINT = 0x0040;
 constexpr ULONG QS_POSTMSG = 0x0080;
 constexpr ULONG QS_INPUT = QS_KEY | QS_MOUSE;
+// QS_ flags of what is waiting in the queue (paint and timer messages included).
 ULONG WinQueryQueueStatus(HWND hwndDesktop);
 // The time and screen position of the message last taken by WinGetMsg/WinPeekMsg.
 ULONG WinQueryMsgTime(HAB hab);
@@ -118,8 +119,8 @@ constexpr ULONG WM_FOCUSCHANGE = 0x0011;
 constexpr ULONG WM_COMMAND = 0x0020;
 // mp1 = SHORT1 SC_*, mp2 = MPFROM2SHORT(CMDSRC_*, TRUE when caused by the pointer).
 constexpr ULONG WM_SYSCOMMAND = 0x0021;
-// F1 pressed. mp1 = 0, mp2 = MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE). Sent to the focus window;
-// the default passes it to the owner.
+// F1 pressed. mp1 = 0, mp2 = MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE). Queued as input for the
+// focus window (else the active window); the default passes it to the owner.
 constexpr ULONG WM_HELP = 0x0022;
 constexpr ULONG WM_PAINT = 0x0023;   // no parameters: call WinBeginPaint/WinEndPaint
 constexpr ULONG WM_TIMER = 0x0024;   // mp1 = SHORT1 timer id
@@ -147,8 +148,6 @@ constexpr ULONG WM_UPDATEFRAME = 0x0042;
 constexpr ULONG WM_MINMAXFRAME = 0x0046;
 // mp1 = the window's presentation space, mp2 = RECTL* to erase. Default FALSE: nothing erased.
 constexpr ULONG WM_ERASEBACKGROUND = 0x004F;
-// mp1 = SWP* (new state, then old state at [1]), mp2 = AWP_* flags.
-constexpr ULONG WM_WINDOWPOSCHANGED = 0x0055;
 
 // Mouse messages: mp1 = point (x, y) in the window's coordinates as SHORTs, mp2 =
 // MPFROM2SHORT(hit-test result, KC_* shift state).
@@ -229,6 +228,7 @@ struct CLASSINFO {
   PFNWP pfnWindowProc = nullptr;
   ULONG cbWindowData = 0;
 };
+// The style, procedure and window-word size of a registered class; FALSE when unknown.
 BOOL WinQueryClassInfo(HAB hab, PCSZ pszClassName, CLASSINFO* pci);
 // Copies the class name of hwnd (at most cchMax - 1 bytes and a NUL); returns its length.
 LONG WinQueryClassName(HWND hwnd, LONG cchMax, char* pch);
@@ -337,7 +337,9 @@ HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle
 // Hides the window, sends WM_DESTROY to it and then to its descendants (parents first), and frees
 // them. Focus, capture, timers and queued messages of the destroyed windows go with them.
 BOOL WinDestroyWindow(HWND hwnd);
+// TRUE while hwnd exists (also during its WM_DESTROY).
 BOOL WinIsWindow(HAB hab, HWND hwnd);
+// HWND_DESKTOP and HWND_OBJECT, the roots of the visible and the invisible windows.
 HWND WinQueryDesktopWindow(HAB hab, HDC hdc);
 HWND WinQueryObjectWindow(HWND hwndDesktop);
 
@@ -353,7 +355,9 @@ constexpr LONG QW_NEXTTOP = 6;
 constexpr LONG QW_PREVTOP = 7;
 constexpr LONG QW_FRAMEOWNER = 8;
 HWND WinQueryWindow(HWND hwnd, LONG cmd);
+// Moves hwnd under another parent (on top of its new siblings); FALSE for a cycle.
 BOOL WinSetParent(HWND hwnd, HWND hwndNewParent, BOOL fRedraw);
+// Changes the owner (0: none); FALSE when hwnd would own itself through the chain.
 BOOL WinSetOwner(HWND hwnd, HWND hwndNewOwner);
 // TRUE when hwnd is hwndParent or one of its descendants.
 BOOL WinIsChild(HWND hwnd, HWND hwndParent);
@@ -367,6 +371,7 @@ BOOL WinIsWindowVisible(HWND hwnd);
 // Sets or clears WS_DISABLED and sends WM_ENABLE. A disabled window (or one inside a disabled
 // window) gets no mouse or keyboard input; it can still be activated.
 BOOL WinEnableWindow(HWND hwnd, BOOL fEnable);
+// The window's own WS_DISABLED bit is clear (its ancestors are not asked).
 BOOL WinIsWindowEnabled(HWND hwnd);
 
 // ---------------------------------------------------------------------------------------------
@@ -398,12 +403,6 @@ struct SWP {
   ULONG ulReserved1 = 0;
   ULONG ulReserved2 = 0;
 };
-// AWP_ flags of WM_WINDOWPOSCHANGED.
-constexpr ULONG AWP_MINIMIZED = 0x00010000;
-constexpr ULONG AWP_MAXIMIZED = 0x00020000;
-constexpr ULONG AWP_RESTORED = 0x00040000;
-constexpr ULONG AWP_ACTIVATE = 0x00080000;
-constexpr ULONG AWP_DEACTIVATE = 0x00100000;
 
 // Moves, sizes, reorders, shows, hides, activates, maximises, minimises or restores, as the flags
 // say. WM_SIZE (when the size changed) and WM_MOVE (to every window whose screen position
@@ -434,10 +433,15 @@ constexpr LONG QWL_STYLE = -2;
 constexpr LONG QWP_PFNWP = -3;
 constexpr LONG QWL_HMQ = -4;
 constexpr LONG QWL_HWNDFOCUSSAVE = -5;  // a frame's remembered focus window
+// A 32-bit word (QWL_STYLE, QWS_ID, QWL_HMQ, QWL_HWNDFOCUSSAVE or a slot at a multiple of 4);
+// 0 / FALSE for a bad window or offset. Setting QWL_STYLE changes no state by itself (a cleared
+// WS_VISIBLE hides nothing until the next repaint).
 ULONG WinQueryWindowULong(HWND hwnd, LONG index);
 BOOL WinSetWindowULong(HWND hwnd, LONG index, ULONG ul);
+// A 16-bit half of a slot (offsets at multiples of 2), or QWS_ID.
 USHORT WinQueryWindowUShort(HWND hwnd, LONG index);
 BOOL WinSetWindowUShort(HWND hwnd, LONG index, USHORT us);
+// A pointer in a slot (offsets at multiples of 4), or QWP_PFNWP: the window procedure.
 void* WinQueryWindowPtr(HWND hwnd, LONG index);
 BOOL WinSetWindowPtr(HWND hwnd, LONG index, void* p);
 // Replaces the window procedure of one window; returns the old one (call it for the rest).
@@ -469,16 +473,19 @@ LONG WinQueryWindowTextLength(HWND hwnd);
 // window losing it, activates the frames around the new window, then WM_FOCUSCHANGE and
 // WM_SETFOCUS(TRUE) to the window receiving it.
 BOOL WinSetFocus(HWND hwndDesktop, HWND hwndSetFocus);
+// The focus window, 0 when none.
 HWND WinQueryFocus(HWND hwndDesktop);
 // Activates hwnd (a top-level window or a CS_FRAME window at any depth) and the frames around it,
 // raises them to the top of their siblings, sends WM_ACTIVATE(FALSE) to the frames that lose
 // activation and WM_ACTIVATE(TRUE) to those that gain it, and moves the focus into the window
-// (to its remembered focus window, else to the window itself).
+// (to its remembered focus window, else to the window itself). 0 deactivates the active
+// top-level window; HWND_DESKTOP changes nothing.
 BOOL WinSetActiveWindow(HWND hwndDesktop, HWND hwnd);
 // HWND_DESKTOP: the active top-level window. Another window: its active child frame, or 0.
 HWND WinQueryActiveWindow(HWND hwndParent);
 // All mouse input goes to hwnd until released (0).
 BOOL WinSetCapture(HWND hwndDesktop, HWND hwnd);
+// The capture window, 0 when none.
 HWND WinQueryCapture(HWND hwndDesktop);
 
 // ---------------------------------------------------------------------------------------------
@@ -495,11 +502,13 @@ HPS WinGetScreenPS(HWND hwndDesktop);
 // the update region's bounding box (window coordinates) in *prclPaint; the region is validated.
 // Nothing is erased. hps is ignored (a new space is made); end with WinEndPaint.
 HPS WinBeginPaint(HWND hwnd, HPS hps, RECTL* prclPaint);
+// Ends painting and releases the space of WinBeginPaint.
 BOOL WinEndPaint(HPS hps);
 // Adds a rectangle (window coordinates; null: the whole window) to the update region. The
 // children are invalidated as well when fIncludeChildren is TRUE or the window lacks
 // WS_CLIPCHILDREN.
 BOOL WinInvalidateRect(HWND hwnd, const RECTL* prcl, BOOL fIncludeChildren);
+// Removes a rectangle (null: all) from the update region, and from the children's when asked.
 BOOL WinValidateRect(HWND hwnd, const RECTL* prcl, BOOL fIncludeChildren);
 // The bounding box of the update region; FALSE when it is empty.
 BOOL WinQueryUpdateRect(HWND hwnd, RECTL* prcl);
@@ -510,6 +519,7 @@ BOOL WinUpdateWindow(HWND hwnd);
 BOOL WinLockWindowUpdate(HWND hwndDesktop, HWND hwndLock);
 // FALSE suppresses drawing of the window and its descendants; TRUE allows it and repaints.
 BOOL WinEnableWindowUpdate(HWND hwnd, BOOL fEnable);
+// TRUE when some pixel of the window is visible on the screen.
 BOOL WinIsWindowShowing(HWND hwnd);
 // Fills a rectangle (inclusive-exclusive, the space's coordinates) with a colour index or, in RGB
 // mode, an RGB value.
@@ -533,6 +543,7 @@ constexpr ULONG TID_USERMAX = 0x7FFF;
 // most one pending; the next one is due an interval after the last was taken. hwnd 0 gets a new
 // id above TID_USERMAX. Returns the id, 0 on error.
 ULONG WinStartTimer(HAB hab, HWND hwnd, ULONG idTimer, ULONG dtTimeout);
+// Stops a timer; a WM_TIMER not yet taken is not delivered. FALSE for an unknown timer.
 BOOL WinStopTimer(HAB hab, HWND hwnd, ULONG idTimer);
 
 // ---------------------------------------------------------------------------------------------
@@ -657,9 +668,11 @@ HPOINTER WinQuerySysPointer(HWND hwndDesktop, LONG iptr, BOOL fCopy);
 // holds "x,y" (pixels from the top left; default 0,0). 0 when there is no such resource or it is
 // not a readable image.
 HPOINTER WinLoadPointer(HWND hwndDesktop, HMODULE hmod, ULONG idPointer);
+// Destroys a loaded pointer (never a system pointer); the arrow is not set in its place.
 BOOL WinDestroyPointer(HPOINTER hptr);
 // Shows hptr as the mouse pointer at once.
 BOOL WinSetPointer(HWND hwndDesktop, HPOINTER hptr);
+// The pointer last set (0: none).
 HPOINTER WinQueryPointer(HWND hwndDesktop);
 // Show/hide counter: the pointer is visible while the count is 0 or more.
 BOOL WinShowPointer(HWND hwndDesktop, BOOL fShow);

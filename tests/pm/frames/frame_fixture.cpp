@@ -88,11 +88,11 @@ FrameTest::~FrameTest() {
 HWND FrameTest::MakeFrame(ULONG fcf, LONG x, LONG y, LONG cx, LONG cy, HWND* client,
                           const char* title) {
   HWND c = 0;
-  HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &fcf, "FrameTestClient", title, WS_VISIBLE, 0,
-                                  42, &c);
+  HWND frame =
+      WinCreateStdWindow(HWND_DESKTOP, 0, &fcf, "FrameTestClient", title, WS_VISIBLE, 0, 42, &c);
   EXPECT_NE(frame, 0u);
-  WinSetWindowPos(frame, HWND_TOP, x, y, cx, cy, SWP_MOVE | SWP_SIZE | SWP_SHOW | SWP_ACTIVATE |
-                                                     SWP_ZORDER);
+  WinSetWindowPos(frame, HWND_TOP, x, y, cx, cy,
+                  SWP_MOVE | SWP_SIZE | SWP_SHOW | SWP_ACTIVATE | SWP_ZORDER);
   if (client) *client = c;
   Pump();
   return frame;
@@ -102,7 +102,9 @@ HWND FrameTest::MakeMenuBar(HWND frame) {
   HWND bar = WinCreateMenu(frame, nullptr);
   HWND file = Popup(bar);
   Insert(file, MIS_TEXT, 0, 101, 0, "~Neu\tStrg+N");
-  Insert(file, MIS_TEXT, MIA_DISABLED, 102, 0, "~\x99" "ffnen");
+  Insert(file, MIS_TEXT, MIA_DISABLED, 102, 0,
+         "~\x99"
+         "ffnen");
   Insert(file, MIS_SEPARATOR, 0, 0, 0, nullptr);
   HWND recent = Popup(file);
   Insert(recent, MIS_TEXT, 0, 111, 0, "~Eins");
@@ -150,7 +152,8 @@ RECTL FrameTest::ItemScreenRect(HWND menu, USHORT id) {
         USHORT iid = static_cast<USHORT>(SHORT1FROMMR(
             WinSendMsg(m, MM_ITEMIDFROMPOSITION, MPFROMSHORT(static_cast<SHORT>(i)), 0)));
         if (iid == id) holder = m;
-        if (WinSendMsg(m, MM_QUERYITEM, MPFROM2SHORT(static_cast<SHORT>(iid), FALSE), MPFROMP(&mi)) &&
+        if (WinSendMsg(m, MM_QUERYITEM, MPFROM2SHORT(static_cast<SHORT>(iid), FALSE),
+                       MPFROMP(&mi)) &&
             mi.hwndSubMenu)
           todo.push_back(mi.hwndSubMenu);
       }
@@ -158,7 +161,8 @@ RECTL FrameTest::ItemScreenRect(HWND menu, USHORT id) {
   }
   EXPECT_NE(holder, 0u) << "no item " << id;
   if (!holder) return r;
-  EXPECT_TRUE(WinSendMsg(holder, MM_QUERYITEMRECT, MPFROM2SHORT(static_cast<SHORT>(id), FALSE), MPFROMP(&r)));
+  EXPECT_TRUE(WinSendMsg(holder, MM_QUERYITEMRECT, MPFROM2SHORT(static_cast<SHORT>(id), FALSE),
+                         MPFROMP(&r)));
   POINTL p[2] = {{r.xLeft, r.yBottom}, {r.xRight, r.yTop}};
   WinMapWindowPoints(holder, HWND_DESKTOP, p, 2);
   return RECTL{p[0].x, p[0].y, p[1].x, p[1].y};

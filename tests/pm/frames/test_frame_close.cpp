@@ -31,9 +31,11 @@ TEST_F(FrameClose, SystemMenuCloseReachesTheClientAndQuits) {
   ASSERT_TRUE(WinIsWindowVisible(popup));
   // The popup hangs below the button; restore is off for a frame in its normal state.
   EXPECT_EQ(ScreenRect(popup).yTop, ScreenRect(sys).yBottom);
-  EXPECT_TRUE(WinSendMsg(popup, MM_QUERYITEMATTR, MPFROM2SHORT(static_cast<SHORT>(SC_RESTORE), FALSE),
+  EXPECT_TRUE(WinSendMsg(popup, MM_QUERYITEMATTR,
+                         MPFROM2SHORT(static_cast<SHORT>(SC_RESTORE), FALSE),
                          MPFROMSHORT(static_cast<SHORT>(MIA_DISABLED))));
-  EXPECT_FALSE(WinSendMsg(popup, MM_QUERYITEMATTR, MPFROM2SHORT(static_cast<SHORT>(SC_CLOSE), FALSE),
+  EXPECT_FALSE(WinSendMsg(popup, MM_QUERYITEMATTR,
+                          MPFROM2SHORT(static_cast<SHORT>(SC_CLOSE), FALSE),
                           MPFROMSHORT(static_cast<SHORT>(MIA_DISABLED))));
   ClearLog();
   ClickAt(Center(ItemScreenRect(popup, SC_CLOSE)));
@@ -83,11 +85,57 @@ TEST_F(FrameClose, AltSpaceOpensTheSystemMenuAndEnterOnCloseCloses) {
   HWND popup = SystemPopup(frame);
   ASSERT_TRUE(WinIsWindowVisible(popup));
   // Restore is disabled but selectable; minimise, maximise, (separator), close.
-  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(popup, MM_QUERYSELITEMID, 0, 0)), static_cast<SHORT>(SC_RESTORE));
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(popup, MM_QUERYSELITEMID, 0, 0)),
+            static_cast<SHORT>(SC_RESTORE));
   Key("end");
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(popup, MM_QUERYSELITEMID, 0, 0)), static_cast<SHORT>(SC_CLOSE));
   ClearLog();
   Key("enter");
   EXPECT_EQ(Got(WM_CLOSE, client).size(), 1u);
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client);
+}
+
+TEST_F(FrameClose, SystemMenuMoveAndSizeWorkWithTheArrowKeys) {
+  HWND client = 0;
+  HWND frame = MakeFrame(kStd, 100, 100, 300, 200, &client);
+  Key("alt+space");
+  Key("v");  // Verschieben
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), frame);
+  Key("right");
+  Key("right");
+  Key("down");
+  Key("ctrl+left");
+  Key("enter");
+  SWP s = Pos(frame);
+  EXPECT_EQ(s.x, 115);
+  EXPECT_EQ(s.y, 92);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client);
+  Key("alt+space");
+  Key("g");  // Größe ändern: the right and bottom edges follow
+  Key("right");
+  Key("down");
+  s = Pos(frame);
+  EXPECT_EQ(s.cx, 308);
+  EXPECT_EQ(s.cy, 208);
+  EXPECT_EQ(s.y, 84);
+  Key("esc");  // back to where it started
+  s = Pos(frame);
+  EXPECT_EQ(s.x, 115);
+  EXPECT_EQ(s.y, 92);
+  EXPECT_EQ(s.cx, 300);
+  EXPECT_EQ(s.cy, 200);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client);
+}
+
+TEST_F(FrameClose, ADisabledFrameIgnoresTheSystemKeys) {
+  HWND client = 0;
+  HWND frame = MakeFrame(kStd | FCF_MENU, 100, 100, 300, 200, &client);
+  WinEnableWindow(frame, FALSE);
+  Key("alt+f4");
+  Key("f10");
+  EXPECT_TRUE(Got(WM_CLOSE, client).empty());
+  EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
+  WinEnableWindow(frame, TRUE);
+  Key("alt+f4");
+  EXPECT_EQ(Got(WM_CLOSE, client).size(), 1u);
 }

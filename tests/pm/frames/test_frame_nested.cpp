@@ -10,10 +10,12 @@ namespace {
 class NestedFrames : public FrameTest {
  protected:
   void SetUp() override {
-    main = MakeFrame(FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER | FCF_MINMAX, 20, 20, 600, 440, &mainClient);
+    main = MakeFrame(FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER | FCF_MINMAX, 20, 20, 600, 440,
+                     &mainClient);
     ULONG fcf = FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER | FCF_MINMAX;
     for (HWND* f : {&a, &b}) {
-      *f = WinCreateStdWindow(mainClient, WS_VISIBLE, &fcf, "FrameTestClient", "Kind", WS_VISIBLE, 0, 42, nullptr);
+      *f = WinCreateStdWindow(mainClient, WS_VISIBLE, &fcf, "FrameTestClient", "Kind", WS_VISIBLE,
+                              0, 42, nullptr);
       ASSERT_NE(*f, 0u);
     }
     WinSetWindowPos(a, 0, 10, 10, 200, 150, SWP_MOVE | SWP_SIZE);

@@ -26,7 +26,8 @@ class FrameScrollBars : public FrameTest {
   std::vector<Note> Notes(ULONG msg) {
     std::vector<Note> out;
     for (const Msg& m : Got(msg, client))
-      out.push_back(Note{static_cast<USHORT>(SHORT1FROMMP(m.mp1)), SHORT1FROMMP(m.mp2), SHORT2FROMMP(m.mp2)});
+      out.push_back(
+          Note{static_cast<USHORT>(SHORT1FROMMP(m.mp1)), SHORT1FROMMP(m.mp2), SHORT2FROMMP(m.mp2)});
     return out;
   }
   HWND frame = 0, client = 0;
@@ -130,4 +131,41 @@ TEST_F(FrameScrollBars, KeysGivenToTheBarBecomeSteps) {
   EXPECT_EQ(Notes(WM_VSCROLL), (std::vector<Note>{{FID_VERTSCROLL, 5, SB_PAGEDOWN},
                                                   {FID_VERTSCROLL, 5, SB_LINEUP},
                                                   {FID_VERTSCROLL, 40, SB_SLIDERPOSITION}}));
+}
+
+TEST_F(FrameScrollBars, OwnerMayDestroyTheBarInAnswerToANotification) {
+  AddBars(FCF_HORZSCROLL);
+  HWND h = WinWindowFromID(frame, FID_HORZSCROLL);
+  WinSendMsg(h, SBM_SETSCROLLBAR, MPFROMSHORT(0), MPFROM2SHORT(0, 100));
+  WinSendMsg(h, SBM_SETTHUMBSIZE, MPFROM2SHORT(20, 120), 0);
+  // As a program does whose document became small enough: the bar goes at the final position.
+  Hook() = [](HWND, ULONG msg, MPARAM, MPARAM mp2, MRESULT*) {
+    if (msg == WM_HSCROLL && SHORT2FROMMP(mp2) == SB_SLIDERPOSITION)
+      WinDestroyWindow(WinWindowFromID(WinQueryWindow(WinQueryFocus(HWND_DESKTOP), QW_PARENT), FID_HORZSCROLL));
+    return false;
+  };
+  const RECTL r = ScreenRect(h);
+  const LONG y = (r.yBottom + r.yTop) / 2;
+  Drag(POINTL{r.xLeft + 16 + 5, y}, POINTL{r.xLeft + 60, y});
+  EXPECT_FALSE(WinIsWindow(0, h));
+  auto notes = Notes(WM_HSCROLL);
+  ASSERT_FALSE(notes.empty());
+  EXPECT_EQ(notes.back().code, SB_SLIDERPOSITION);
+  EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
+}
+
+TEST_F(FrameScrollBars, BarsMadeByTheProgramAreLaidOutAfterAFrameUpdate) {
+  HWND v = WinCreateWindow(frame, WC_SCROLLBAR, nullptr, WS_VISIBLE | SBS_VERT, 0, 0, 0, 0, frame,
+                           HWND_TOP, FID_VERTSCROLL, nullptr, nullptr);
+  ASSERT_NE(v, 0u);
+  WinSendMsg(frame, WM_UPDATEFRAME, MPFROMLONG(FCF_VERTSCROLL), 0);
+  EXPECT_EQ(Pos(client).cx, 292 - 16);
+  EXPECT_EQ(Pos(v).cx, 16);
+  WinSendMsg(v, SBM_SETSCROLLBAR, MPFROMSHORT(3), MPFROM2SHORT(0, 9));
+  ClearLog();
+  CHARMSG cm;
+  cm.fs = KC_VIRTUALKEY;
+  cm.vkey = VK_DOWN;
+  WinSendMsg(v, WM_CHAR, CharMsgMp1(cm), CharMsgMp2(cm));
+  EXPECT_EQ(Notes(WM_VSCROLL), (std::vector<Note>{{FID_VERTSCROLL, 3, SB_LINEDOWN}}));
 }

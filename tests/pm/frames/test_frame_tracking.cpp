@@ -159,12 +159,25 @@ TEST_F(FrameTracking, PointerShowsWhichEdgesTheBorderGrabs) {
     LONG x, y;
     LONG ptr;
   };
-  const Case cases[] = {{399, 200, SPTR_SIZEWE}, {250, 299, SPTR_SIZENS}, {101, 101, SPTR_SIZENESW},
-                        {398, 101, SPTR_SIZENWSE}, {101, 298, SPTR_SIZENWSE}};
+  const Case cases[] = {{399, 200, SPTR_SIZEWE},
+                        {250, 299, SPTR_SIZENS},
+                        {101, 101, SPTR_SIZENESW},
+                        {398, 101, SPTR_SIZENWSE},
+                        {101, 298, SPTR_SIZENWSE}};
   for (const Case& c : cases) {
     pm::testing::MouseMove(c.x, c.y);
     Pump();
     EXPECT_EQ(WinQueryPointer(HWND_DESKTOP), WinQuerySysPointer(HWND_DESKTOP, c.ptr, FALSE))
         << c.x << "," << c.y;
   }
+}
+
+TEST_F(FrameTracking, DoubleClickOnAMinimisedTitleRestores) {
+  HWND frame = MakeFrame(kStd, 100, 100, 300, 200);
+  WinSendMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(static_cast<SHORT>(SC_MINIMIZE)), 0);
+  ASSERT_TRUE(WinQueryWindowULong(frame, QWL_STYLE) & WS_MINIMIZED);
+  POINTL t = Center(ScreenRect(WinWindowFromID(frame, FID_TITLEBAR)));
+  pm::testing::DoubleClick(1, t.x, t.y);
+  Pump();
+  ExpectPos(frame, 100, 100, 300, 200);
 }

@@ -37,11 +37,23 @@ TEST_F(FrameWindows, LayoutForEachCreationFlagSet) {
   };
   const ULONG tsb = FCF_TITLEBAR | FCF_SYSMENU;
   const Case cases[] = {
-      {"all buttons", tsb | FCF_SIZEBORDER | FCF_MINMAX, {4, 4, 292, 172}, {24, 176, 232, 20}, {256, 176, 40, 20}},
+      {"all buttons",
+       tsb | FCF_SIZEBORDER | FCF_MINMAX,
+       {4, 4, 292, 172},
+       {24, 176, 232, 20},
+       {256, 176, 40, 20}},
       {"dialog border", FCF_TITLEBAR | FCF_DLGBORDER, {4, 4, 292, 172}, {4, 176, 292, 20}, {}},
       {"thin border only", FCF_BORDER, {1, 1, 298, 198}, {}, {}},
-      {"menu", tsb | FCF_SIZEBORDER | FCF_MINBUTTON | FCF_MENU, {4, 4, 292, 152}, {24, 176, 252, 20}, {276, 176, 20, 20}},
-      {"max only", FCF_TITLEBAR | FCF_MAXBUTTON | FCF_BORDER, {1, 1, 298, 178}, {1, 179, 278, 20}, {279, 179, 20, 20}},
+      {"menu",
+       tsb | FCF_SIZEBORDER | FCF_MINBUTTON | FCF_MENU,
+       {4, 4, 292, 152},
+       {24, 176, 252, 20},
+       {276, 176, 20, 20}},
+      {"max only",
+       FCF_TITLEBAR | FCF_MAXBUTTON | FCF_BORDER,
+       {1, 1, 298, 178},
+       {1, 179, 278, 20},
+       {279, 179, 20, 20}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,13 +139,15 @@ TEST_F(FrameWindows, SystemMenuOffersWhatTheButtonsOffer) {
     std::vector<int> out;
     int n = SHORT1FROMMR(WinSendMsg(popup, MM_QUERYITEMCOUNT, 0, 0));
     for (int i = 0; i < n; ++i)
-      out.push_back(static_cast<USHORT>(SHORT1FROMMR(WinSendMsg(popup, MM_ITEMIDFROMPOSITION, MPFROMSHORT(static_cast<SHORT>(i)), 0))));
+      out.push_back(static_cast<USHORT>(SHORT1FROMMR(
+          WinSendMsg(popup, MM_ITEMIDFROMPOSITION, MPFROMSHORT(static_cast<SHORT>(i)), 0))));
     return out;
   };
-  EXPECT_EQ(ids(), std::vector<int>{SC_CLOSE});
-  WinSetWindowULong(frame, QWL_STYLE, WinQueryWindowULong(frame, QWL_STYLE) | FCF_MAXBUTTON);
+  EXPECT_EQ(ids(), (std::vector<int>{SC_MOVE, SC_CLOSE}));
+  WinSetWindowULong(frame, QWL_STYLE,
+                    WinQueryWindowULong(frame, QWL_STYLE) | FCF_MAXBUTTON | FCF_SIZEBORDER);
   WinSendMsg(frame, WM_UPDATEFRAME, 0, 0);
-  EXPECT_EQ(ids(), (std::vector<int>{SC_RESTORE, SC_MAXIMIZE, 0, SC_CLOSE}));
+  EXPECT_EQ(ids(), (std::vector<int>{SC_RESTORE, SC_MOVE, SC_SIZE, SC_MAXIMIZE, 0, SC_CLOSE}));
 }
 
 TEST_F(FrameWindows, TitleBarShowsTheFrameTextActiveOrNot) {
@@ -142,7 +156,8 @@ TEST_F(FrameWindows, TitleBarShowsTheFrameTextActiveOrNot) {
   auto count = [&](ULONG color) {
     int n = 0;
     for (LONG y = title.yBottom; y < title.yTop; ++y)
-      for (LONG x = title.xLeft; x < title.xRight; ++x) n += pm::testing::ScreenPixel(x, y) == color;
+      for (LONG x = title.xLeft; x < title.xRight; ++x)
+        n += pm::testing::ScreenPixel(x, y) == color;
     return n;
   };
   EXPECT_TRUE(WinSendMsg(WinWindowFromID(frame, FID_TITLEBAR), TBM_QUERYHILITE, 0, 0));
@@ -175,8 +190,10 @@ TEST_F(FrameWindows, FramePassesCommandsScrollsCloseAndActivationToTheClient) {
 TEST_F(FrameWindows, ShellPositionCascadesVisibleFrames) {
   ULONG fcf = FCF_TITLEBAR | FCF_SIZEBORDER | FCF_SHELLPOSITION;
   HWND c1 = 0, c2 = 0;
-  HWND f1 = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &fcf, "FrameTestClient", "A", WS_VISIBLE, 0, 1, &c1);
-  HWND f2 = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &fcf, "FrameTestClient", "B", WS_VISIBLE, 0, 2, &c2);
+  HWND f1 = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &fcf, "FrameTestClient", "A", WS_VISIBLE,
+                               0, 1, &c1);
+  HWND f2 = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &fcf, "FrameTestClient", "B", WS_VISIBLE,
+                               0, 2, &c2);
   ASSERT_TRUE(f1 && f2 && c1 && c2);
   SWP a = Pos(f1), b = Pos(f2);
   EXPECT_EQ(a.cx, 480);
@@ -195,4 +212,60 @@ TEST_F(FrameWindows, FailedClientLeavesNoFrameBehind) {
   EXPECT_EQ(frame, 0u);
   EXPECT_EQ(client, 0u);
   EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_TOP), 0u);
+}
+
+TEST_F(FrameWindows, BordersHaveTheClassicRings) {
+  struct Case {
+    const char* name;
+    ULONG fcf;
+    std::vector<ULONG> leftRings;    // from the outside in, at mid height on the left edge
+    std::vector<ULONG> bottomRings;  // from the outside in, at mid width on the bottom edge
+  };
+  const Case cases[] = {
+      {"sizing",
+       FCF_SIZEBORDER,
+       {kWhite, kPaleGray, kPaleGray, 0x808080},
+       {kBlack, 0x808080, kPaleGray, kWhite}},
+      {"dialog",
+       FCF_DLGBORDER,
+       {kBlack, kWhite, kPaleGray, kPaleGray},
+       {kBlack, 0x808080, kPaleGray, kPaleGray}},
+      {"thin", FCF_BORDER, {kBlack, kWhite}, {kBlack, kWhite}},  // then the white client
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HWND frame = MakeFrame(c.fcf | FCF_TITLEBAR, 100, 100, 300, 200);
+    for (std::size_t i = 0; i < c.leftRings.size(); ++i) {
+      EXPECT_EQ(pm::testing::ScreenPixel(100 + static_cast<LONG>(i), 200), c.leftRings[i])
+          << "left " << i;
+      EXPECT_EQ(pm::testing::ScreenPixel(250, 100 + static_cast<LONG>(i)), c.bottomRings[i])
+          << "bottom " << i;
+    }
+    WinDestroyWindow(frame);
+    Pump();
+  }
+}
+
+TEST_F(FrameWindows, NarrowFrameWrapsItsMenuBarOntoMoreRows) {
+  HWND client = 0;
+  HWND frame = MakeFrame(FCF_TITLEBAR | FCF_SIZEBORDER, 10, 10, 400, 300, &client);
+  HWND bar = MakeMenuBar(frame);
+  EXPECT_EQ(Pos(bar).cy, 20);
+  const LONG wide = Pos(client).cy;
+  RECTL datei = ItemScreenRect(bar, 100), hilfe = ItemScreenRect(bar, 200);
+  EXPECT_EQ(hilfe.yTop, datei.yTop);
+  // Only one item fits a row now: the bar takes two rows, the client gives them up.
+  WinSetWindowPos(frame, 0, 0, 0, datei.xRight - datei.xLeft + 20, 300, SWP_SIZE);
+  Pump();
+  EXPECT_EQ(Pos(bar).cy, 40);
+  EXPECT_EQ(Pos(client).cy, wide - 20);
+  datei = ItemScreenRect(bar, 100);
+  hilfe = ItemScreenRect(bar, 200);
+  EXPECT_EQ(hilfe.yTop, datei.yBottom);
+  EXPECT_EQ(hilfe.xLeft, datei.xLeft);
+  // And the second row works like the first.
+  ClickAt(Center(hilfe));
+  MENUITEM mi;
+  WinSendMsg(bar, MM_QUERYITEM, MPFROM2SHORT(200, FALSE), MPFROMP(&mi));
+  EXPECT_TRUE(WinIsWindowVisible(mi.hwndSubMenu));
 }

@@ -29,11 +29,13 @@ class MenuItems : public FrameTest {
   }
   static int Count(HWND menu) { return SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMCOUNT, 0, 0)); }
   static int IdAt(HWND menu, int pos) {
-    return SHORT1FROMMR(WinSendMsg(menu, MM_ITEMIDFROMPOSITION, MPFROMSHORT(static_cast<SHORT>(pos)), 0));
+    return SHORT1FROMMR(
+        WinSendMsg(menu, MM_ITEMIDFROMPOSITION, MPFROMSHORT(static_cast<SHORT>(pos)), 0));
   }
   static USHORT Attr(HWND menu, USHORT id, USHORT mask, bool deep = true) {
-    return static_cast<USHORT>(SHORT1FROMMR(WinSendMsg(
-        menu, MM_QUERYITEMATTR, MPFROM2SHORT(static_cast<SHORT>(id), deep), MPFROMSHORT(static_cast<SHORT>(mask)))));
+    return static_cast<USHORT>(
+        SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(static_cast<SHORT>(id), deep),
+                                MPFROMSHORT(static_cast<SHORT>(mask)))));
   }
   HWND bar = 0;
 };
@@ -66,7 +68,8 @@ TEST_F(MenuItems, AttributesAreFoundInSubmenusOnlyWhenAsked) {
   WinSendMsg(bar, MM_SETITEMATTR, MPFROM2SHORT(11, TRUE), MPFROM2SHORT(MIA_CHECKED, MIA_CHECKED));
   EXPECT_EQ(Attr(bar, 11, 0xFFFF), MIA_DISABLED | MIA_CHECKED);  // other bits keep their values
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_ITEMPOSITIONFROMID, MPFROM2SHORT(11, TRUE), 0)), 0);
-  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_ITEMPOSITIONFROMID, MPFROM2SHORT(11, FALSE), 0)), MIT_NONE);
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_ITEMPOSITIONFROMID, MPFROM2SHORT(11, FALSE), 0)),
+            MIT_NONE);
 }
 
 TEST_F(MenuItems, ItemIsValidOnlyWhenItAndItsParentsAreEnabled) {
@@ -83,7 +86,9 @@ TEST_F(MenuItems, TextIsKeptAsSetAndCutToTheBuffer) {
   Insert(bar, 5, "~Datei\tF2");
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_QUERYITEMTEXTLENGTH, MPFROMSHORT(5), 0)), 9);
   char buf[5];
-  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_QUERYITEMTEXT, MPFROM2SHORT(5, sizeof buf), MPFROMP(buf))), 4);
+  EXPECT_EQ(
+      SHORT1FROMMR(WinSendMsg(bar, MM_QUERYITEMTEXT, MPFROM2SHORT(5, sizeof buf), MPFROMP(buf))),
+      4);
   EXPECT_STREQ(buf, "~Dat");
   EXPECT_TRUE(WinSendMsg(bar, MM_SETITEMTEXT, MPFROMSHORT(5), MPFROMP("Neu")));
   char all[32];

@@ -92,7 +92,8 @@ TEST_F(MenuKeyboard, AltMnemonicOpensAndLettersChoose) {
 }
 
 TEST_F(MenuKeyboard, MnemonicOfADisabledItemIsIgnored) {
-  WinSendMsg(bar, MM_SETITEMATTR, MPFROM2SHORT(103, TRUE), MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED));
+  WinSendMsg(bar, MM_SETITEMATTR, MPFROM2SHORT(103, TRUE),
+             MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED));
   Key("alt+d");
   Key("b");
   EXPECT_TRUE(Commands().empty());
@@ -106,4 +107,20 @@ TEST_F(MenuKeyboard, AltWithALetterNoItemHasGoesOnAsAKey) {
   Key("alt+q");
   EXPECT_EQ(Selected(bar), MIT_NONE);
   EXPECT_FALSE(Got(WM_CHAR, client).empty());
+}
+
+TEST_F(MenuKeyboard, OwnerHearsOfSelectionsAndTheChoice) {
+  Key("f10");
+  Key("down");
+  Key("down");
+  Key("enter");  // 102 is disabled: nothing chosen
+  Key("up");
+  Key("enter");
+  std::vector<std::pair<int, int>> selects;
+  for (const Msg& m : Got(WM_MENUSELECT, client))
+    selects.emplace_back(SHORT1FROMMP(m.mp1), SHORT2FROMMP(m.mp1));
+  EXPECT_EQ(selects,
+            (std::vector<std::pair<int, int>>{{100, 0}, {101, 0}, {102, 0}, {101, 0}, {101, 1}}));
+  EXPECT_EQ(Commands(), std::vector<int>{101});
+  EXPECT_EQ(Got(WM_MENUEND, client).size(), 1u);
 }

@@ -20,7 +20,9 @@ class MenuLook : public MenuFrameTest {
       for (LONG x = r.xLeft; x < r.xRight; ++x) n += pm::testing::ScreenPixel(x, y) == color;
     return n;
   }
-  static RECTL Margin(RECTL item) { return RECTL{item.xLeft, item.yBottom, item.xLeft + 18, item.yTop}; }
+  static RECTL Margin(RECTL item) {
+    return RECTL{item.xLeft, item.yBottom, item.xLeft + 18, item.yTop};
+  }
 };
 
 }  // namespace

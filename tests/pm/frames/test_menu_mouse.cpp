@@ -74,7 +74,8 @@ TEST_F(MenuMouse, DisabledItemsAndSeparatorsAreNotChosen) {
 }
 
 TEST_F(MenuMouse, DisabledBarItemOpensNothing) {
-  WinSendMsg(bar, MM_SETITEMATTR, MPFROM2SHORT(200, TRUE), MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED));
+  WinSendMsg(bar, MM_SETITEMATTR, MPFROM2SHORT(200, TRUE),
+             MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED));
   ClickAt(Center(ItemScreenRect(bar, 200)));
   EXPECT_FALSE(WinIsWindowVisible(Submenu(bar, 200)));
   EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
@@ -88,7 +89,8 @@ TEST_F(MenuMouse, PressDragAndReleaseChoosesInACascade) {
   pm::testing::MouseMove(over.x, over.y);
   Pump();
   ASSERT_TRUE(WinIsWindowVisible(recent));
-  EXPECT_NEAR(ScreenRect(recent).xLeft, ScreenRect(file).xRight, 6);  // beside, overlapping a little
+  EXPECT_NEAR(ScreenRect(recent).xLeft, ScreenRect(file).xRight,
+              6);  // beside, overlapping a little
   const POINTL two = Center(ItemScreenRect(recent, 112));
   pm::testing::MouseMove(two.x, two.y);
   Pump();
@@ -139,4 +141,41 @@ TEST_F(MenuMouse, DeactivatingTheFrameClosesItsMenus) {
   EXPECT_FALSE(WinIsWindowVisible(file));
   EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
   EXPECT_TRUE(Commands().empty());
+}
+
+// A session that ends with its menus open (its windows go without WM_DESTROY) does not
+// disturb the next one, whose windows get the same handles.
+TEST(MenuSessions, MenusOpenAtTheEndOfASessionDoNotLeakIntoTheNext) {
+  struct Round : MenuFrameTest {
+    void TestBody() override {}
+  };
+  for (int round = 0; round < 2; ++round) {
+    Round t;
+    t.SetUp();
+    FrameTest::Key("f10");
+    ASSERT_EQ(MenuFrameTest::Selected(t.bar), 100);
+    FrameTest::Key("f10");
+    FrameTest::ClickAt(FrameTest::Center(FrameTest::ItemScreenRect(t.bar, 100)));
+    ASSERT_TRUE(WinIsWindowVisible(t.file));
+    ASSERT_EQ(WinQueryCapture(HWND_DESKTOP), t.bar);
+  }
+}
+
+TEST_F(MenuMouse, OwnerMayChangeTheMenusWhenOneOpens) {
+  // A client that fills its menus as they open: it adds an item to the bar each time.
+  static HWND theBar = 0;
+  theBar = bar;
+  Hook() = [](HWND, ULONG msg, MPARAM, MPARAM, MRESULT*) {
+    if (msg != WM_INITMENU) return false;
+    MENUITEM mi;
+    mi.id = 300;
+    WinSendMsg(theBar, MM_INSERTITEM, MPFROMP(&mi), MPFROMP("Neu"));
+    return true;
+  };
+  ClickAt(Center(ItemScreenRect(bar, 100)));
+  // Changing the open menus ended menu mode; nothing is left half open.
+  EXPECT_FALSE(WinIsWindowVisible(file));
+  EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client);
+  EXPECT_GE(SHORT1FROMMR(WinSendMsg(bar, MM_QUERYITEMCOUNT, 0, 0)), 3);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <vector>
 
 #include "win/menu_nav.h"
@@ -30,7 +31,11 @@ class FakeModel : public NavModel {
     menus[30] = {sep, item('c'), item('v')};
     menus[40] = {item('i')};
   }
-  int ItemCount(HWND m) const override { return static_cast<int>(menus.at(m).size()); }
+  // Like the menu windows: a handle that is no menu has no items.
+  int ItemCount(HWND m) const override {
+    auto it = menus.find(m);
+    return it == menus.end() ? 0 : static_cast<int>(it->second.size());
+  }
   NavItem Item(HWND m, int i) const override { return menus.at(m)[i].nav; }
   HWND Submenu(HWND m, int i) const override { return menus.at(m)[i].sub; }
   std::map<HWND, std::vector<FakeItem>> menus;
@@ -75,8 +80,8 @@ TEST(MenuNav, LeftAndRightInPopupSwitchBarMenusAndCascades) {
   FakeModel m;
   MenuNavigator n(m);
   n.StartWithKeyboard(10, true);
-  n.Key(NavKey::Down);  // File open, New selected
-  n.Key(NavKey::Right); // New has no cascade: next bar menu opens
+  n.Key(NavKey::Down);   // File open, New selected
+  n.Key(NavKey::Right);  // New has no cascade: next bar menu opens
   EXPECT_EQ(Open(n), (L{{10, 1}, {30, 1}}));
   n.Key(NavKey::Left);
   EXPECT_EQ(Open(n), (L{{10, 0}, {20, 0}}));
@@ -85,7 +90,7 @@ TEST(MenuNav, LeftAndRightInPopupSwitchBarMenusAndCascades) {
   EXPECT_EQ(Open(n), (L{{10, 0}, {20, 3}}));
   n.Key(NavKey::Right);  // into the cascade
   EXPECT_EQ(Open(n), (L{{10, 0}, {20, 3}, {21, 0}}));
-  n.Key(NavKey::Left);   // back out of the cascade only
+  n.Key(NavKey::Left);  // back out of the cascade only
   EXPECT_EQ(Open(n), (L{{10, 0}, {20, 3}}));
 }
 
@@ -198,4 +203,78 @@ TEST(MenuNav, MenusListingEachOtherDoNotOpenTwice) {
   ASSERT_EQ(Open(n), (L{{10, 0}, {20, 3}, {21, 0}}));
   n.Key(NavKey::Enter);
   EXPECT_EQ(Open(n), (L{{10, 0}, {20, 3}, {21, 0}}));
+}
+
+// Any sequence of keys and pointer steps, on menus that may list each other, keeps the open
+// levels a chain: each level is the submenu of the selection above it, selections are in range.
+TEST(MenuNav, RandomInputKeepsTheOpenLevelsAChain) {
+  std::mt19937 rng(12345);
+  for (int round = 0; round < 200; ++round) {
+    FakeModel m;
+    m.menus.clear();
+    const int menuCount = 2 + static_cast<int>(rng() % 4);
+    for (int k = 0; k < menuCount; ++k) {
+      const int items = static_cast<int>(rng() % 6);
+      std::vector<FakeItem> list;
+      for (int i = 0; i < items; ++i) {
+        FakeItem it;
+        it.nav.selectable = rng() % 5 != 0;
+        it.nav.enabled = rng() % 4 != 0;
+        it.nav.mnemonic = static_cast<unsigned char>('a' + rng() % 4);
+        if (rng() % 3 == 0) it.sub = 100 + rng() % menuCount;  // any menu, itself included
+        it.nav.submenu = it.sub != 0;
+        list.push_back(it);
+      }
+      m.menus[100 + k] = list;
+    }
+    MenuNavigator n(m);
+    if (rng() % 2)
+      n.StartWithKeyboard(100, true);
+    else
+      n.Start(100, true);
+    for (int step = 0; step < 60 && n.Active(); ++step) {
+      const HWND menu = rng() % 5 == 0 ? 0 : 100 + rng() % menuCount;
+      const int index = static_cast<int>(rng() % 8) - 1;
+      NavResult r;
+      switch (rng() % 6) {
+        case 0:
+          r = n.Key(static_cast<NavKey>(rng() % 9));
+          break;
+        case 1:
+          r = n.Char(static_cast<unsigned char>('a' + rng() % 5));
+          break;
+        case 2:
+          r = n.Press(menu, index);
+          break;
+        case 3:
+          r = n.Move(menu, index, rng() % 2);
+          break;
+        case 4:
+          r = n.Release(menu, index);
+          break;
+        default:
+          r = n.Key(NavKey::Down);
+          break;
+      }
+      if (r.kind == NavResult::Choose) {
+        ASSERT_TRUE(m.menus.count(r.menu));
+        ASSERT_GE(r.index, 0);
+        ASSERT_LT(r.index, m.ItemCount(r.menu));
+        const NavItem it = m.Item(r.menu, r.index);
+        EXPECT_TRUE(it.selectable && it.enabled && !it.submenu);
+      }
+      if (r.kind != NavResult::None) n.Stop();
+      const auto& levels = n.Levels();
+      for (std::size_t k = 0; k < levels.size(); ++k) {
+        const int count = m.ItemCount(levels[k].menu);
+        ASSERT_GE(levels[k].selected, -1);
+        ASSERT_LT(levels[k].selected, count);
+        if (k + 1 < levels.size()) {
+          ASSERT_GE(levels[k].selected, 0);
+          ASSERT_EQ(levels[k + 1].menu, m.Submenu(levels[k].menu, levels[k].selected));
+          for (std::size_t j = 0; j <= k; ++j) ASSERT_NE(levels[j].menu, levels[k + 1].menu);
+        }
+      }
+    }
+  }
 }

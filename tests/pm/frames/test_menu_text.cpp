@@ -17,15 +17,23 @@ TEST(MenuText, SplitsMnemonicAndAcceleratorColumn) {
       {"~Datei", "Datei", "", 0, 'd'},
       {"Be~enden\tAlt+F4", "Beenden", "Alt+F4", 2, 'e'},
       {"Drucken\t^P", "Drucken", "^P", -1, 0},
-      {"A~~B", "A~B", "", -1, 0},          // doubled marker is a literal tilde
+      {"A~~B", "A~B", "", -1, 0},  // doubled marker is a literal tilde
       {"~~~X", "~X", "", 1, 'x'},
-      {"Ende~", "Ende", "", -1, 0},        // a trailing marker marks nothing
-      {"~A~B", "AB", "", 0, 'a'},          // only the first marker counts
-      {"x\ty\tz", "x", "y z", -1, 0},      // later tabs become spaces
-      {"Neu\t~N", "Neu", "N", -1, 0},      // no mnemonic from the accelerator column
+      {"Ende~", "Ende", "", -1, 0},    // a trailing marker marks nothing
+      {"~A~B", "AB", "", 0, 'a'},      // only the first marker counts
+      {"x\ty\tz", "x", "y z", -1, 0},  // later tabs become spaces
+      {"Neu\t~N", "Neu", "N", -1, 0},  // no mnemonic from the accelerator column
       {"", "", "", -1, 0},
-      {"\x8E" "nderung", "\x8E" "nderung", "", -1, 0},
-      {"~\x8E" "nderung", "\x8E" "nderung", "", 0, 0x84},  // Ä folds to ä
+      {"\x8E"
+       "nderung",
+       "\x8E"
+       "nderung",
+       "", -1, 0},
+      {"~\x8E"
+       "nderung",
+       "\x8E"
+       "nderung",
+       "", 0, 0x84},  // Ä folds to ä
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.raw);

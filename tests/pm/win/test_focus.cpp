@@ -1,5 +1,7 @@
 // Focus and activation: WM_SETFOCUS / WM_FOCUSCHANGE order, activation of top-level and nested
 // frames with WM_ACTIVATE, click-to-activate, and what happens when the active window goes.
+#include <algorithm>
+
 #include "win_fixture.h"
 
 using namespace pm;
@@ -130,6 +132,29 @@ TEST_F(Focus, DestroyingTheActiveWindowActivatesTheNextOne) {
   (void)hidden;
 }
 
+TEST_F(Focus, ANestedFrameThatGoesPassesActivationToItsSibling) {
+  HWND main = Make(HWND_DESKTOP, 0, 0, 300, 300);
+  HWND client = Make(main, 0, 0, 300, 280);
+  HWND doc1 = Make(client, 10, 10, 100, 100, WS_VISIBLE, 0, 0, "SubFrame");
+  HWND doc2 = Make(client, 50, 50, 100, 100, WS_VISIBLE, 0, 0, "SubFrame");
+  HWND inner2 = Make(doc2, 0, 0, 10, 10);
+  WinSetFocus(HWND_DESKTOP, inner2);
+  EXPECT_EQ(WinQueryActiveWindow(client), doc2);
+  Log().clear();
+  WinDestroyWindow(doc2);
+  EXPECT_EQ(WinQueryActiveWindow(client), doc1);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), doc1);
+  ASSERT_EQ(Only(WM_ACTIVATE).size(), 1u);
+  EXPECT_EQ(Only(WM_ACTIVATE)[0].hwnd, doc1);
+  Log().clear();
+  WinShowWindow(doc1, FALSE);
+  EXPECT_EQ(WinQueryActiveWindow(client), 0u);
+  ASSERT_EQ(Only(WM_ACTIVATE).size(), 1u);
+  EXPECT_EQ(SHORT1FROMMP(Only(WM_ACTIVATE)[0].mp1), FALSE);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), client);  // the hidden frame's parent
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), main);
+}
+
 TEST_F(Focus, HidingTheActiveWindowActivatesTheNextVisibleOne) {
   HWND a = Make(HWND_DESKTOP, 0, 0, 100, 100);
   HWND b = Make(HWND_DESKTOP, 0, 0, 100, 100);
@@ -138,6 +163,101 @@ TEST_F(Focus, HidingTheActiveWindowActivatesTheNextVisibleOne) {
   EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), a);
   WinSetWindowPos(b, 0, 0, 0, 0, 0, SWP_SHOW | SWP_ACTIVATE);
   EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), b);
+}
+
+}  // namespace
+
+namespace {
+
+class Activation : public WinTest {};
+
+TEST_F(Activation, TheDesktopAsMainWindowChangesNothingAndZeroDeactivates) {
+  HWND a = Make(HWND_DESKTOP, 0, 0, 100, 100);
+  WinSetActiveWindow(HWND_DESKTOP, a);
+  Log().clear();
+  EXPECT_TRUE(WinSetActiveWindow(HWND_DESKTOP, HWND_DESKTOP));
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), a);
+  EXPECT_TRUE(Only(WM_ACTIVATE).empty());
+  EXPECT_TRUE(WinSetActiveWindow(HWND_DESKTOP, 0));
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), 0u);
+  ASSERT_EQ(Only(WM_ACTIVATE).size(), 1u);
+  EXPECT_EQ(SHORT1FROMMP(Only(WM_ACTIVATE)[0].mp1), FALSE);
+}
+
+}  // namespace
+
+namespace {
+
+class ActivationProperty : public Focus, public ::testing::WithParamInterface<unsigned> {};
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ActivationProperty, ::testing::Values(1u, 2u, 3u, 9u, 12u, 34u));
+
+bool IsActiveInParent(HWND f) {
+  return WinQueryActiveWindow(WinQueryWindow(f, QW_PARENT)) == f;
+}
+
+// After random clicks, focus changes, activations, hides and destroys: the last WM_ACTIVATE
+// each frame got says whether it is the active one among its siblings, and the focus window
+// lies inside active frames only. Seeds 9, 12 and 34 once found a hidden active window that
+// lost its activation without being told.
+TEST_P(ActivationProperty, ActivationMessagesAgreeWithTheState) {
+  unsigned seed = GetParam();
+  auto next = [&](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  std::vector<HWND> frames, all;
+  for (int step = 0; step < 200; ++step) {
+    unsigned op = frames.size() < 3 ? 0 : next(6);
+    if (op == 0) {
+      bool nested = !frames.empty() && next(2);
+      HWND parent = nested ? frames[next(frames.size())] : HWND_DESKTOP;
+      HWND f = Make(parent, static_cast<LONG>(next(300)), static_cast<LONG>(next(200)),
+                    20 + next(100), 20 + next(100), WS_VISIBLE, 0, 0,
+                    nested ? "SubFrame" : "Logger");
+      HWND inner = Make(f, 2, 2, 10, 10);
+      frames.push_back(f);
+      all.push_back(f);
+      all.push_back(inner);
+    } else if (op == 1) {
+      pm::testing::Click(1, static_cast<LONG>(next(400)), static_cast<LONG>(next(300)));
+    } else if (op == 2) {
+      WinSetFocus(HWND_DESKTOP, all[next(all.size())]);
+    } else if (op == 3) {
+      WinSetActiveWindow(HWND_DESKTOP, frames[next(frames.size())]);
+    } else if (op == 4) {
+      WinShowWindow(frames[next(frames.size())], next(3) != 0);
+    } else {
+      WinDestroyWindow(frames[next(frames.size())]);
+    }
+    Pump();
+    std::vector<HWND> alive;
+    for (HWND h : frames)
+      if (WinIsWindow(hab(), h)) alive.push_back(h);
+    frames.swap(alive);
+    std::vector<HWND> aliveAll;
+    for (HWND h : all)
+      if (WinIsWindow(hab(), h)) aliveAll.push_back(h);
+    all.swap(aliveAll);
+    for (HWND f : frames) {
+      int last = -1;
+      for (const Logged& l : Log())
+        if (l.hwnd == f && l.msg == WM_ACTIVATE) last = SHORT1FROMMP(l.mp1) ? 1 : 0;
+      if (last >= 0) {
+        EXPECT_EQ(last == 1, IsActiveInParent(f)) << "step " << step << " frame " << f;
+      }
+    }
+    if (HWND focus = WinQueryFocus(HWND_DESKTOP)) {
+      for (HWND w = focus; w && w != HWND_DESKTOP; w = WinQueryWindow(w, QW_PARENT)) {
+        bool isFrame = WinQueryWindow(w, QW_PARENT) == HWND_DESKTOP ||
+                       std::find(frames.begin(), frames.end(), w) != frames.end();
+        if (isFrame) {
+          EXPECT_TRUE(IsActiveInParent(w)) << "step " << step << " frame " << w;
+        }
+      }
+    }
+    if (::testing::Test::HasFailure()) return;
+  }
 }
 
 }  // namespace

@@ -314,3 +314,110 @@ TEST_F(Painting, ScrollingCanMoveChildrenAndKeepsPendingUpdates) {
 }
 
 }  // namespace
+
+namespace {
+
+class DesktopPainting : public Painting {};
+
+TEST_F(DesktopPainting, InvalidatingTheDesktopTouchesWindowsOnlyWithChildren) {
+  HWND w = Paint(HWND_DESKTOP, 10, 10, 50, 50, kRed);
+  Pump();
+  PaintOrder().clear();
+  WinInvalidateRect(HWND_DESKTOP, nullptr, FALSE);
+  Pump();
+  EXPECT_TRUE(PaintOrder().empty());
+  WinInvalidateRect(HWND_DESKTOP, nullptr, TRUE);
+  Pump();
+  EXPECT_EQ(PaintOrder(), (std::vector<HWND>{w}));
+  EXPECT_EQ(ScreenPixel(5, 5), kDesktop);
+}
+
+TEST_F(DesktopPainting, TheScreenSpaceDrawsOverEveryWindow) {
+  Paint(HWND_DESKTOP, 10, 10, 50, 50, kRed);
+  Pump();
+  HPS hps = WinGetScreenPS(HWND_DESKTOP);
+  GpiCreateLogColorTable(hps, 0, LCOLF_RGB, 0, 0, nullptr);
+  RECTL r{0, 0, 400, 300};
+  WinFillRect(hps, &r, static_cast<LONG>(kGreen));
+  WinReleasePS(hps);
+  EXPECT_EQ(ScreenPixel(20, 20), kGreen);
+  EXPECT_EQ(ScreenPixel(399, 299), kGreen);
+}
+
+}  // namespace
+
+namespace {
+
+// After any sequence of creations, moves, resizes, raises, hides, shows, destroys, scrolls and
+// reparentings, and the paint they cause, every pixel shows the colour of the window a click
+// there would hit. Seeds 19 and 21 once found faults (a reparented window's children left
+// behind; a child scrolled while its parent waited to paint over it).
+class PaintingProperty : public Painting, public ::testing::WithParamInterface<unsigned> {};
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PaintingProperty,
+                         ::testing::Values(7u, 19u, 21u, 24u, 26u, 31u, 42u, 57u, 64u, 99u));
+
+TEST_P(PaintingProperty, TheScreenAlwaysShowsTheWindowUnderEachPixel) {
+  std::vector<HWND> windows;
+  unsigned seed = GetParam();
+  auto next = [&](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int step = 0; step < 300; ++step) {
+    unsigned op = windows.size() < 4 ? 0 : next(10);
+    if (op == 0 || windows.empty()) {
+      HWND parent = windows.empty() || next(2) ? HWND_DESKTOP : windows[next(windows.size())];
+      ULONG rgb = (next(256) << 16) | (next(256) << 8) | next(256) | 1;  // never the desktop's
+      ULONG style = WS_VISIBLE | (next(2) ? WS_CLIPCHILDREN : 0);
+      HWND w = Paint(parent, static_cast<LONG>(next(300)) - 50, static_cast<LONG>(next(200)) - 50,
+                     10 + next(150), 10 + next(120), rgb, style);
+      if (w) windows.push_back(w);
+      continue;
+    }
+    HWND w = windows[next(windows.size())];
+    SWP swp;
+    WinQueryWindowPos(w, &swp);
+    switch (op) {
+      case 1: WinSetWindowPos(w, 0, swp.x + static_cast<LONG>(next(41)) - 20, swp.y + static_cast<LONG>(next(41)) - 20, 0, 0, SWP_MOVE); break;
+      case 2: WinSetWindowPos(w, 0, 0, 0, 5 + next(160), 5 + next(120), SWP_SIZE); break;
+      case 3: WinSetWindowPos(w, next(2) ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0, SWP_ZORDER); break;
+      case 4: WinShowWindow(w, !WinIsWindowVisible(w) || next(2)); break;
+      case 5: WinShowWindow(w, TRUE); break;
+      case 6: {
+        WinDestroyWindow(w);
+        std::vector<HWND> alive;
+        for (HWND h : windows)
+          if (WinIsWindow(hab(), h)) alive.push_back(h);
+        windows.swap(alive);
+        break;
+      }
+      case 7: {
+        RECTL r{static_cast<LONG>(next(50)), static_cast<LONG>(next(50)), 60, 60};
+        WinInvalidateRect(w, &r, next(2));
+        break;
+      }
+      case 8: {
+        RECTL part{0, 0, 40, 40};
+        WinScrollWindow(w, static_cast<LONG>(next(21)) - 10, static_cast<LONG>(next(21)) - 10,
+                        next(2) ? &part : nullptr, nullptr, 0, nullptr,
+                        SW_INVALIDATERGN | (next(2) ? SW_SCROLLCHILDREN : 0));
+        break;
+      }
+      case 9:
+        WinSetParent(w, next(2) ? HWND_DESKTOP : windows[next(windows.size())], TRUE);
+        break;
+    }
+    if (step % 10 != 9) continue;
+    Pump();
+    for (LONG y = 1; y < 300; y += 7)
+      for (LONG x = 2; x < 400; x += 7) {
+        POINTL p{x, y};
+        HWND hit = WinWindowFromPoint(HWND_DESKTOP, &p, TRUE);
+        ULONG expect = hit == HWND_DESKTOP ? kDesktop : WinQueryWindowULong(hit, 0);
+        ASSERT_EQ(ScreenPixel(x, y), expect) << "step " << step << " at " << x << "," << y;
+      }
+  }
+}
+
+}  // namespace

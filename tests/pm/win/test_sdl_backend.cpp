@@ -12,6 +12,7 @@
 
 #include "display/backend.h"
 #include "pm/gpi.h"
+#include "pm/resources.h"
 #include "pm/testing.h"
 #include "pm/win.h"
 #include "win/session.h"
@@ -145,6 +146,13 @@ TEST_F(SdlBackend, TheWindowShowsTheScreen) {
 TEST_F(SdlBackend, PointersAreAccepted) {
   for (LONG id : {SPTR_ARROW, SPTR_TEXT, SPTR_WAIT, SPTR_SIZE, SPTR_MOVE})
     EXPECT_TRUE(WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, id, FALSE)));
+  static std::string png = PointerPng("3,4");
+  RegisterModuleResource(0, RT_POINTER, 200, png.data(), png.size());
+  HPOINTER own = WinLoadPointer(HWND_DESKTOP, 0, 200);
+  ASSERT_NE(own, 0u);
+  EXPECT_TRUE(WinSetPointer(HWND_DESKTOP, own));
+  EXPECT_TRUE(WinDestroyPointer(own));
+  UnregisterModuleResource(0, RT_POINTER, 200);
   EXPECT_TRUE(WinShowPointer(HWND_DESKTOP, FALSE));
   EXPECT_TRUE(WinShowPointer(HWND_DESKTOP, TRUE));
   EXPECT_TRUE(WinSetPointerPos(HWND_DESKTOP, 5, 5));

@@ -55,6 +55,8 @@ TEST_F(WindowTree, OwnerIdsAndChildLookups) {
   EXPECT_TRUE(WinIsChild(inner, dlg));
   EXPECT_TRUE(WinIsChild(dlg, dlg));
   EXPECT_FALSE(WinIsChild(dlg, inner));
+  EXPECT_FALSE(WinSetOwner(dlg, ctl));  // dlg owns ctl: no cycles
+  EXPECT_FALSE(WinSetOwner(dlg, dlg));
   WinSetOwner(ctl, 0);
   EXPECT_EQ(WinQueryWindow(ctl, QW_OWNER), 0u);
 }
@@ -197,6 +199,34 @@ TEST_F(WindowTree, ClassesAreLookedUpByName) {
   EXPECT_EQ(WinQueryClassName(w, sizeof name, name), 6);
   EXPECT_STREQ(name, "Logger");
   EXPECT_FALSE(WinRegisterClass(hab(), "", WinDefWindowProc, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// Without WinInitialize nothing works, and nothing crashes.
+TEST(NoSession, CallsFailCleanly) {
+  QMSG m;
+  RECTL r;
+  POINTL p;
+  EXPECT_EQ(WinCreateMsgQueue(1, 0), 0u);
+  EXPECT_FALSE(WinRegisterClass(1, "X", WinDefWindowProc, 0, 0));
+  EXPECT_EQ(WinCreateWindow(HWND_DESKTOP, "X", "", 0, 0, 0, 1, 1, 0, HWND_TOP, 0, nullptr, nullptr),
+            0u);
+  EXPECT_FALSE(WinGetMsg(1, &m, 0, 0, 0));
+  EXPECT_FALSE(WinPeekMsg(1, &m, 0, 0, 0, PM_REMOVE));
+  EXPECT_FALSE(WinPostMsg(HWND_DESKTOP, WM_USER, 0, 0));
+  EXPECT_EQ(WinSendMsg(HWND_DESKTOP, WM_USER, 0, 0), 0u);
+  EXPECT_FALSE(WinQueryWindowRect(HWND_DESKTOP, &r));
+  EXPECT_FALSE(WinInvalidateRect(HWND_DESKTOP, nullptr, TRUE));
+  EXPECT_EQ(WinGetPS(HWND_DESKTOP), 0u);
+  EXPECT_EQ(WinStartTimer(1, 0, 0, 10), 0u);
+  EXPECT_FALSE(WinSetFocus(HWND_DESKTOP, 0));
+  EXPECT_FALSE(WinQueryPointerPos(HWND_DESKTOP, &p));
+  EXPECT_EQ(WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE), 0u);
+  EXPECT_EQ(WinGetKeyState(HWND_DESKTOP, VK_SHIFT), 0);
+  EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), 1024);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "win_fixture.h"
 
+#include <cairo.h>
+
+#include <cstdint>
 #include <map>
 
 namespace pmtest {
@@ -80,6 +83,44 @@ HWND WinTest::Make(HWND parent, LONG x, LONG y, LONG cx, LONG cy, ULONG style, U
                    HWND owner, const char* cls) {
   return WinCreateWindow(parent, cls, "", style, x, y, cx, cy, owner, HWND_TOP, id, nullptr,
                          nullptr);
+}
+
+namespace {
+
+std::uint32_t Crc32(const unsigned char* p, size_t n) {
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (size_t i = 0; i < n; ++i) {
+    c ^= p[i];
+    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+  }
+  return ~c;
+}
+
+cairo_status_t Append(void* closure, const unsigned char* data, unsigned int len) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), len);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+// A 16 x 16 PNG, with a "hotspot" text chunk before IEND when hotspot is not empty.
+std::string PointerPng(const std::string& hotspot) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);
+  std::string png;
+  cairo_surface_write_to_png_stream(s, Append, &png);
+  cairo_surface_destroy(s);
+  if (hotspot.empty()) return png;
+  std::string body = std::string("tEXt") + "hotspot" + '\0' + hotspot;
+  std::string chunk;
+  auto be32 = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 8), static_cast<char>(v)};
+  };
+  chunk += be32(static_cast<std::uint32_t>(body.size() - 4));
+  chunk += body;
+  chunk += be32(Crc32(reinterpret_cast<const unsigned char*>(body.data()), body.size()));
+  png.insert(png.size() - 12, chunk);  // IEND is the last 12 bytes
+  return png;
 }
 
 }  // namespace pmtest

@@ -33,6 +33,10 @@ std::vector<std::string> Names(pm::HWND hwnd, const std::vector<pm::ULONG>& skip
 std::vector<Logged> Only(pm::ULONG msg);
 std::string MsgName(pm::ULONG msg);
 
+// A transparent 16 x 16 PNG, as a pointer resource holds it; with a "hotspot" text chunk
+// ("x,y") when hotspot is not empty.
+std::string PointerPng(const std::string& hotspot);
+
 class WinTest : public ::testing::Test {
  protected:
   WinTest();
