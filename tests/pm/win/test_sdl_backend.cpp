@@ -199,3 +199,27 @@ TEST_F(Unattended, OnlyAHeadlessSessionWithoutInputRunsUnattended) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SdlBackend, KeysHeldWhenTheWindowLosesTheKeyboardAreReleased) {
+  HWND w = WinCreateWindow(HWND_DESKTOP, "Logger", "", WS_VISIBLE, 0, 0, 50, 50, 0, HWND_TOP, 0,
+                           nullptr, nullptr);
+  WinSetFocus(HWND_DESKTOP, w);
+  Drain();
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = SDL_SCANCODE_LALT;
+  PushEvent(&e);
+  SDL_Event f{};
+  f.type = SDL_WINDOWEVENT;
+  f.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  PushEvent(&f);
+  Drain();
+  EXPECT_EQ(WinGetKeyState(HWND_DESKTOP, VK_ALT), 0);
+  EXPECT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x38), 0);
+  // Alt pressed and released "alone" this way is no menu request.
+  for (const Logged& l : Log()) EXPECT_NE(l.msg, WM_SYSCOMMAND);
+}
+
+}  // namespace
