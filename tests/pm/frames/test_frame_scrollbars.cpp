@@ -153,3 +153,19 @@ TEST_F(FrameScrollBars, OwnerMayDestroyTheBarInAnswerToANotification) {
   EXPECT_EQ(notes.back().code, SB_SLIDERPOSITION);
   EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
 }
+
+TEST_F(FrameScrollBars, BarsMadeByTheProgramAreLaidOutAfterAFrameUpdate) {
+  HWND v = WinCreateWindow(frame, WC_SCROLLBAR, nullptr, WS_VISIBLE | SBS_VERT, 0, 0, 0, 0, frame,
+                           HWND_TOP, FID_VERTSCROLL, nullptr, nullptr);
+  ASSERT_NE(v, 0u);
+  WinSendMsg(frame, WM_UPDATEFRAME, MPFROMLONG(FCF_VERTSCROLL), 0);
+  EXPECT_EQ(Pos(client).cx, 292 - 16);
+  EXPECT_EQ(Pos(v).cx, 16);
+  WinSendMsg(v, SBM_SETSCROLLBAR, MPFROMSHORT(3), MPFROM2SHORT(0, 9));
+  ClearLog();
+  CHARMSG cm;
+  cm.fs = KC_VIRTUALKEY;
+  cm.vkey = VK_DOWN;
+  WinSendMsg(v, WM_CHAR, CharMsgMp1(cm), CharMsgMp2(cm));
+  EXPECT_EQ(Notes(WM_VSCROLL), (std::vector<Note>{{FID_VERTSCROLL, 3, SB_LINEDOWN}}));
+}
