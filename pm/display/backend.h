@@ -24,6 +24,7 @@ struct InputEvent {
   int scan = 0;      // PC set-1 scan code for KeyDown/KeyUp (0: none)
   USHORT chr = 0;    // Char: the code page 850 character; KeyDown: a character the device
                      // resolved for this key (0: take it from the key table)
+  bool released = false;  // KeyUp / Release made up because the display lost the keyboard
 };
 
 class Backend {

@@ -221,6 +221,29 @@ class SdlBackend : public Backend {
 
   LONG flipY(int y) const { return h_ - 1 - y; }
 
+  // Keys and buttons held when another window takes the keyboard (Alt+Tab) would never see
+  // their release; they are released here, so no modifier stays stuck.
+  void releaseEverything() {
+    WmState& s = Wm();
+    InputEvent ev;
+    ev.x = s.pointer.x;
+    ev.y = s.pointer.y;
+    ev.released = true;
+    for (int sc = 1; sc < 0x100; ++sc)
+      if (s.physKeys[sc]) {
+        ev.kind = InputEvent::KeyUp;
+        ev.scan = sc;
+        push(ev);
+      }
+    for (int b = 1; b <= 3; ++b)
+      if (s.physKeys[0x100 + b]) {
+        ev.kind = InputEvent::Release;
+        ev.button = b;
+        push(ev);
+      }
+    pendingScan_ = 0;
+  }
+
   void push(InputEvent ev) { PushInput(ev); }
 
   void handle(const SDL_Event& e) {
@@ -281,6 +304,7 @@ class SdlBackend : public Backend {
       }
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) invalidate(0, 0, w_, h_);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseEverything();
         break;
       case SDL_QUIT:
         // Closing the display window asks the active window to close; a second request ends

@@ -201,7 +201,7 @@ void ConvertKey(const InputEvent& ev) {
   }
   if (vkey) fs |= KC_VIRTUALKEY;
   if (chr && !up) fs |= KC_CHAR;
-  bool lone = up && vk == VK_ALT && s.altAlone;
+  bool lone = up && vk == VK_ALT && s.altAlone && !ev.released;
   if (lone) fs |= KC_LONEKEY;
   if (up && vk == VK_ALT) s.altAlone = false;
 

@@ -4,18 +4,12 @@
 
 namespace pm::detail {
 
-IRect IRect::intersect(const IRect& o) const {
-  IRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-  if (r.empty()) return {};
-  return r;
-}
-
 void SubtractRect(const IRect& r, const IRect& cut, std::vector<IRect>& out) {
-  IRect c = r.intersect(cut);
-  if (c.empty()) {
-    out.push_back(r);
+  if (!r.overlaps(cut)) {
+    if (!r.empty()) out.push_back(r);
     return;
   }
+  IRect c = r.intersect(cut);
   // Bands above and below the cut span the full width; the sides only the cut's height.
   if (r.y0 < c.y0) out.push_back({r.x0, r.y0, r.x1, c.y0});
   if (c.y1 < r.y1) out.push_back({r.x0, c.y1, r.x1, r.y1});
@@ -76,7 +70,7 @@ void Region::subtract(const IRect& r) {
   std::size_t n = rects_.size();
   std::vector<IRect> pieces;
   for (std::size_t i = 0; i < n;) {
-    if (rects_[i].intersect(r).empty()) {
+    if (!rects_[i].overlaps(r)) {
       ++i;
       continue;
     }

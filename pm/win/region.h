@@ -15,7 +15,15 @@ struct IRect {
   int x1 = 0;
   int y1 = 0;
   bool empty() const { return x0 >= x1 || y0 >= y1; }
-  IRect intersect(const IRect& o) const;
+  // Both non-empty and sharing a pixel.
+  bool overlaps(const IRect& o) const {
+    return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1 && !empty() && !o.empty();
+  }
+  IRect intersect(const IRect& o) const {
+    IRect r{x0 > o.x0 ? x0 : o.x0, y0 > o.y0 ? y0 : o.y0, x1 < o.x1 ? x1 : o.x1,
+            y1 < o.y1 ? y1 : o.y1};
+    return r.empty() ? IRect{} : r;
+  }
   IRect offset(int dx, int dy) const { return {x0 + dx, y0 + dy, x1 + dx, y1 + dy}; }
   bool operator==(const IRect&) const = default;
 };

@@ -140,7 +140,7 @@ struct WmState {
   std::unordered_map<HPS, HWND> spaces;
 
   // Script steps waiting to be fed at idle points (PM_INPUT or a test's QueueScript).
-  struct ScriptRunner* script = nullptr;
+  class ScriptRunner* script = nullptr;
 };
 
 WmState& Wm();

@@ -48,4 +48,20 @@ if ! cmp -s "$work/headless.png" "$work/sdl.png"; then
   cp "$work/headless.png" "$work/sdl.png" /tmp/ 2>/dev/null || true
   exit 1
 fi
+
+# The same menu command under both backends: the pictures after it agree as well.
+cat >"$work/menu" <<SCRIPT
+key f10 right down down enter
+wait 200
+screenshot $work/menu-SHOT.png
+quit
+SCRIPT
+sed "s/SHOT/headless/" "$work/menu" >"$work/menu-headless"
+sed "s/SHOT/sdl/" "$work/menu" >"$work/menu-sdl"
+PM_DISPLAY=headless PM_SCREEN=800x600 PM_INPUT="$work/menu-headless" "$bin/pmdemo"
+DISPLAY=":$display" PM_DISPLAY=sdl PM_SCREEN=800x600 PM_INPUT="$work/menu-sdl" \
+  SDL_AUDIODRIVER=dummy timeout 60 "$bin/pmdemo"
+cmp -s "$work/menu-headless.png" "$work/menu-sdl.png" ||
+  { echo "after the menu command the SDL window differs from the headless run"; exit 1; }
+if cmp -s "$work/headless.png" "$work/menu-sdl.png"; then echo "the menu command changed nothing"; exit 1; fi
 echo "pmdemo_xvfb: the SDL window shows the headless picture"

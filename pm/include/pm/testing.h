@@ -62,7 +62,8 @@ ULONG ScreenPixel(LONG x, LONG y);
 bool SaveScreenshot(const std::string& path);
 
 // Input script steps (the PM_INPUT language, docs/pm-input-scripts.md) fed to the program each
-// time its loop waits at an idle point: the way to drive code that runs its own message loop.
+// time its loop waits at an idle point (or polls WinGetPhysKeyState): the way to drive code that
+// runs its own message loop.
 // Returns false and sets *error for a script that does not parse.
 bool QueueScript(const std::string& script, std::string* error = nullptr);
 

@@ -335,7 +335,8 @@ HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle
                      LONG cx, LONG cy, HWND hwndOwner, HWND hwndInsertBehind, ULONG id,
                      void* pCtlData, void* pPresParams);
 // Hides the window, sends WM_DESTROY to it and then to its descendants (parents first), and frees
-// them. Focus, capture, timers and queued messages of the destroyed windows go with them.
+// them. Focus, capture, timers and queued messages of the destroyed windows go with them;
+// activation passes to the next visible frame. Windows it only owns stay (their owner becomes 0).
 BOOL WinDestroyWindow(HWND hwnd);
 // TRUE while hwnd exists (also during its WM_DESTROY).
 BOOL WinIsWindow(HAB hab, HWND hwnd);

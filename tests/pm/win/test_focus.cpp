@@ -19,6 +19,18 @@ class Focus : public WinTest {
     WinQueryClassInfo(hab(), "Logger", &ci);
     WinRegisterClass(hab(), "SubFrame", ci.pfnWindowProc, CS_FRAME, 0);
   }
+  // A main frame whose client holds two nested frames, doc2 above doc1.
+  struct Docs {
+    HWND main, client, doc1, doc2;
+  };
+  Docs MakeDocs() {
+    Docs d;
+    d.main = Make(HWND_DESKTOP, 0, 0, 300, 300);
+    d.client = Make(d.main, 0, 0, 300, 280);
+    d.doc1 = Make(d.client, 10, 10, 100, 100, WS_VISIBLE, 0, 0, "SubFrame");
+    d.doc2 = Make(d.client, 50, 50, 100, 100, WS_VISIBLE, 0, 0, "SubFrame");
+    return d;
+  }
   // "who:message(flag)" for focus and activation messages, in order.
   Strings Trace(const std::vector<std::pair<HWND, const char*>>& names) {
     Strings out;
@@ -80,10 +92,7 @@ TEST_F(Focus, ActivatingAFrameRestoresItsLastFocus) {
 }
 
 TEST_F(Focus, FramesInsideAClientAreActivatedInTheirParent) {
-  HWND main = Make(HWND_DESKTOP, 0, 0, 300, 300);
-  HWND client = Make(main, 0, 0, 300, 280);
-  HWND doc1 = Make(client, 10, 10, 100, 100, WS_VISIBLE, 0, 0, "SubFrame");
-  HWND doc2 = Make(client, 50, 50, 100, 100, WS_VISIBLE, 0, 0, "SubFrame");
+  auto [main, client, doc1, doc2] = MakeDocs();
   HWND inner1 = Make(doc1, 0, 0, 50, 50);
   WinSetActiveWindow(HWND_DESKTOP, doc2);
   EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), main);
@@ -133,10 +142,7 @@ TEST_F(Focus, DestroyingTheActiveWindowActivatesTheNextOne) {
 }
 
 TEST_F(Focus, ANestedFrameThatGoesPassesActivationToItsSibling) {
-  HWND main = Make(HWND_DESKTOP, 0, 0, 300, 300);
-  HWND client = Make(main, 0, 0, 300, 280);
-  HWND doc1 = Make(client, 10, 10, 100, 100, WS_VISIBLE, 0, 0, "SubFrame");
-  HWND doc2 = Make(client, 50, 50, 100, 100, WS_VISIBLE, 0, 0, "SubFrame");
+  auto [main, client, doc1, doc2] = MakeDocs();
   HWND inner2 = Make(doc2, 0, 0, 10, 10);
   WinSetFocus(HWND_DESKTOP, inner2);
   EXPECT_EQ(WinQueryActiveWindow(client), doc2);

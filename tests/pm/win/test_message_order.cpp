@@ -181,3 +181,28 @@ TEST_F(MessageOrder, MaximizeFillsTheParentAndRestoreReturns) {
 }
 
 }  // namespace
+
+namespace {
+
+class MultiplePositions : public WinTest {};
+
+TEST_F(MultiplePositions, SeveralWindowsArePlacedInOrder) {
+  HWND a = Make(HWND_DESKTOP, 0, 0, 10, 10);
+  HWND b = Make(HWND_DESKTOP, 0, 0, 10, 10);
+  SWP swp[2];
+  swp[0] = SWP{SWP_MOVE | SWP_SIZE | SWP_NOADJUST, 30, 40, 5, 6, 0, a, 0, 0};
+  swp[1] = SWP{SWP_ZORDER, 0, 0, 0, 0, HWND_BOTTOM, b, 0, 0};
+  ASSERT_TRUE(WinSetMultWindowPos(hab(), swp, 2));
+  SWP q;
+  WinQueryWindowPos(a, &q);
+  EXPECT_EQ(q.x, 6);
+  EXPECT_EQ(q.y, 5);
+  EXPECT_EQ(q.cx, 40);
+  EXPECT_EQ(q.cy, 30);
+  EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_BOTTOM), b);
+  swp[1].hwnd = 4242;
+  EXPECT_FALSE(WinSetMultWindowPos(hab(), swp, 2));
+  EXPECT_FALSE(WinSetMultWindowPos(hab(), nullptr, 1));
+}
+
+}  // namespace

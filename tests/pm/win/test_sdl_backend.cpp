@@ -159,3 +159,67 @@ TEST_F(SdlBackend, PointersAreAccepted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SdlBackend, ClosingTheDisplayWindowAsksTheActiveWindowToClose) {
+  HWND w = WinCreateWindow(HWND_DESKTOP, "Logger", "", WS_VISIBLE, 0, 0, 50, 50, 0, HWND_TOP, 0,
+                           nullptr, nullptr);
+  WinSetActiveWindow(HWND_DESKTOP, w);
+  Drain();
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  PushEvent(&e);
+  QMSG m;
+  bool sawClose = false;
+  while (WinPeekMsg(hab_, &m, 0, 0, 0, PM_REMOVE)) {
+    if (m.msg == WM_SYSCOMMAND && m.hwnd == w && SHORT1FROMMP(m.mp1) == static_cast<SHORT>(SC_CLOSE))
+      sawClose = true;
+    WinDispatchMsg(hab_, &m);
+  }
+  EXPECT_TRUE(sawClose);
+}
+
+class Unattended : public ::testing::Test {
+ protected:
+  void TearDown() override { detail::ResetWm(); }
+};
+
+TEST_F(Unattended, OnlyAHeadlessSessionWithoutInputRunsUnattended) {
+  detail::ResetWm();
+  detail::SessionOptions opt;
+  opt.backend = detail::SessionOptions::Headless;
+  ASSERT_TRUE(detail::OpenSession(opt));
+  EXPECT_TRUE(detail::SessionIsHeadless());
+  EXPECT_TRUE(detail::SessionRunsUnattended());
+  detail::ResetWm();
+  pm::testing::Session test;
+  EXPECT_TRUE(detail::SessionIsHeadless());
+  EXPECT_FALSE(detail::SessionRunsUnattended());  // the test answers
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SdlBackend, KeysHeldWhenTheWindowLosesTheKeyboardAreReleased) {
+  HWND w = WinCreateWindow(HWND_DESKTOP, "Logger", "", WS_VISIBLE, 0, 0, 50, 50, 0, HWND_TOP, 0,
+                           nullptr, nullptr);
+  WinSetFocus(HWND_DESKTOP, w);
+  Drain();
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = SDL_SCANCODE_LALT;
+  PushEvent(&e);
+  SDL_Event f{};
+  f.type = SDL_WINDOWEVENT;
+  f.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  PushEvent(&f);
+  Drain();
+  EXPECT_EQ(WinGetKeyState(HWND_DESKTOP, VK_ALT), 0);
+  EXPECT_EQ(WinGetPhysKeyState(HWND_DESKTOP, 0x38), 0);
+  // Alt pressed and released "alone" this way is no menu request.
+  for (const Logged& l : Log()) EXPECT_NE(l.msg, WM_SYSCOMMAND);
+}
+
+}  // namespace
