@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "controls/listbox_internal.h"
-#include "pm/gpi.h"
 #include "win/frame_draw.h"
 
 namespace pm::detail {
@@ -26,15 +25,19 @@ LONG RowsFitting(const RECTL& inside, const ListState& s) {
   return s.itemHeight > 0 ? (inside.yTop - inside.yBottom) / s.itemHeight : 0;
 }
 
-// A dotted outline one pixel inside r, every other pixel, as the classic focus mark.
+// A dotted outline along the inside of r, every other pixel black, as the classic focus mark.
 void FocusMark(HPS hps, const RECTL& r) {
-  GpiSetColor(hps, CLR_BLACK);
-  GpiSetMix(hps, FM_OVERPAINT);
-  GpiSetLineType(hps, LINETYPE_ALTERNATE);
-  POINTL a{r.xLeft, r.yBottom}, b{r.xRight - 1, r.yTop - 1};
-  GpiMove(hps, &a);
-  GpiBox(hps, DRO_OUTLINE, &b, 0, 0);
-  GpiSetLineType(hps, LINETYPE_DEFAULT);
+  auto dot = [hps](LONG x, LONG y) {
+    if ((x + y) % 2 == 0) FillBox(hps, x, y, x + 1, y + 1, kOutlineColor);
+  };
+  for (LONG x = r.xLeft; x < r.xRight; ++x) {
+    dot(x, r.yBottom);
+    dot(x, r.yTop - 1);
+  }
+  for (LONG y = r.yBottom + 1; y < r.yTop - 1; ++y) {
+    dot(r.xLeft, y);
+    dot(r.xRight - 1, y);
+  }
 }
 
 }  // namespace
