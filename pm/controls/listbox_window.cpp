@@ -201,15 +201,6 @@ void BarScroll(HWND hwnd, ListState& s, MPARAM mp2) {
   if (s.top != before && !s.dropDown) Notify(hwnd, LN_SCROLL);
 }
 
-LONG ItemHeightOf(HWND hwnd) {
-  HPS hps = WinGetPS(hwnd);
-  FONTMETRICS fm;
-  LONG h = 16;
-  if (hps && GpiQueryFontMetrics(hps, sizeof fm, &fm) && fm.lMaxBaselineExt > 0) h = fm.lMaxBaselineExt;
-  if (hps) WinReleasePS(hps);
-  return h;
-}
-
 MRESULT Create(HWND hwnd, MPARAM mp2) {
   const auto* cs = static_cast<const CREATESTRUCT*>(PVOIDFROMMP(mp2));
   auto* s = new ListState;
@@ -217,7 +208,7 @@ MRESULT Create(HWND hwnd, MPARAM mp2) {
   s->multiple = (style & (LS_MULTIPLESEL | WS_MULTISELECT)) != 0;
   s->dropDown = (style & kLsDropDown) != 0;
   s->multiple = s->multiple && !s->dropDown;
-  s->itemHeight = ItemHeightOf(hwnd);
+  s->itemHeight = CellHeight(hwnd);
   WinSetWindowPtr(hwnd, kStateWord, s);
   s->bar = WinCreateWindow(hwnd, WC_SCROLLBAR, nullptr, SBS_VERT, 0, 0, 0, 0, hwnd, HWND_TOP,
                            kBarId, nullptr, nullptr);
@@ -353,4 +344,14 @@ MRESULT ListBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 const SystemClass kListBoxClass{WC_LISTBOX, ListBoxWindowProc, CS_CLIPCHILDREN | CS_SIZEREDRAW, 8};
 
 }  // namespace
+
+LONG CellHeight(HWND hwnd) {
+  HPS hps = WinGetPS(hwnd);
+  FONTMETRICS fm;
+  LONG h = 16;
+  if (hps && GpiQueryFontMetrics(hps, sizeof fm, &fm) && fm.lMaxBaselineExt > 0) h = fm.lMaxBaselineExt;
+  if (hps) WinReleasePS(hps);
+  return h;
+}
+
 }  // namespace pm::detail
