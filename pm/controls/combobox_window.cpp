@@ -13,10 +13,14 @@
 namespace pm::detail {
 namespace {
 
-constexpr LONG kStateWord = 4;  // word 0 (QWL_USER) is the program's
 constexpr ULONG kFirstListMessage = 0x0140, kLastListMessage = 0x016F;
 
-ComboState* StateOf(HWND hwnd) { return static_cast<ComboState*>(WinQueryWindowPtr(hwnd, kStateWord)); }
+StateTable<ComboState>& States() {
+  static StateTable<ComboState> states;
+  return states;
+}
+
+ComboState* StateOf(HWND hwnd) { return States().Find(hwnd); }
 
 void Notify(HWND hwnd, USHORT code) {
   HWND owner = WinQueryWindow(hwnd, QW_OWNER);
@@ -200,11 +204,10 @@ bool IsQuery(ULONG msg) {
 
 MRESULT Create(HWND hwnd, MPARAM mp2) {
   const auto* cs = static_cast<const CREATESTRUCT*>(PVOIDFROMMP(mp2));
-  auto* s = new ComboState;
+  ComboState* s = &States().Fresh(hwnd);
   s->fullHeight = cs ? cs->cy : 0;
   s->cellHeight = CellHeight(hwnd);
   s->fieldHeight = s->cellHeight + 6;
-  WinSetWindowPtr(hwnd, kStateWord, s);
   s->list = WinCreateWindow(hwnd, WC_LISTBOX, nullptr, kLsDropDown, 0, 0, 0, 0, hwnd, HWND_TOP,
                             CBID_LIST, nullptr, nullptr);
   return s->list ? 0 : TRUE;
@@ -223,8 +226,7 @@ MRESULT ComboBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_DESTROY:
       if (WinQueryCapture(HWND_DESKTOP) == hwnd) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
-      WinSetWindowPtr(hwnd, kStateWord, nullptr);
-      delete s;
+      States().Drop(hwnd);
       return 0;
     case WM_PAINT: PaintCombo(hwnd, *s); return 0;
     case WM_ADJUSTWINDOWPOS: AdjustPos(hwnd, *s, static_cast<SWP*>(PVOIDFROMMP(mp1))); return 0;
@@ -272,7 +274,7 @@ MRESULT ComboBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-const SystemClass kComboBoxClass{WC_COMBOBOX, ComboBoxWindowProc, CS_CLIPCHILDREN | CS_SIZEREDRAW, 8};
+const SystemClass kComboBoxClass{WC_COMBOBOX, ComboBoxWindowProc, CS_CLIPCHILDREN | CS_SIZEREDRAW, 4};
 
 }  // namespace
 

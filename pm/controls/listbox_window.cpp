@@ -10,12 +10,14 @@
 namespace pm::detail {
 namespace {
 
-// Window word 0 (QWL_USER) is left to the program, as with every control; the state lives in
-// the second one.
-constexpr LONG kStateWord = 4;
 constexpr ULONG kBarId = 0x7FFE;
 
-ListState* StateOf(HWND hwnd) { return static_cast<ListState*>(WinQueryWindowPtr(hwnd, kStateWord)); }
+StateTable<ListState>& States() {
+  static StateTable<ListState> states;
+  return states;
+}
+
+ListState* StateOf(HWND hwnd) { return States().Find(hwnd); }
 
 void Notify(HWND hwnd, USHORT code) {
   HWND owner = WinQueryWindow(hwnd, QW_OWNER);
@@ -203,13 +205,12 @@ void BarScroll(HWND hwnd, ListState& s, MPARAM mp2) {
 
 MRESULT Create(HWND hwnd, MPARAM mp2) {
   const auto* cs = static_cast<const CREATESTRUCT*>(PVOIDFROMMP(mp2));
-  auto* s = new ListState;
+  ListState* s = &States().Fresh(hwnd);
   const ULONG style = cs ? cs->flStyle : 0;
   s->multiple = (style & (LS_MULTIPLESEL | WS_MULTISELECT)) != 0;
   s->dropDown = (style & kLsDropDown) != 0;
   s->multiple = s->multiple && !s->dropDown;
   s->itemHeight = CellHeight(hwnd);
-  WinSetWindowPtr(hwnd, kStateWord, s);
   s->bar = WinCreateWindow(hwnd, WC_SCROLLBAR, nullptr, SBS_VERT, 0, 0, 0, 0, hwnd, HWND_TOP,
                            kBarId, nullptr, nullptr);
   Sync(hwnd, *s);
@@ -306,8 +307,7 @@ MRESULT ListBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   const POINTL p{SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)};
   switch (msg) {
     case WM_DESTROY:
-      WinSetWindowPtr(hwnd, kStateWord, nullptr);
-      delete s;
+      States().Drop(hwnd);
       return 0;
     case WM_PAINT: PaintList(hwnd, *s); return 0;
     case WM_SIZE: Sync(hwnd, *s); return 0;
@@ -341,7 +341,7 @@ MRESULT ListBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-const SystemClass kListBoxClass{WC_LISTBOX, ListBoxWindowProc, CS_CLIPCHILDREN | CS_SIZEREDRAW, 8};
+const SystemClass kListBoxClass{WC_LISTBOX, ListBoxWindowProc, CS_CLIPCHILDREN | CS_SIZEREDRAW, 4};
 
 }  // namespace
 
