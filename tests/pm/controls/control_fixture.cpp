@@ -189,3 +189,15 @@ std::string ControlTest::Text(HWND hwnd) {
 }
 
 }  // namespace ctltest
+
+namespace ctltest {
+
+LONG ControlTest::MeasureText(HWND hwnd, const std::string& text) {
+  HPS hps = WinGetPS(hwnd);
+  POINTL box[TXTBOX_COUNT];
+  GpiQueryTextBox(hps, static_cast<LONG>(text.size()), text.data(), TXTBOX_COUNT, box);
+  WinReleasePS(hps);
+  return box[TXTBOX_CONCAT].x;
+}
+
+}  // namespace ctltest
