@@ -5,7 +5,7 @@
 #include <string>
 
 #include "controls/combobox_internal.h"
-#include "win/frame_draw.h"
+#include "controls/control_draw.h"
 
 namespace pm::detail {
 namespace {
@@ -37,7 +37,7 @@ void PaintCombo(HWND hwnd, const ComboState& s) {
   RECTL update;
   HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &update);
   const RECTL field = FieldRect(hwnd, s);
-  const RECTL inside = Bevel(hps, Bevel(hps, field, kShadowColor, kHighlightColor), kOutlineColor, kFaceColor);
+  const RECTL inside = SunkenEdge(hps, field);
   const LONG buttonWidth = std::min(inside.xRight - inside.xLeft, WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL));
   const RECTL button{inside.xRight - buttonWidth, inside.yBottom, inside.xRight, inside.yTop};
   const RECTL text{inside.xLeft, inside.yBottom, button.xLeft, inside.yTop};
@@ -47,7 +47,7 @@ void PaintCombo(HWND hwnd, const ComboState& s) {
   if (s.open)
     Bevel(hps, button, kShadowColor, kShadowColor);
   else
-    Bevel(hps, Bevel(hps, button, kHighlightColor, kOutlineColor), kFaceColor, kShadowColor);
+    RaisedEdge(hps, button);
   DrawGlyph(hps, Glyph::ArrowDown, button, enabled ? kTextColor : kDisabledTextColor);
 
   FillBox(hps, text, kHighlightColor);

@@ -8,6 +8,8 @@
 
 #include "controls/combobox_internal.h"
 #include "controls/listbox_internal.h"
+#include "controls/control_text_metrics.h"
+#include "controls/control_window.h"
 #include "win/system_classes.h"
 
 namespace pm::detail {
@@ -22,12 +24,6 @@ StateTable<ComboState>& States() {
 
 ComboState* StateOf(HWND hwnd) { return States().Find(hwnd); }
 
-void Notify(HWND hwnd, USHORT code) {
-  HWND owner = WinQueryWindow(hwnd, QW_OWNER);
-  if (!owner) return;
-  const SHORT id = static_cast<SHORT>(WinQueryWindowUShort(hwnd, QWS_ID));
-  WinSendMsg(owner, WM_CONTROL, MPFROM2SHORT(id, static_cast<SHORT>(code)), MPFROMHWND(hwnd));
-}
 
 void InvalidateField(HWND hwnd, const ComboState& s) {
   const RECTL field = FieldRect(hwnd, s);
@@ -68,7 +64,7 @@ void AdjustPos(HWND hwnd, ComboState& s, SWP* swp) {
 void Open(HWND hwnd, ComboState& s) {
   if (s.open || !WinIsWindowEnabled(hwnd) || !WinIsWindowVisible(hwnd)) return;
   // The owner may size the combo box now; that size is taken for the open list.
-  Notify(hwnd, CBN_SHOWLIST);
+  NotifyOwner(hwnd, CBN_SHOWLIST);
   if (!StateOf(hwnd) || s.open) return;
   s.behind = WinQueryWindow(hwnd, QW_PREV);
   s.open = true;
@@ -92,7 +88,7 @@ void Close(HWND hwnd, ComboState& s, bool choose) {
   const bool sibling = s.behind && WinQueryWindow(s.behind, QW_PARENT) == parent;
   Reshape(hwnd, s, sibling ? s.behind : HWND_TOP);
   InvalidateField(hwnd, s);
-  if (changed) Notify(hwnd, CBN_LBSELECT);
+  if (changed) NotifyOwner(hwnd, CBN_LBSELECT);
 }
 
 bool InList(const ComboState& s, HWND hwnd, POINTL p) {
@@ -187,7 +183,7 @@ bool Key(HWND hwnd, ComboState& s, MPARAM mp1, MPARAM mp2) {
   if (cursor != LIT_NONE && cursor != sel) {
     WinSendMsg(s.list, LM_SELECTITEM, MPFROMSHORT(cursor), MPFROMLONG(TRUE));
     InvalidateField(hwnd, s);
-    Notify(hwnd, CBN_LBSELECT);
+    NotifyOwner(hwnd, CBN_LBSELECT);
   }
   return true;
 }
@@ -206,7 +202,7 @@ MRESULT Create(HWND hwnd, MPARAM mp2) {
   const auto* cs = static_cast<const CREATESTRUCT*>(PVOIDFROMMP(mp2));
   ComboState* s = &States().Fresh(hwnd);
   s->fullHeight = cs ? cs->cy : 0;
-  s->cellHeight = CellHeight(hwnd);
+  s->cellHeight = TextMetrics::OfWindow(hwnd).height();
   s->fieldHeight = s->cellHeight + 6;
   s->list = WinCreateWindow(hwnd, WC_LISTBOX, nullptr, kLsDropDown, 0, 0, 0, 0, hwnd, HWND_TOP,
                             CBID_LIST, nullptr, nullptr);
@@ -222,7 +218,7 @@ MRESULT ComboBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (!IsQuery(msg)) InvalidateField(hwnd, *s);
     return r;
   }
-  const POINTL p{SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)};
+  const POINTL p = MousePoint(mp1);
   switch (msg) {
     case WM_DESTROY:
       if (WinQueryCapture(HWND_DESKTOP) == hwnd) WinSetCapture(HWND_DESKTOP, NULLHANDLE);

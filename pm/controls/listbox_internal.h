@@ -97,7 +97,4 @@ LONG ItemAtPoint(HWND hwnd, const ListState& s, POINTL p);
 RECTL RowRect(HWND hwnd, const ListState& s, LONG index);
 void PaintList(HWND hwnd, const ListState& s);
 
-// The character cell height of the window's font: the height of one item row.
-LONG CellHeight(HWND hwnd);
-
 }  // namespace pm::detail

@@ -4,7 +4,8 @@
 
 #include "controls/listbox_internal.h"
 #include "pm/frame.h"
-#include "pm/gpi.h"
+#include "controls/control_text_metrics.h"
+#include "controls/control_window.h"
 #include "win/system_classes.h"
 
 namespace pm::detail {
@@ -19,12 +20,6 @@ StateTable<ListState>& States() {
 
 ListState* StateOf(HWND hwnd) { return States().Find(hwnd); }
 
-void Notify(HWND hwnd, USHORT code) {
-  HWND owner = WinQueryWindow(hwnd, QW_OWNER);
-  if (!owner) return;
-  const SHORT id = static_cast<SHORT>(WinQueryWindowUShort(hwnd, QWS_ID));
-  WinSendMsg(owner, WM_CONTROL, MPFROM2SHORT(id, static_cast<SHORT>(code)), MPFROMHWND(hwnd));
-}
 
 LONG PageRows(HWND hwnd, const ListState& s) { return std::max<LONG>(1, VisibleRows(hwnd, s)); }
 
@@ -111,7 +106,7 @@ bool Key(HWND hwnd, ListState& s, MPARAM mp1, MPARAM mp2) {
   const bool up = (cm.fs & KC_KEYUP) != 0;
   const bool plain = !(cm.fs & (KC_ALT | KC_CTRL));
   if (plain && (cm.fs & KC_VIRTUALKEY) && (cm.vkey == VK_NEWLINE || cm.vkey == VK_ENTER)) {
-    if (!up) Notify(hwnd, LN_ENTER);
+    if (!up) NotifyOwner(hwnd, LN_ENTER);
     return true;
   }
   if (plain && ((cm.fs & KC_VIRTUALKEY) ? cm.vkey == VK_SPACE : (cm.fs & KC_CHAR) && cm.chr == ' ')) {
@@ -119,16 +114,16 @@ bool Key(HWND hwnd, ListState& s, MPARAM mp1, MPARAM mp2) {
     if (s.multiple) {
       SelectItem(s, s.cursor, !s.items[s.cursor].selected);
       WinInvalidateRect(hwnd, nullptr, FALSE);
-      Notify(hwnd, LN_SELECT);
+      NotifyOwner(hwnd, LN_SELECT);
     } else if (PickSingle(hwnd, s, s.cursor)) {
-      Notify(hwnd, LN_SELECT);
+      NotifyOwner(hwnd, LN_SELECT);
     }
     return true;
   }
   const LONG before = s.cursor;
   if (!CursorKey(hwnd, s, cm)) return false;
   if (!up && !s.multiple && !s.items.empty() && (PickSingle(hwnd, s, s.cursor) || before != s.cursor))
-    Notify(hwnd, LN_SELECT);
+    NotifyOwner(hwnd, LN_SELECT);
   return true;
 }
 
@@ -159,16 +154,16 @@ void Press(HWND hwnd, ListState& s, POINTL p, bool doubleClick) {
     // The second press of a double click enters the item without toggling it back.
     if (!doubleClick) SelectItem(s, i, !s.items[i].selected);
     MoveCursor(hwnd, s, i);
-    if (!doubleClick) Notify(hwnd, LN_SELECT);
+    if (!doubleClick) NotifyOwner(hwnd, LN_SELECT);
   } else {
     // Every press on an item reports it, also on the item already selected: a list that ends a
     // dialog must end it on a click there too.
     PickSingle(hwnd, s, i);
     s.dragging = true;
     WinSetCapture(HWND_DESKTOP, hwnd);
-    Notify(hwnd, LN_SELECT);
+    NotifyOwner(hwnd, LN_SELECT);
   }
-  if (doubleClick) Notify(hwnd, LN_ENTER);
+  if (doubleClick) NotifyOwner(hwnd, LN_ENTER);
 }
 
 void Drag(HWND hwnd, ListState& s, POINTL p) {
@@ -177,7 +172,7 @@ void Drag(HWND hwnd, ListState& s, POINTL p) {
   const LONG i = TrackPoint(hwnd, s, p, true);
   if (i == LIT_NONE || (i == before && wasSelected)) return;
   PickSingle(hwnd, s, i);
-  Notify(hwnd, LN_SELECT);
+  NotifyOwner(hwnd, LN_SELECT);
 }
 
 void EndDrag(HWND hwnd, ListState& s) {
@@ -200,7 +195,7 @@ void BarScroll(HWND hwnd, ListState& s, MPARAM mp2) {
       return;
     default: return;
   }
-  if (s.top != before && !s.dropDown) Notify(hwnd, LN_SCROLL);
+  if (s.top != before && !s.dropDown) NotifyOwner(hwnd, LN_SCROLL);
 }
 
 MRESULT Create(HWND hwnd, MPARAM mp2) {
@@ -210,7 +205,7 @@ MRESULT Create(HWND hwnd, MPARAM mp2) {
   s->multiple = (style & (LS_MULTIPLESEL | WS_MULTISELECT)) != 0;
   s->dropDown = (style & kLsDropDown) != 0;
   s->multiple = s->multiple && !s->dropDown;
-  s->itemHeight = CellHeight(hwnd);
+  s->itemHeight = TextMetrics::OfWindow(hwnd).height();
   s->bar = WinCreateWindow(hwnd, WC_SCROLLBAR, nullptr, SBS_VERT, 0, 0, 0, 0, hwnd, HWND_TOP,
                            kBarId, nullptr, nullptr);
   Sync(hwnd, *s);
@@ -304,7 +299,7 @@ MRESULT ListBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   bool handled = true;
   const MRESULT r = ListMessage(hwnd, *s, msg, mp1, mp2, handled);
   if (handled) return r;
-  const POINTL p{SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)};
+  const POINTL p = MousePoint(mp1);
   switch (msg) {
     case WM_DESTROY:
       States().Drop(hwnd);
@@ -334,7 +329,7 @@ MRESULT ListBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       s->focused = mp2 != 0;
       if (!s->focused) EndDrag(hwnd, *s);
       WinInvalidateRect(hwnd, nullptr, FALSE);
-      if (!s->dropDown) Notify(hwnd, s->focused ? LN_SETFOCUS : LN_KILLFOCUS);
+      if (!s->dropDown) NotifyOwner(hwnd, s->focused ? LN_SETFOCUS : LN_KILLFOCUS);
       return 0;
     default: break;
   }
@@ -344,14 +339,4 @@ MRESULT ListBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 const SystemClass kListBoxClass{WC_LISTBOX, ListBoxWindowProc, CS_CLIPCHILDREN | CS_SIZEREDRAW, 4};
 
 }  // namespace
-
-LONG CellHeight(HWND hwnd) {
-  HPS hps = WinGetPS(hwnd);
-  FONTMETRICS fm;
-  LONG h = 16;
-  if (hps && GpiQueryFontMetrics(hps, sizeof fm, &fm) && fm.lMaxBaselineExt > 0) h = fm.lMaxBaselineExt;
-  if (hps) WinReleasePS(hps);
-  return h;
-}
-
 }  // namespace pm::detail
