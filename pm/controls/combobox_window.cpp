@@ -49,16 +49,23 @@ void Reshape(HWND hwnd, ComboState& s, HWND insertBehind = 0) {
                     SWP_SIZE | SWP_MOVE | SWP_SHOW);
 }
 
-// A size set from outside is the whole rectangle: the field at its top, the drop-down below.
+// Positions and sizes set from outside describe the whole rectangle, field and drop-down area,
+// as the program created it: the window goes where that rectangle's top edge is. (Moves under
+// SWP_NOADJUST, such as scrolling the parent's children, move the window as it is.)
 void AdjustPos(HWND hwnd, ComboState& s, SWP* swp) {
-  if (s.sizing || !swp || !(swp->fl & SWP_SIZE)) return;
+  if (s.sizing || !swp || !(swp->fl & (SWP_SIZE | SWP_MOVE))) return;
   SWP cur;
   WinQueryWindowPos(hwnd, &cur);
-  const LONG top = ((swp->fl & SWP_MOVE) ? swp->y : cur.y) + std::max<LONG>(0, swp->cy);
-  s.fullHeight = std::max<LONG>(0, swp->cy);
+  // The bottom of the whole rectangle now: below the top edge by the whole height.
+  const LONG bottom = (swp->fl & SWP_MOVE) ? swp->y : cur.y + cur.cy - s.fullHeight;
+  if (swp->fl & SWP_SIZE)
+    s.fullHeight = std::max<LONG>(0, swp->cy);
+  else
+    swp->cx = cur.cx;
+  const LONG top = bottom + s.fullHeight;
   swp->cy = s.open ? OpenHeight(s) : ClosedHeight(s);
   swp->y = top - swp->cy;
-  swp->fl |= SWP_MOVE;
+  swp->fl |= SWP_MOVE | SWP_SIZE;
 }
 
 void Open(HWND hwnd, ComboState& s) {

@@ -53,10 +53,22 @@ TEST_F(Combo, ClosedItCoversOnlyTheFieldKeepingTheTopEdge) {
   EXPECT_EQ(Pos().y, 50 + 100 - 22);
   EXPECT_EQ(Pos().cy, 22);
   EXPECT_EQ(Pos().x, 30);
-  WinSetWindowPos(combo, 0, 0, 0, 0, 0, SWP_SHOW | SWP_NOADJUST);
+  // A move places the whole rectangle, as a program that made it 100 high expects.
+  WinSetWindowPos(combo, 0, 40, 60, 0, 0, SWP_MOVE);
+  EXPECT_EQ(Pos().y, 60 + 100 - 22);
+  EXPECT_EQ(Pos().x, 40);
+  EXPECT_EQ(Pos().cx, 160);
+  // Sizing alone keeps the rectangle's bottom.
+  WinSetWindowPos(combo, 0, 0, 0, 160, 150, SWP_SIZE);
+  EXPECT_EQ(Pos().y, 60 + 150 - 22);
+  // Without adjustment a size is still the whole rectangle's.
   WinSetWindowPos(combo, 0, 20, 100, 150, 120, SWP_SIZE | SWP_MOVE | SWP_NOADJUST);
   EXPECT_EQ(Pos().y, 198);
   EXPECT_EQ(Pos().cy, 22);
+  // Opened, it takes the whole rectangle.
+  WinSendMsg(combo, CBM_SHOWLIST, MPFROMLONG(TRUE), 0);
+  EXPECT_EQ(Pos().y, 100);
+  EXPECT_EQ(Pos().cy, 120);
 }
 
 TEST_F(Combo, TakesTheListMessagesAndShowsTheChoice) {
