@@ -305,5 +305,23 @@ TEST_F(Combo, DestroyedWhileOpenLetsTheMouseGo) {
   EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
   EXPECT_EQ(Pixel(Row(2)), kPaleGray);
 }
+// Owners may destroy a control while it tells them something (a dialog that ends on it).
+TEST_F(Combo, AnOwnerMayDestroyItWhenToldTheListOpens) {
+  OnControl() = [&](MPARAM mp1, MPARAM mp2) {
+    if (SHORT2FROMMP(mp1) == CBN_SHOWLIST) WinDestroyWindow(HWNDFROMMP(mp2));
+  };
+  ClickAt(Field());
+  EXPECT_FALSE(WinIsWindow(session_.hab(), combo));
+  EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
+}
+
+TEST_F(Combo, AnOwnerMayDestroyItWhenToldOfTheChoice) {
+  OnControl() = [&](MPARAM mp1, MPARAM mp2) {
+    if (SHORT2FROMMP(mp1) == CBN_LBSELECT) WinDestroyWindow(HWNDFROMMP(mp2));
+  };
+  WinSetFocus(HWND_DESKTOP, combo);
+  Key("down");
+  EXPECT_FALSE(WinIsWindow(session_.hab(), combo));
+}
 
 }  // namespace

@@ -206,4 +206,21 @@ TEST_F(ListInput, DisabledListTakesNoInput) {
   EXPECT_TRUE(Notes().empty());
 }
 
+// Owners may destroy the list while it tells them something (a dialog that ends on it).
+TEST_F(ListInput, AnOwnerMayDestroyItWhenTold) {
+  for (int code : {LN_SELECT, LN_ENTER}) {
+    HWND list = Make(WC_LISTBOX, 0, 20, 20, 150, 100);
+    Fill(list, {"a", "b", "c"});
+    OnControl() = [code](MPARAM mp1, MPARAM mp2) {
+      if (SHORT2FROMMP(mp1) == code) WinDestroyWindow(HWNDFROMMP(mp2));
+    };
+    const POINTL p = RowPoint(list, 1);
+    pm::testing::DoubleClick(1, p.x, p.y);
+    Pump();
+    EXPECT_FALSE(WinIsWindow(session_.hab(), list)) << code;
+    EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u) << code;
+    pm::testing::AdvanceClock(1000);
+  }
+}
+
 }  // namespace
