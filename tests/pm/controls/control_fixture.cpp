@@ -52,7 +52,14 @@ ControlTest::ControlTest() {
   Pump();
 }
 
-ControlTest::~ControlTest() { Log().clear(); }
+ControlTest::~ControlTest() {
+  Log().clear();
+  // Text the controls copied belongs to the clipboard, which outlives the session.
+  if (WinOpenClipbrd(session_.hab())) {
+    WinEmptyClipbrd(session_.hab());
+    WinCloseClipbrd(session_.hab());
+  }
+}
 
 HWND ControlTest::Make(PCSZ cls, const char* text, ULONG style, LONG x, LONG y, LONG cx, LONG cy,
                        USHORT id) {
