@@ -56,7 +56,9 @@ void PaintText(HPS hps, HWND hwnd, const RECTL& r, ULONG style, bool enabled) {
 void PaintGroupBox(HPS hps, HWND hwnd, const RECTL& r, ULONG style, bool enabled) {
   const std::string text = ControlText(hwnd);
   const LONG lineHeight = QueryFontExtent(hps).height();
-  // The frame runs through the middle of the title line; the inside is left to the controls.
+  // Siblings above a window always clip it, so nothing else paints the inside: it gets the
+  // face colour. The frame runs through the middle of the title line.
+  FillBox(hps, r, kFaceColor);
   const LONG frameTop = r.yTop - lineHeight / 2;
   EtchedFrame(hps, RECTL{r.xLeft, r.yBottom, r.xRight, frameTop + 1});
   if (text.empty()) return;
@@ -68,24 +70,22 @@ void PaintGroupBox(HPS hps, HWND hwnd, const RECTL& r, ULONG style, bool enabled
 }
 
 void PaintStatic(HWND hwnd) {
-  RECTL update;
-  HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &update);
-  RECTL r;
-  WinQueryWindowRect(hwnd, &r);
-  const ULONG style = ControlStyle(hwnd);
-  const bool enabled = WinIsWindowEnabled(hwnd) != FALSE;
+  ControlPaint paint(hwnd);
+  const HPS hps = paint.hps;
+  const RECTL& r = paint.rect;
+  const ULONG style = paint.style;
+  const bool enabled = paint.enabled;
   switch (style & SS_PRIMARYSTYLES) {
     case SS_TEXT: PaintText(hps, hwnd, r, style, enabled); break;
     case SS_GROUPBOX: PaintGroupBox(hps, hwnd, r, style, enabled); break;
     case SS_FGNDRECT: FillBox(hps, r, kOutlineColor); break;
     case SS_HALFTONERECT: FillBox(hps, r, kShadowColor); break;
     case SS_BKGNDRECT: FillBox(hps, r, kFaceColor); break;
-    case SS_FGNDFRAME: Bevel(hps, r, kOutlineColor, kOutlineColor); break;
-    case SS_HALFTONEFRAME: Bevel(hps, r, kShadowColor, kShadowColor); break;
-    case SS_BKGNDFRAME: Bevel(hps, r, kFaceColor, kFaceColor); break;
+    case SS_FGNDFRAME: FillBox(hps, Bevel(hps, r, kOutlineColor, kOutlineColor), kFaceColor); break;
+    case SS_HALFTONEFRAME: FillBox(hps, Bevel(hps, r, kShadowColor, kShadowColor), kFaceColor); break;
+    case SS_BKGNDFRAME: FillBox(hps, r, kFaceColor); break;
     default: break;
   }
-  WinEndPaint(hps);
 }
 
 MRESULT StaticWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
