@@ -17,12 +17,7 @@ namespace {
 
 constexpr ULONG kFirstListMessage = 0x0140, kLastListMessage = 0x016F;
 
-StateTable<ComboState>& States() {
-  static StateTable<ComboState> states;
-  return states;
-}
-
-ComboState* StateOf(HWND hwnd) { return States().Find(hwnd); }
+ComboState* StateOf(HWND hwnd) { return ControlState<ComboState>(hwnd); }
 
 
 void InvalidateField(HWND hwnd, const ComboState& s) {
@@ -212,7 +207,7 @@ bool IsQuery(ULONG msg) {
 
 MRESULT Create(HWND hwnd, MPARAM mp2) {
   const auto* cs = static_cast<const CREATESTRUCT*>(PVOIDFROMMP(mp2));
-  ComboState* s = &States().Fresh(hwnd);
+  ComboState* s = AttachControlState<ComboState>(hwnd);
   s->fullHeight = cs ? cs->cy : 0;
   s->cellHeight = TextMetrics::OfWindow(hwnd).height();
   s->fieldHeight = s->cellHeight + 6;
@@ -234,7 +229,7 @@ MRESULT ComboBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_DESTROY:
       if (WinQueryCapture(HWND_DESKTOP) == hwnd) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
-      States().Drop(hwnd);
+      DetachControlState<ComboState>(hwnd);
       return 0;
     case WM_PAINT: PaintCombo(hwnd, *s); return 0;
     case WM_ADJUSTWINDOWPOS: AdjustPos(hwnd, *s, static_cast<SWP*>(PVOIDFROMMP(mp1))); return 0;
@@ -285,7 +280,8 @@ MRESULT ComboBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-const SystemClass kComboBoxClass{WC_COMBOBOX, ComboBoxWindowProc, CS_CLIPCHILDREN | CS_SIZEREDRAW, 4};
+const SystemClass kComboBoxClass{WC_COMBOBOX, ComboBoxWindowProc, CS_CLIPCHILDREN | CS_SIZEREDRAW,
+                                  kControlWindowBytes};
 
 }  // namespace
 
