@@ -256,6 +256,8 @@ MRESULT ComboBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       if (s->open) WinSetCapture(HWND_DESKTOP, hwnd);
       return 0;
     case WM_QUERYDLGCODE: return DLGC_WANTARROWS;
+    case WM_QUERYWINDOWPARAMS:  // the window text is the chosen item's
+      return QueryTextParams(ChosenText(s->list), static_cast<WNDPARAMS*>(PVOIDFROMMP(mp1)));
     case WM_BUTTON1DOWN:
     case WM_BUTTON1DBLCLK: Press(hwnd, *s, p); return TRUE;
     case WM_BUTTON1UP: Release(hwnd, *s, p); return TRUE;

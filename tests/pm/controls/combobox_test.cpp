@@ -86,9 +86,12 @@ TEST_F(Combo, TakesTheListMessagesAndShowsTheChoice) {
     return n;
   };
   EXPECT_GT(dark(), 20);
+  EXPECT_EQ(Text(combo), "Rot");
+  EXPECT_EQ(WinQueryWindowTextLength(combo), 3);
   WinSendMsg(combo, LM_DELETEALL, 0, 0);
   Pump();
   EXPECT_EQ(dark(), 0);
+  EXPECT_EQ(Text(combo), "");
   EXPECT_TRUE(Notes().empty()) << "LM_ messages do not notify";
   EXPECT_TRUE(WinSendMsg(combo, WM_QUERYDLGCODE, 0, 0) & DLGC_WANTARROWS);
 }
