@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "controls/combobox_internal.h"
-#include "controls/listbox_internal.h"
 #include "controls/control_text_metrics.h"
 #include "controls/control_window.h"
+#include "controls/listbox_internal.h"
 #include "win/system_classes.h"
 
 namespace pm::detail {
@@ -18,7 +18,6 @@ namespace {
 constexpr ULONG kFirstListMessage = 0x0140, kLastListMessage = 0x016F;
 
 ComboState* StateOf(HWND hwnd) { return ControlState<ComboState>(hwnd); }
-
 
 void InvalidateField(HWND hwnd, const ComboState& s) {
   const RECTL field = FieldRect(hwnd, s);
@@ -131,6 +130,8 @@ void Press(HWND hwnd, ComboState& s, POINTL p) {
     WinSetCapture(HWND_DESKTOP, NULLHANDLE);
     WinMapWindowPoints(s.list, under, &q, 1);
     WinSendMsg(under, WM_BUTTON1DOWN, MPFROM2SHORT(static_cast<SHORT>(q.x), static_cast<SHORT>(q.y)), 0);
+    // A press the bar did not take (nothing there to work) leaves the mouse with the combo box.
+    if (!WinQueryCapture(HWND_DESKTOP) && s.open) WinSetCapture(HWND_DESKTOP, hwnd);
     return;
   }
   s.tracking = true;

@@ -2,10 +2,10 @@
 // notifications to the owner.
 #include <algorithm>
 
-#include "controls/listbox_internal.h"
-#include "pm/frame.h"
 #include "controls/control_text_metrics.h"
 #include "controls/control_window.h"
+#include "controls/listbox_internal.h"
+#include "pm/frame.h"
 #include "win/system_classes.h"
 
 namespace pm::detail {
@@ -14,7 +14,6 @@ namespace {
 constexpr ULONG kBarId = 0x7FFE;
 
 ListState* StateOf(HWND hwnd) { return ControlState<ListState>(hwnd); }
-
 
 LONG PageRows(HWND hwnd, const ListState& s) { return std::max<LONG>(1, VisibleRows(hwnd, s)); }
 
