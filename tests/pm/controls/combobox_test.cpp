@@ -71,6 +71,16 @@ TEST_F(Combo, ClosedItCoversOnlyTheFieldKeepingTheTopEdge) {
   EXPECT_EQ(Pos().cy, 120);
 }
 
+TEST_F(Combo, ScrollingTheParentsChildrenMovesItAsItIs) {
+  WinScrollWindow(owner, 0, -30, nullptr, nullptr, 0, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATERGN);
+  Pump();
+  EXPECT_EQ(Pos().y, 198 - 30);
+  EXPECT_EQ(Pos().cy, 22);
+  WinSendMsg(combo, CBM_SHOWLIST, MPFROMLONG(TRUE), 0);
+  EXPECT_EQ(Pos().y + Pos().cy, 220 - 30) << "the top edge stays where it was moved";
+  EXPECT_EQ(Pos().cy, 120);
+}
+
 TEST_F(Combo, TakesTheListMessagesAndShowsTheChoice) {
   EXPECT_EQ(Texts(combo), (std::vector<std::string>{"Rot", "Gruen", "Blau", "Gelb", "Weiss"}));
   EXPECT_EQ(Chosen(), LIT_NONE);
