@@ -11,10 +11,7 @@
 #include "pm/buttons.h"
 #include "pm/entryfield.h"
 #include "pm/win.h"
-#if __has_include("pm/mle.h")
 #include "pm/mle.h"
-#define LPX_HAVE_MLE 1
-#endif
 
 namespace {
 
@@ -39,7 +36,6 @@ void SetEditText(pm::HWND control, const LpxObject* o) {
   const char* text = block ? block->text : "";
   const int16_t limit = block ? block->maxLength : 0;
   if (IsMultiLineEdit(o)) {
-#ifdef LPX_HAVE_MLE
     if (limit > 0) {
       pm::WinSendMsg(control, pm::MLM_SETTEXTLIMIT, pm::MPFROMLONG(limit), 0);
       // The text shown is cut at the limit.
@@ -47,7 +43,6 @@ void SetEditText(pm::HWND control, const LpxObject* o) {
       pm::WinSetWindowText(control, cut.c_str());
       return;
     }
-#endif
     pm::WinSetWindowText(control, text);
     return;
   }
