@@ -67,7 +67,9 @@ void ShowingTest::SetUp() {
   }
   ASSERT_EQ(Li_set_dial_list_entry(tree(), dialog_, LPX_MODAL_WINDOW), 1);
   // A showing starts with every object's state applied to its control.
-  for (int16_t n = 1; n < tree()->objectCount; ++n) Li_set_control_state(tree(), n, LPX_MODAL_WINDOW);
+  for (int16_t n = 1; n < tree()->objectCount; ++n) {
+    Li_set_control_state(tree(), n, LPX_MODAL_WINDOW);
+  }
   pm::testing::PumpUntilIdle();
 }
 
