@@ -1,0 +1,33 @@
+// Services of the surrounding system: starting a program, putting text or a picture of a
+// window on the clipboard.
+#pragma once
+
+#include <cstdint>
+
+#include "lpx/helpers.h"
+
+// Li_Exec mode that starts the program without showing it; every other mode shows it.
+constexpr int16_t LPX_EXEC_INVISIBLE = 2;
+
+extern "C" {
+
+// Starts `program` as a separate process (a path, or a name looked up in PATH) with the
+// parameter text `parameters` (null: none), which is split into arguments at blanks and tabs;
+// "double quotes" group an argument that holds blanks, and "" inside quotes stands for one
+// quote. No shell is involved: ; | $ * > and the like reach the program literally. The
+// program runs on its own; Li_Exec does not wait for it. Returns 0 when it was started, 1
+// when it could not be (also for a null or empty program). The first argument is not used.
+int16_t Li_Exec(int16_t unused, const char* program, const char* parameters, int16_t mode);
+
+// Puts the first `length` bytes of `text` on the clipboard as text, NUL-terminated, in place
+// of everything there (copying also stops at a NUL within those bytes). Returns 0, or -1 when
+// the text is null, the length negative, memory short or the clipboard cannot be opened.
+int16_t L_Copy_Text2Scrap(int32_t length, const char* text);
+
+// Puts a picture of the rectangle `rect` (work-area coordinates of the window, as for the
+// drawing functions) of the window's drawing surface on the clipboard as a bitmap, in place
+// of everything there. Returns 0, or -1 for a window without a record, a null or empty
+// rectangle, or when the bitmap or the clipboard cannot be had.
+int16_t L_Copy_Pic2Scrap(int16_t window, const LpxRect* rect);
+
+}  // extern "C"
