@@ -1,0 +1,111 @@
+#include "dialog_fixture.h"
+
+namespace dlgtest {
+
+using namespace pm;
+
+namespace {
+
+std::vector<Event>& Log() {
+  static std::vector<Event> log;
+  return log;
+}
+
+// A control that answers the dialog queries from its style and logs clicks. A click on a push
+// button sends WM_COMMAND to the owner, as a real push button does.
+MRESULT TestControlProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  switch (msg) {
+    case WM_QUERYDLGCODE:
+      return WinQueryWindowULong(hwnd, QWL_STYLE) & 0xFFFF;
+    case DM_CLICK: {
+      Log().push_back({hwnd, msg, mp1, mp2});
+      const ULONG code = WinQueryWindowULong(hwnd, QWL_STYLE) & 0xFFFF;
+      if (code & DLGC_PUSHBUTTON)
+        WinSendMsg(WinQueryWindow(hwnd, QW_OWNER), WM_COMMAND,
+                   MPFROMSHORT(static_cast<SHORT>(WinQueryWindowUShort(hwnd, QWS_ID))),
+                   MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+      return 0;
+    }
+    default:
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  }
+}
+
+}  // namespace
+
+MRESULT LoggingDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_INITDLG || msg == WM_COMMAND || msg == WM_CONTROL)
+    Log().push_back({hwnd, msg, mp1, mp2});
+  return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
+DialogTest::DialogTest() {
+  Log().clear();
+  WinRegisterClass(session_.hab(), kControlClass, TestControlProc, 0, 4);
+}
+
+DialogTest::~DialogTest() { Log().clear(); }
+
+DLGITEM DialogTest::Control(USHORT id, const char* text, ULONG dlgc, ULONG ws, LONG x, LONG y,
+                            LONG cx, LONG cy) {
+  DLGITEM it;
+  it.className = kControlClass;
+  it.text = text;
+  it.flStyle = WS_VISIBLE | ws | (dlgc & 0xFFFF);
+  it.x = x;
+  it.y = y;
+  it.cx = cx;
+  it.cy = cy;
+  it.id = id;
+  return it;
+}
+
+DLGTEMPLATE DialogTest::Dialog(ULONG style, std::vector<DLGITEM> items, LONG x, LONG y, LONG cx,
+                               LONG cy) {
+  DLGTEMPLATE t;
+  t.dialog.flStyle = style;
+  t.dialog.text = "Dialog";
+  t.dialog.x = x;
+  t.dialog.y = y;
+  t.dialog.cx = cx;
+  t.dialog.cy = cy;
+  t.dialog.id = 77;
+  t.dialog.children = std::move(items);
+  return t;
+}
+
+HWND DialogTest::Show(const DLGTEMPLATE& t) {
+  HWND dlg = WinCreateDlg(HWND_DESKTOP, NULLHANDLE, LoggingDlgProc, &t, nullptr);
+  if (!dlg) return dlg;
+  WinSetWindowPos(dlg, HWND_TOP, 0, 0, 0, 0, SWP_SHOW | SWP_ACTIVATE | SWP_ZORDER);
+  pm::testing::PumpUntilIdle();
+  return dlg;
+}
+
+std::vector<Event> DialogTest::Got(ULONG msg) const {
+  std::vector<Event> out;
+  for (const Event& e : Log())
+    if (e.msg == msg) out.push_back(e);
+  return out;
+}
+
+void DialogTest::ClearLog() { Log().clear(); }
+
+USHORT DialogTest::FocusId() {
+  HWND f = WinQueryFocus(HWND_DESKTOP);
+  return f ? WinQueryWindowUShort(f, QWS_ID) : 0;
+}
+
+void DialogTest::Press(const std::string& chord) {
+  EXPECT_TRUE(pm::testing::Key(chord)) << chord;
+  pm::testing::PumpUntilIdle();
+}
+
+RECTL DialogTest::ScreenRect(HWND hwnd) {
+  RECTL r;
+  WinQueryWindowRect(hwnd, &r);
+  WinMapWindowPoints(hwnd, HWND_DESKTOP, reinterpret_cast<POINTL*>(&r), 2);
+  return r;
+}
+
+}  // namespace dlgtest
