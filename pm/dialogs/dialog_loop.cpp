@@ -50,6 +50,9 @@ ULONG WinProcessDlg(HWND hwndDlg) {
       break;
     }
     WinDispatchMsg(hab, &qmsg);
+    // A click on the disabled owner activates it; the dialog comes back to the front.
+    if (disabledOwner && WinQueryActiveWindow(HWND_DESKTOP) == owner && WinIsWindowVisible(hwndDlg))
+      WinSetActiveWindow(HWND_DESKTOP, hwndDlg);
   }
   if ((st = FindDialog(hwndDlg)) != nullptr) {
     --st->modalDepth;
