@@ -2,7 +2,10 @@
 // Esc.
 #include <vector>
 
+#include <cstring>
+
 #include "dialogs/dialog_state.h"
+#include "pm/buttons.h"
 #include "win/menu_text.h"
 
 namespace pm {
@@ -86,8 +89,24 @@ void FocusAndClick(HWND h, bool click) {
 
 // Moving onto an auto radio button by arrow keys checks it.
 bool ChecksOnArrival(HWND h) {
-  const ULONG code = DialogCode(h);
-  return (code & DLGC_RADIOBUTTON) && (code & DLGC_AUTO);
+  char cls[8];
+  WinQueryClassName(h, sizeof cls, cls);
+  return std::strcmp(cls, WC_BUTTON) == 0 && (DialogCode(h) & DLGC_RADIOBUTTON) &&
+         (WinQueryWindowULong(h, QWL_STYLE) & BS_PRIMARYSTYLES) == BS_AUTORADIOBUTTON;
+}
+
+// Tabbing into a group of radio buttons lands on the checked one.
+HWND CheckedRadioOfGroup(HWND dlg, HWND h) {
+  if (!(DialogCode(h) & DLGC_RADIOBUTTON)) return h;
+  const std::vector<HWND> items = Items(dlg);
+  int first = 0, last = 0;
+  GroupBounds(items, IndexOf(items, h), &first, &last);
+  for (int i = first; i <= last; ++i) {
+    HWND r = items[static_cast<std::size_t>(i)];
+    if ((DialogCode(r) & DLGC_RADIOBUTTON) && Focusable(r) && WinSendMsg(r, BM_QUERYCHECK, 0, 0))
+      return r;
+  }
+  return h;
 }
 
 bool OnMnemonic(HWND dlg, unsigned char chr) {
@@ -135,7 +154,7 @@ ULONG DialogCode(HWND control) {
   return static_cast<ULONG>(WinSendMsg(control, WM_QUERYDLGCODE, 0, 0));
 }
 
-void ClickControl(HWND control) { WinSendMsg(control, DM_CLICK, 0, 0); }
+void ClickControl(HWND control) { WinSendMsg(control, BM_CLICK, 0, 0); }
 
 bool DialogKey(HWND dlg, MPARAM mp1, MPARAM mp2) {
   const CHARMSG cm = CharMsg(mp1, mp2);
@@ -150,7 +169,7 @@ bool DialogKey(HWND dlg, MPARAM mp1, MPARAM mp2) {
       case VK_BACKTAB: {
         const bool back = cm.vkey == VK_BACKTAB || (cm.fs & KC_SHIFT);
         HWND next = WinEnumDlgItem(dlg, focus, back ? EDI_PREVTABITEM : EDI_NEXTTABITEM);
-        if (next) WinSetFocus(HWND_DESKTOP, next);
+        if (next) WinSetFocus(HWND_DESKTOP, CheckedRadioOfGroup(dlg, next));
         return true;
       }
       case VK_UP:

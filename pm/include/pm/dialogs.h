@@ -13,7 +13,8 @@
 // land on; a letter (with Alt, or alone when the focus control does not take characters)
 // activates the control whose text marks it with "~": a button is focused and clicked, a static
 // text or group box passes the focus to the next tab stop after it. Enter clicks the focused
-// push button, else the default push button; Esc clicks the dialog's cancel item. Without such
+// push button, else the default push button; Esc clicks the dialog's cancel item. Controls tell
+// their kind by answering WM_QUERYDLGCODE (pm/dlgcodes.h); buttons are clicked with BM_CLICK. Without such
 // buttons Enter and Esc do nothing: no WM_COMMAND is made up for them, so no id can be taken for
 // a control's. WM_COMMAND never dismisses a dialog; its procedure calls WinDismissDlg.
 #pragma once
@@ -21,33 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "pm/dlgcodes.h"
 #include "pm/win.h"
 
 namespace pm {
-
-// ---------------------------------------------------------------------------------------------
-// Dialog codes: what a control answers to WM_QUERYDLGCODE, so that dialog navigation knows its
-// kind. Windows that do not answer (result 0) are plain windows: Tab stops if WS_TABSTOP,
-// no clicking.
-// ---------------------------------------------------------------------------------------------
-constexpr ULONG DLGC_ENTRYFIELD = 0x0001;   // a single-line entry field
-constexpr ULONG DLGC_BUTTON = 0x0002;       // any button: BM_CLICK clicks it
-constexpr ULONG DLGC_RADIOBUTTON = 0x0004;  // a radio button
-constexpr ULONG DLGC_STATIC = 0x0008;       // static text or group box: never focused
-constexpr ULONG DLGC_DEFAULT = 0x0010;      // the default push button (BS_DEFAULT)
-constexpr ULONG DLGC_PUSHBUTTON = 0x0020;   // a push button
-constexpr ULONG DLGC_CHECKBOX = 0x0040;     // a check box
-constexpr ULONG DLGC_SCROLLBAR = 0x0080;
-constexpr ULONG DLGC_MENU = 0x0100;
-constexpr ULONG DLGC_TABONCLICK = 0x0200;
-constexpr ULONG DLGC_MLE = 0x0400;          // a multi-line edit
-constexpr ULONG DLGC_AUTO = 0x0800;         // with DLGC_RADIOBUTTON / DLGC_CHECKBOX: checks itself
-constexpr ULONG DLGC_WANTCHARS = 0x1000;    // takes character keys (entry fields, lists): no
-                                            // mnemonics without Alt while it has the focus
-
-// Click a button as if by the mouse (WM_COMMAND / BN_CLICKED follow). Sent by the dialog to a
-// control answering DLGC_BUTTON.
-constexpr ULONG DM_CLICK = 0x01F0;
 
 // Results of WinProcessDlg for the usual buttons. They are results, never made-up commands.
 constexpr ULONG DID_OK = 1;

@@ -1,5 +1,7 @@
 #include "dialog_fixture.h"
 
+#include "pm/buttons.h"
+
 namespace dlgtest {
 
 using namespace pm;
@@ -17,7 +19,7 @@ MRESULT TestControlProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_QUERYDLGCODE:
       return WinQueryWindowULong(hwnd, QWL_STYLE) & 0xFFFF;
-    case DM_CLICK: {
+    case BM_CLICK: {
       Log().push_back({hwnd, msg, mp1, mp2});
       const ULONG code = WinQueryWindowULong(hwnd, QWL_STYLE) & 0xFFFF;
       if (code & DLGC_PUSHBUTTON)
@@ -57,6 +59,13 @@ DLGITEM DialogTest::Control(USHORT id, const char* text, ULONG dlgc, ULONG ws, L
   it.cx = cx;
   it.cy = cy;
   it.id = id;
+  return it;
+}
+
+DLGITEM DialogTest::Radio(USHORT id, const char* text, ULONG ws, LONG x, LONG y) {
+  DLGITEM it = Control(id, text, 0, ws, x, y);
+  it.className = WC_BUTTON;
+  it.flStyle = WS_VISIBLE | ws | BS_AUTORADIOBUTTON;
   return it;
 }
 

@@ -32,6 +32,8 @@ class DialogTest : public ::testing::Test {
   // A template item of the test control class.
   static pm::DLGITEM Control(pm::USHORT id, const char* text, pm::ULONG dlgc, pm::ULONG ws,
                              pm::LONG x, pm::LONG y, pm::LONG cx = 80, pm::LONG cy = 20);
+  // An automatic radio button (a real WC_BUTTON) as a template item.
+  static pm::DLGITEM Radio(pm::USHORT id, const char* text, pm::ULONG ws, pm::LONG x, pm::LONG y);
   // A dialog template at (x, y), cx x cy, with the given frame style.
   static pm::DLGTEMPLATE Dialog(pm::ULONG style, std::vector<pm::DLGITEM> items,
                                 pm::LONG x = 100, pm::LONG y = 100, pm::LONG cx = 300,
@@ -40,7 +42,7 @@ class DialogTest : public ::testing::Test {
   pm::HWND Show(const pm::DLGTEMPLATE& t);
 
   // Events logged by the dialog procedure (WM_INITDLG, WM_COMMAND, WM_CONTROL) and by the test
-  // controls (DM_CLICK), optionally only of one message.
+  // controls (BM_CLICK), optionally only of one message.
   std::vector<Event> Got(pm::ULONG msg) const;
   void ClearLog();
   // The id of the focus window (0 for none).

@@ -1,6 +1,7 @@
 // Default dialog processing by keyboard: tab order in z-order, arrow keys in groups (checking
 // auto radio buttons), mnemonic letters, and the Enter and Esc rules.
 #include "dialog_fixture.h"
+#include "pm/buttons.h"
 
 using namespace pm;
 using namespace dlgtest;
@@ -8,7 +9,6 @@ using namespace dlgtest;
 namespace {
 
 constexpr ULONG kPush = DLGC_BUTTON | DLGC_PUSHBUTTON;
-constexpr ULONG kAutoRadio = DLGC_BUTTON | DLGC_RADIOBUTTON | DLGC_AUTO;
 
 // A dialog as the toolkit builds one: 1 an entry, 2 a label, 3 a disabled field, 4 a hidden
 // field, 5 a group box starting a group of three auto radio buttons 6..8 (only the first a tab
@@ -20,10 +20,10 @@ DLGTEMPLATE Form() {
       DialogTest::Control(3, "", DLGC_ENTRYFIELD, WS_GROUP | WS_TABSTOP | WS_DISABLED, 100, 140),
       DialogTest::Control(4, "", DLGC_ENTRYFIELD, WS_GROUP | WS_TABSTOP, 100, 120),
       DialogTest::Control(5, "Schrift", DLGC_STATIC, WS_GROUP, 10, 20, 120, 100),
-      DialogTest::Control(6, "~klein", kAutoRadio, WS_TABSTOP, 20, 80),
-      DialogTest::Control(7, "~mittel", kAutoRadio, 0, 20, 60),
-      DialogTest::Control(8, "~gro\xE1", kAutoRadio, 0, 20, 40),
-      DialogTest::Control(9, "~Bilder", DLGC_BUTTON | DLGC_CHECKBOX | DLGC_AUTO,
+      DialogTest::Radio(6, "~klein", WS_TABSTOP, 20, 80),
+      DialogTest::Radio(7, "~mittel", 0, 20, 60),
+      DialogTest::Radio(8, "~gro\xE1", 0, 20, 40),
+      DialogTest::Control(9, "~Bilder", DLGC_BUTTON | DLGC_CHECKBOX,
                           WS_GROUP | WS_TABSTOP, 150, 80),
       DialogTest::Control(10, "", DLGC_ENTRYFIELD, WS_GROUP, 150, 60),
       DialogTest::Control(11, "~Zu", kPush, WS_GROUP | WS_TABSTOP, 150, 20),
@@ -63,7 +63,7 @@ TEST_F(DialogNavigation, TabAndBacktabFollowTabStopsInZOrder) {
     backward.push_back(FocusId());
   }
   EXPECT_EQ(backward, (std::vector<USHORT>{1, 11, 9, 6, 1}));
-  EXPECT_TRUE(Got(DM_CLICK).empty()) << "tabbing clicks nothing";
+  EXPECT_TRUE(Got(BM_CLICK).empty()) << "tabbing clicks nothing";
   EXPECT_TRUE(Got(WM_COMMAND).empty());
 }
 
@@ -79,9 +79,27 @@ TEST_F(DialogNavigation, ArrowsMoveWithinTheGroupAndCheckAutoRadioButtons) {
   for (const Step& s : steps) {
     Press(s.key);
     EXPECT_EQ(FocusId(), s.focus) << s.key;
+    for (USHORT id : {6, 7, 8})
+      EXPECT_EQ(WinSendDlgItemMsg(dlg, id, BM_QUERYCHECK, 0, 0), id == s.focus ? 1u : 0u)
+          << s.key << " radio " << id;
     want.push_back(s.focus);
   }
-  EXPECT_EQ(ClickedIds(Got(DM_CLICK)), want) << "each radio button reached is checked";
+  std::vector<USHORT> notified;
+  for (const Event& e : Got(WM_CONTROL))
+    if (SHORT2FROMMP(e.mp1) == BN_CLICKED) notified.push_back(static_cast<USHORT>(SHORT1FROMMP(e.mp1)));
+  EXPECT_EQ(notified, want) << "each radio button reached is clicked";
+}
+
+TEST_F(DialogNavigation, TabIntoARadioGroupLandsOnTheCheckedButton) {
+  HWND dlg = Show(Form());
+  ASSERT_NE(dlg, NULLHANDLE);
+  WinSendDlgItemMsg(dlg, 8, BM_SETCHECK, MPFROMSHORT(1), 0);
+  Press("tab");
+  EXPECT_EQ(FocusId(), 8);
+  Press("tab");
+  EXPECT_EQ(FocusId(), 9);
+  Press("shift+tab");
+  EXPECT_EQ(FocusId(), 8);
 }
 
 TEST_F(DialogNavigation, ArrowsInAOneControlGroupStay) {
@@ -90,7 +108,7 @@ TEST_F(DialogNavigation, ArrowsInAOneControlGroupStay) {
   WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, 9));
   Press("down");
   EXPECT_EQ(FocusId(), 9);
-  EXPECT_TRUE(Got(DM_CLICK).empty()) << "a check box is not toggled by arrows";
+  EXPECT_TRUE(Got(BM_CLICK).empty()) << "a check box is not toggled by arrows";
 }
 
 TEST_F(DialogNavigation, MnemonicsClickButtonsAndLabelsPassTheFocusOn) {
@@ -104,7 +122,8 @@ TEST_F(DialogNavigation, MnemonicsClickButtonsAndLabelsPassTheFocusOn) {
   EXPECT_EQ(FocusId(), 7);
   Press("shift+z");
   EXPECT_EQ(FocusId(), 11);
-  EXPECT_EQ(ClickedIds(Got(DM_CLICK)), (std::vector<USHORT>{9, 7, 11}));
+  EXPECT_EQ(ClickedIds(Got(BM_CLICK)), (std::vector<USHORT>{9, 11}));
+  EXPECT_EQ(WinSendDlgItemMsg(dlg, 7, BM_QUERYCHECK, 0, 0), 1u) << "the radio button was clicked";
   ASSERT_EQ(Got(WM_COMMAND).size(), 1u) << "the push button sent its command";
   EXPECT_EQ(SHORT1FROMMP(Got(WM_COMMAND)[0].mp1), 11);
   // The label "~Name:" gives the focus to the next control that can take it (1 comes before it,
@@ -112,7 +131,7 @@ TEST_F(DialogNavigation, MnemonicsClickButtonsAndLabelsPassTheFocusOn) {
   ClearLog();
   Press("alt+n");
   EXPECT_EQ(FocusId(), 6);
-  EXPECT_TRUE(Got(DM_CLICK).empty());
+  EXPECT_TRUE(Got(BM_CLICK).empty());
   // A letter nobody has changes nothing.
   Press("alt+q");
   EXPECT_EQ(FocusId(), 6);
@@ -127,7 +146,7 @@ TEST_F(DialogNavigation, EnterClicksTheDefaultOrFocusedPushButton) {
   Press("kpenter");
   WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, 11));
   Press("enter");
-  EXPECT_EQ(ClickedIds(Got(DM_CLICK)), (std::vector<USHORT>{12, 12, 11}));
+  EXPECT_EQ(ClickedIds(Got(BM_CLICK)), (std::vector<USHORT>{12, 12, 11}));
   EXPECT_EQ(Got(WM_COMMAND).size(), 3u);
   EXPECT_TRUE(WinIsWindowVisible(dlg)) << "commands do not dismiss";
 }
@@ -138,7 +157,7 @@ TEST_F(DialogNavigation, EnterAndEscWithoutButtonsDoNothing) {
   HWND dlg = Show(Form());
   ASSERT_NE(dlg, NULLHANDLE);
   for (const char* k : {"enter", "esc", "kpenter"}) Press(k);
-  EXPECT_TRUE(Got(DM_CLICK).empty());
+  EXPECT_TRUE(Got(BM_CLICK).empty());
   EXPECT_TRUE(Got(WM_COMMAND).empty());
   EXPECT_TRUE(WinIsWindowVisible(dlg));
   EXPECT_EQ(FocusId(), 1);
@@ -150,10 +169,10 @@ TEST_F(DialogNavigation, EscClicksTheCancelItem) {
   HWND dlg = Show(t);
   ASSERT_NE(dlg, NULLHANDLE);
   Press("esc");
-  EXPECT_EQ(ClickedIds(Got(DM_CLICK)), (std::vector<USHORT>{11}));
+  EXPECT_EQ(ClickedIds(Got(BM_CLICK)), (std::vector<USHORT>{11}));
   ASSERT_TRUE(WinSetDlgCancelItem(dlg, 0));
   Press("esc");
-  EXPECT_EQ(Got(DM_CLICK).size(), 1u);
+  EXPECT_EQ(Got(BM_CLICK).size(), 1u);
 }
 
 TEST_F(DialogNavigation, FocusIsKeptAcrossActivation) {
