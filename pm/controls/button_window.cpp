@@ -206,7 +206,7 @@ MRESULT ButtonWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-const SystemClass kButtonClass{WC_BUTTON, ButtonWindowProc, 0, kControlWindowBytes};
+const SystemClass kButtonClass{WC_BUTTON, ButtonWindowProc, CS_SIZEREDRAW, kControlWindowBytes};
 
 }  // namespace
 }  // namespace pm::detail

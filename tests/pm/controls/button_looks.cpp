@@ -13,7 +13,7 @@ class ButtonLooks : public ControlTest {
   // The top-left corner pixel: white on a raised button, black on a default one, dark grey
   // when pushed in.
   static ULONG Corner(HWND b) { return Pixel(b, 0, 29); }
-  static int Black(HWND b) { return CountPixels(b, 0, 0, 80, 30, kBlack); }
+  static int Black(HWND b) { return CountDark(b, 0, 0, 80, 30); }
 };
 
 }  // namespace
@@ -47,8 +47,8 @@ TEST_F(ButtonLooks, FocusAddsADottedFrameAndDisabledTextIsGrey) {
   WinEnableWindow(b, FALSE);
   Pump();
   // Only the edges stay black; the letters turn dark grey.
-  EXPECT_EQ(CountPixels(b, 3, 3, 77, 27, kBlack), 0);
-  EXPECT_GT(CountPixels(b, 3, 3, 77, 27, kDarkGray), 10);
+  EXPECT_EQ(CountDark(b, 3, 3, 77, 27), 0);
+  EXPECT_GT(CountGrey(b, 3, 3, 77, 27), 10);
 }
 
 TEST_F(ButtonLooks, MnemonicIsUnderlined) {

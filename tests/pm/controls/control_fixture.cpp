@@ -1,5 +1,7 @@
 #include "control_fixture.h"
 
+#include <algorithm>
+
 #include "pm/gpi.h"
 
 using namespace pm;
@@ -138,6 +140,46 @@ int ControlTest::CountPixels(HWND hwnd, LONG x0, LONG y0, LONG x1, LONG y1, ULON
     for (LONG x = x0; x < x1; ++x)
       if (Pixel(hwnd, x, y) == color) ++n;
   return n;
+}
+
+namespace {
+bool Channels(ULONG c, ULONG lo, ULONG hi) {
+  for (int shift : {0, 8, 16}) {
+    const ULONG v = (c >> shift) & 0xFF;
+    if (v < lo || v > hi) return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool ControlTest::IsDark(ULONG c) { return Channels(c, 0, 0x5F); }
+bool ControlTest::IsGrey(ULONG c) { return Channels(c, 0x70, 0xA0); }
+
+int ControlTest::CountDark(HWND hwnd, LONG x0, LONG y0, LONG x1, LONG y1) {
+  int n = 0;
+  for (LONG y = y0; y < y1; ++y)
+    for (LONG x = x0; x < x1; ++x) n += IsDark(Pixel(hwnd, x, y)) ? 1 : 0;
+  return n;
+}
+
+int ControlTest::CountGrey(HWND hwnd, LONG x0, LONG y0, LONG x1, LONG y1) {
+  int n = 0;
+  for (LONG y = y0; y < y1; ++y)
+    for (LONG x = x0; x < x1; ++x) n += IsGrey(Pixel(hwnd, x, y)) ? 1 : 0;
+  return n;
+}
+
+RECTL ControlTest::DarkBox(HWND hwnd, LONG cx, LONG cy) {
+  RECTL box{cx, cy, -1, -1};
+  for (LONG y = 0; y < cy; ++y)
+    for (LONG x = 0; x < cx; ++x)
+      if (IsDark(Pixel(hwnd, x, y))) {
+        box.xLeft = std::min(box.xLeft, x);
+        box.yBottom = std::min(box.yBottom, y);
+        box.xRight = std::max(box.xRight, x);
+        box.yTop = std::max(box.yTop, y);
+      }
+  return box;
 }
 
 std::string ControlTest::Text(HWND hwnd) {

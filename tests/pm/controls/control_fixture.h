@@ -67,6 +67,15 @@ class ControlTest : public ::testing::Test {
   // Number of pixels of `color` in the window's rectangle [x0, x1) x [y0, y1).
   static int CountPixels(pm::HWND hwnd, pm::LONG x0, pm::LONG y0, pm::LONG x1, pm::LONG y1,
                          pm::ULONG color);
+  // Letters are drawn anti-aliased: "dark" pixels are those of a letter's core (every channel
+  // below 0x60), "grey" ones those of disabled letters (channels 0x70 ... 0xA0).
+  static bool IsDark(pm::ULONG c);
+  static bool IsGrey(pm::ULONG c);
+  static int CountDark(pm::HWND hwnd, pm::LONG x0, pm::LONG y0, pm::LONG x1, pm::LONG y1);
+  static int CountGrey(pm::HWND hwnd, pm::LONG x0, pm::LONG y0, pm::LONG x1, pm::LONG y1);
+  // The bounding box of the dark pixels of the window's rectangle (0, 0) ... (cx, cy), as
+  // inclusive pixel coordinates; {cx, cy, -1, -1} when there are none.
+  static pm::RECTL DarkBox(pm::HWND hwnd, pm::LONG cx, pm::LONG cy);
   static std::string Text(pm::HWND hwnd);
 
   pm::testing::Session session_{400, 300};
