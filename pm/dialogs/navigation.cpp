@@ -6,7 +6,7 @@
 
 #include "dialogs/dialog_state.h"
 #include "pm/buttons.h"
-#include "win/menu_text.h"
+#include "pm/entryfield.h"
 
 namespace pm {
 
@@ -75,11 +75,10 @@ int Step(const std::vector<HWND>& items, int from, int dir, int first, int last,
 
 bool TabItem(HWND h) { return (Style(h) & WS_TABSTOP) && Focusable(h); }
 
-// The mnemonic letter of a control's text, folded to lower case; 0 when it has none.
-unsigned char MnemonicOf(HWND h) {
-  char text[256];
-  WinQueryWindowText(h, sizeof text, text);
-  return ParseMenuText(text).mnemonic;
+// The control says itself whether its text marks the letter (a static only when it shows
+// mnemonics at all).
+bool MatchesMnemonic(HWND h, unsigned char chr) {
+  return WinSendMsg(h, WM_MATCHMNEMONIC, MPFROMSHORT(static_cast<SHORT>(chr)), 0) != 0;
 }
 
 void FocusAndClick(HWND h, bool click) {
@@ -110,15 +109,14 @@ HWND CheckedRadioOfGroup(HWND dlg, HWND h) {
 }
 
 bool OnMnemonic(HWND dlg, unsigned char chr) {
-  const unsigned char want = FoldMnemonic(chr);
-  if (want <= ' ') return false;
+  if (chr <= ' ') return false;
   const std::vector<HWND> items = Items(dlg);
   if (items.empty()) return false;
   const int n = static_cast<int>(items.size());
   int start = IndexOf(items, ItemOf(dlg, WinQueryFocus(HWND_DESKTOP)));
   if (start < 0) start = n - 1;
   int hit = Step(items, start, 1, 0, n - 1, [&](HWND h) {
-    return ItemAvailable(h) && MnemonicOf(h) == want;
+    return ItemAvailable(h) && MatchesMnemonic(h, chr);
   });
   if (hit < 0) return false;
   HWND h = items[static_cast<std::size_t>(hit)];
@@ -169,7 +167,12 @@ bool DialogKey(HWND dlg, MPARAM mp1, MPARAM mp2) {
       case VK_BACKTAB: {
         const bool back = cm.vkey == VK_BACKTAB || (cm.fs & KC_SHIFT);
         HWND next = WinEnumDlgItem(dlg, focus, back ? EDI_PREVTABITEM : EDI_NEXTTABITEM);
-        if (next) WinSetFocus(HWND_DESKTOP, CheckedRadioOfGroup(dlg, next));
+        if (!next) return true;
+        next = CheckedRadioOfGroup(dlg, next);
+        WinSetFocus(HWND_DESKTOP, next);
+        // Tabbing into an entry field selects its text, ready to be typed over.
+        if (DialogCode(next) & DLGC_ENTRYFIELD)
+          WinSendMsg(next, EM_SETSEL, MPFROM2SHORT(0, static_cast<SHORT>(0x7FFF)), 0);
         return true;
       }
       case VK_UP:

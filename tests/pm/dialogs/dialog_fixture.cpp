@@ -1,5 +1,8 @@
 #include "dialog_fixture.h"
 
+#include <cctype>
+#include <cstring>
+
 #include "pm/buttons.h"
 
 namespace dlgtest {
@@ -17,6 +20,13 @@ std::vector<Event>& Log() {
 // button sends WM_COMMAND to the owner, as a real push button does.
 MRESULT TestControlProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
+    case WM_MATCHMNEMONIC: {
+      char text[64];
+      WinQueryWindowText(hwnd, sizeof text, text);
+      const char* t = std::strchr(text, '~');
+      return t && std::tolower(static_cast<unsigned char>(t[1])) ==
+                      std::tolower(static_cast<int>(SHORT1FROMMP(mp1)));
+    }
     case WM_QUERYDLGCODE:
       return WinQueryWindowULong(hwnd, QWL_STYLE) & 0xFFFF;
     case BM_CLICK: {

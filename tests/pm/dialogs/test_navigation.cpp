@@ -2,6 +2,8 @@
 // auto radio buttons), mnemonic letters, and the Enter and Esc rules.
 #include "dialog_fixture.h"
 #include "pm/buttons.h"
+#include "pm/entryfield.h"
+#include "pm/statics.h"
 
 using namespace pm;
 using namespace dlgtest;
@@ -208,4 +210,34 @@ TEST_F(DialogNavigation, EnumDlgItem) {
   EXPECT_EQ(id(WinEnumDlgItem(dlg, r7, EDI_LASTGROUPITEM)), 8);
   EXPECT_EQ(WinEnumDlgItem(dlg, 0, EDI_NEXTGROUPITEM), NULLHANDLE);
   EXPECT_EQ(WinEnumDlgItem(dlg, r7, 99), NULLHANDLE);
+}
+
+// With the real controls: tabbing into an entry field selects its text; a static text shows
+// "~" as it is unless it asks for mnemonics, and only then answers to the letter.
+TEST_F(DialogNavigation, RealEntryFieldAndStatics) {
+  auto item = [](const char* cls, USHORT id, const char* text, ULONG style, LONG y) {
+    DLGITEM it = Control(id, text, 0, 0, 10, y, 120, 20);
+    it.className = cls;
+    it.flStyle = WS_VISIBLE | style;
+    return it;
+  };
+  DLGTEMPLATE t = Dialog(FS_DLGBORDER, {
+      item(WC_STATIC, 1, "~Plain", SS_TEXT | WS_GROUP, 160),
+      item(WC_STATIC, 2, "~Label", SS_TEXT | DT_MNEMONIC | WS_GROUP, 130),
+      item(WC_ENTRYFIELD, 3, "Hallo Welt", WS_TABSTOP | WS_GROUP, 100),
+      item(WC_BUTTON, 4, "~OK", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 20),
+  });
+  HWND dlg = Show(t);
+  ASSERT_NE(dlg, NULLHANDLE);
+  EXPECT_EQ(FocusId(), 3);
+  Press("tab");
+  EXPECT_EQ(FocusId(), 4);
+  Press("tab");
+  EXPECT_EQ(FocusId(), 3);
+  EXPECT_EQ(WinSendDlgItemMsg(dlg, 3, EM_QUERYSEL, 0, 0), MRFROM2SHORT(0, 10));
+  Press("alt+p");
+  EXPECT_EQ(FocusId(), 3) << "a static without DT_MNEMONIC has no mnemonic";
+  WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, 4));
+  Press("alt+l");
+  EXPECT_EQ(FocusId(), 3) << "the label hands the focus to the field after it";
 }
