@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "pm/buttons.h"
+#include "pm/frame.h"
 
 namespace dlgtest {
 
@@ -125,6 +126,61 @@ RECTL DialogTest::ScreenRect(HWND hwnd) {
   WinQueryWindowRect(hwnd, &r);
   WinMapWindowPoints(hwnd, HWND_DESKTOP, reinterpret_cast<POINTL*>(&r), 2);
   return r;
+}
+
+namespace {
+
+constexpr ULONG kRunMsg = WM_USER + 1;
+
+std::function<void()>& Inside() {
+  static std::function<void()> f;
+  return f;
+}
+
+MRESULT OwnerClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_TIMER && SHORT1FROMMP(mp1) == 1) {
+    WinStopTimer(WinQueryAnchorBlock(hwnd), hwnd, 1);
+    std::function<void()> f = Inside();
+    if (f) f();
+    return 0;
+  }
+  if (msg == kRunMsg) {
+    // A copy: the function may set the next one while it runs.
+    std::function<void()> f = Inside();
+    if (f) f();
+    return 0;
+  }
+  return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+}  // namespace
+
+void OwnedDialogTest::SetUp() {
+  Inside() = nullptr;
+  WinRegisterClass(WinQueryAnchorBlock(HWND_DESKTOP), "DlgTestOwner", OwnerClientProc, 0, 0);
+  ULONG fcf = FCF_TITLEBAR | FCF_SIZEBORDER;
+  owner_ = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &fcf, "DlgTestOwner", "Owner", 0, 0, 1,
+                              &client_);
+  WinSetWindowPos(owner_, HWND_TOP, 10, 10, 600, 450, SWP_MOVE | SWP_SIZE);
+  pm::testing::PumpUntilIdle();
+}
+
+void OwnedDialogTest::TearDown() { Inside() = nullptr; }
+
+void OwnedDialogTest::WhenShown(std::function<void()> f) {
+  Inside() = std::move(f);
+  WinPostMsg(client_, kRunMsg, 0, 0);
+}
+
+void OwnedDialogTest::Later(std::function<void()> f) {
+  Inside() = std::move(f);
+  WinStartTimer(WinQueryAnchorBlock(client_), client_, 1, 5);
+  pm::testing::QueueScript("wait 10");
+}
+
+std::string OwnedDialogTest::ScriptPoint(POINTL p) {
+  return std::to_string(p.x) + " " +
+         std::to_string(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) - 1 - p.y);
 }
 
 }  // namespace dlgtest

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,25 @@ class DialogTest : public ::testing::Test {
 
  private:
   pm::testing::Session session_{640, 480};
+};
+
+// A test with an owner frame on the desktop (600 x 450 at 10, 10) whose client can run code
+// from inside a modal loop (a message box's or a dialog's).
+class OwnedDialogTest : public DialogTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Runs f once the modal window is up: from inside its loop, when a posted message arrives.
+  void WhenShown(std::function<void()> f);
+  // Runs f once everything queued so far (script steps included) has been handled: a short
+  // wait step is queued, and a timer of the owner's client runs f when the clock moves.
+  void Later(std::function<void()> f);
+  // A screen point (bottom-up) as an input-script point ("x y", top-down).
+  static std::string ScriptPoint(pm::POINTL p);
+  // The modal window: the active window while it runs.
+  static pm::HWND Active() { return pm::WinQueryActiveWindow(pm::HWND_DESKTOP); }
+  pm::HWND owner_ = 0;
+  pm::HWND client_ = 0;
 };
 
 // The dialog procedure the tests install: logs, then WinDefDlgProc.

@@ -1,7 +1,6 @@
 // WinMessageBox answered by injected keys and mouse clicks; its look on the screen; and a
 // headless program without input, where the box prints its text and returns the default.
 #include <cstdlib>
-#include <functional>
 
 #include "dialog_fixture.h"
 #include "pm/buttons.h"
@@ -13,44 +12,9 @@ using namespace dlgtest;
 
 namespace {
 
-constexpr ULONG kRunMsg = WM_USER + 1;
-std::function<void()>& Inside() {
-  static std::function<void()> f;
-  return f;
-}
-
-// A window whose posted kRunMsg runs Inside() from within the box's own loop.
-MRESULT HelperProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  if (msg == kRunMsg) {
-    // A copy: the function may set the next one while it runs.
-    std::function<void()> f = Inside();
-    if (f) f();
-    return 0;
-  }
-  return WinDefWindowProc(hwnd, msg, mp1, mp2);
-}
-
-class MessageBox : public DialogTest {
+class MessageBox : public OwnedDialogTest {
  protected:
-  void SetUp() override {
-    Inside() = nullptr;
-    WinRegisterClass(WinQueryAnchorBlock(HWND_DESKTOP), "MsgBoxOwner", HelperProc, 0, 0);
-    ULONG fcf = FCF_TITLEBAR | FCF_SIZEBORDER;
-    owner_ = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &fcf, "MsgBoxOwner", "Owner", 0, 0, 1,
-                                &client_);
-    WinSetWindowPos(owner_, HWND_TOP, 10, 10, 600, 450, SWP_MOVE | SWP_SIZE);
-    pm::testing::PumpUntilIdle();
-  }
-  void TearDown() override { Inside() = nullptr; }
-  // Runs f once the box is up (from inside its loop).
-  void WhenShown(std::function<void()> f) {
-    Inside() = std::move(f);
-    WinPostMsg(client_, kRunMsg, 0, 0);
-  }
-  // The box: the active window while it runs.
-  static HWND Box() { return WinQueryActiveWindow(HWND_DESKTOP); }
-  HWND owner_ = 0;
-  HWND client_ = 0;
+  void Again(std::function<void()> f) { WhenShown(std::move(f)); }
 };
 
 }  // namespace
@@ -89,7 +53,7 @@ TEST_F(MessageBox, KeysAnswerIt) {
 TEST_F(MessageBox, MouseClicksAButton) {
   ULONG seenId = 0;
   WhenShown([&] {
-    HWND box = Box();
+    HWND box = Active();
     seenId = WinQueryWindowUShort(box, QWS_ID);
     const RECTL r = ScreenRect(WinWindowFromID(box, MBID_NO));
     pm::testing::Click(1, (r.xLeft + r.xRight) / 2, (r.yBottom + r.yTop) / 2);
@@ -122,7 +86,7 @@ TEST_F(MessageBox, ShowsTitleTextLinesIconAndButtons) {
     HWND defButton = 0;
   } seen;
   WhenShown([&] {
-    HWND box = Box();
+    HWND box = Active();
     WinUpdateWindow(box);
     char buf[256];
     WinQueryWindowText(box, sizeof buf, buf);
@@ -165,11 +129,10 @@ TEST_F(MessageBox, OtherWindowsKeepGettingMessages) {
   WhenShown([&] {
     ++ran;
     // A second round trip through the box's loop, then the answer.
-    Inside() = [&] {
+    Again([&] {
       ++ran;
       pm::testing::Key("enter");
-    };
-    WinPostMsg(client_, kRunMsg, 0, 0);
+    });
   });
   EXPECT_EQ(WinMessageBox(HWND_DESKTOP, owner_, "t", "c", 1, MB_OK), MBID_OK);
   EXPECT_EQ(ran, 2);
