@@ -1,5 +1,5 @@
 // Services of the surrounding system: starting a program, putting text or a picture of a
-// window on the clipboard.
+// window on the clipboard, choosing a file in the file dialog.
 #pragma once
 
 #include <cstdint>
@@ -29,5 +29,21 @@ int16_t L_Copy_Text2Scrap(int32_t length, const char* text);
 // of everything there. Returns 0, or -1 for a window without a record, a null or empty
 // rectangle, or when the bitmap or the clipboard cannot be had.
 int16_t L_Copy_Pic2Scrap(int16_t window, const LpxRect* rect);
+
+// The smallest name buffer Li_Fileselect takes: a full name and its terminating NUL.
+constexpr int LPX_FILESELECT_NAME_SIZE = 260;
+
+// Shows the file dialog centred over the instance's main frame, titled `title`, starting from
+// the full name in `name` (a directory, a file in one, or a pattern), listing the files that
+// match `ext` (patterns separated by ';', such as "*.HTM;*.HTML"; null: all); as a save-as
+// dialog when `save` is non-zero, else as an open dialog. In a save dialog, choosing a file
+// that exists asks "Eine Datei gleichen Namens existiert bereits!" with "Ersetzen" and
+// "Abbruch" (the default); only "Ersetzen" takes the name. Returns 1 when a file was chosen:
+// `name` (at least LPX_FILESELECT_NAME_SIZE bytes) then holds its full name. Returns 0 and
+// leaves `name` unchanged otherwise.
+int16_t Li_Fileselect(int16_t instance, char* name, const char* ext, const char* title,
+                      int16_t save);
+// Li_Fileselect for the current instance.
+int16_t L_Fileselect(char* name, const char* ext, const char* title, int16_t save);
 
 }  // extern "C"
