@@ -11,7 +11,10 @@ void PaintMle(HWND hwnd, const MleState& s) {
   ControlPaint paint(hwnd);
   const HPS hps = paint.hps;
   FillBox(hps, paint.rect, (paint.style & MLS_READONLY) ? kFaceColor : kHighlightColor);
-  if (paint.style & MLS_BORDER) SunkenEdge(hps, paint.rect);
+  if (paint.style & MLS_BORDER)
+    SunkenEdge(hps, paint.rect);
+  else
+    Bevel(hps, paint.rect, kShadowColor, kShadowColor);
   const RECTL area = MleTextArea(hwnd, s);
   ClipTo(hps, RECTL{area.xLeft - 1, area.yBottom, area.xRight + 1, area.yTop});
   const LONG lh = s.metrics.height();
