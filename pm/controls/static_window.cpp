@@ -59,7 +59,7 @@ void PaintText(HPS hps, HWND hwnd, const RECTL& r, ULONG style, bool enabled) {
   }
 }
 
-void PaintGroupBox(HPS hps, HWND hwnd, const RECTL& r, ULONG style, bool enabled) {
+void PaintGroupBox(HPS hps, HWND hwnd, const RECTL& r, bool enabled) {
   const std::string text = ControlText(hwnd);
   const LONG lineHeight = QueryFontExtent(hps).height();
   // Siblings above a window always clip it, so nothing else paints the inside: it gets the
@@ -83,7 +83,7 @@ void PaintStatic(HWND hwnd) {
   const bool enabled = paint.enabled;
   switch (style & SS_PRIMARYSTYLES) {
     case SS_TEXT: PaintText(hps, hwnd, r, style, enabled); break;
-    case SS_GROUPBOX: PaintGroupBox(hps, hwnd, r, style, enabled); break;
+    case SS_GROUPBOX: PaintGroupBox(hps, hwnd, r, enabled); break;
     case SS_FGNDRECT: FillBox(hps, r, kOutlineColor); break;
     case SS_HALFTONERECT: FillBox(hps, r, kShadowColor); break;
     case SS_BKGNDRECT: FillBox(hps, r, kFaceColor); break;
