@@ -58,6 +58,9 @@ TEST_F(Statics, MnemonicsOnlyWithDtMnemonic) {
   // Shown as it is, the tilde comes first and pushes the letters right.
   EXPECT_GT(Ink(plain, 100, 20).xRight, Ink(marked, 100, 20).xRight);
   EXPECT_EQ(WinSendMsg(plain, WM_QUERYDLGCODE, 0, 0), DLGC_STATIC);
+  // A group box is titled like a button: its mnemonic needs no DT_MNEMONIC.
+  HWND group = Make(WC_STATIC, "~Gruppe", SS_GROUPBOX, 150, 10, 100, 60, 3);
+  EXPECT_TRUE(WinSendMsg(group, WM_MATCHMNEMONIC, MPFROMSHORT('G'), 0));
 }
 
 TEST_F(Statics, DisabledTextIsGrey) {
