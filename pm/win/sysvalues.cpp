@@ -38,6 +38,7 @@ LONG WinQuerySysValue(HWND, LONG iSysValue) {
     case SV_CURSORRATE: return 500;
     case SV_CMOUSEBUTTONS: return 3;
     case SV_MOUSEPRESENT: return 1;
+    case SV_POINTERLEVEL: return WmActive() ? -Wm().pointerShowCount : 0;
   }
   return 0;
 }

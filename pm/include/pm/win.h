@@ -740,6 +740,9 @@ constexpr LONG SV_CMOUSEBUTTONS = 35;
 constexpr LONG SV_MOUSEPRESENT = 36;
 constexpr LONG SV_CXFULLSCREEN = 37;
 constexpr LONG SV_CYFULLSCREEN = 38;
+// How many more WinShowPointer(FALSE) than WinShowPointer(TRUE) calls are in force: 0 while the
+// pointer is shown.
+constexpr LONG SV_POINTERLEVEL = 39;
 // 0 for an unknown value.
 LONG WinQuerySysValue(HWND hwndDesktop, LONG iSysValue);
 

@@ -41,6 +41,24 @@ TEST_F(MouseTest, FormsChooseTheirPointer) {
   }
 }
 
+TEST_F(MouseTest, HidingAndShowingNestLikeThePointerLevel) {
+  auto level = [] { return pm::WinQuerySysValue(pm::HWND_DESKTOP, pm::SV_POINTERLEVEL); };
+  EXPECT_EQ(level(), 0);
+  L_Hide_Mouse();
+  EXPECT_EQ(level(), 1);
+  L_Hide_Mouse();
+  EXPECT_EQ(level(), 2);
+  L_Show_Mouse();
+  EXPECT_EQ(level(), 1);
+  L_Show_Mouse();
+  EXPECT_EQ(level(), 0);
+  // Showing a shown pointer keeps it shown; one hide hides it again.
+  L_Show_Mouse();
+  EXPECT_EQ(level(), 0);
+  L_Hide_Mouse();
+  EXPECT_EQ(level(), 1);
+}
+
 TEST_F(MouseTest, AnUnknownFormKeepsTheCurrentPointer) {
   L_Set_Mouse(2);
   L_Set_Mouse(7);
