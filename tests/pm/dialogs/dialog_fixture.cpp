@@ -57,7 +57,12 @@ DialogTest::DialogTest() {
   WinRegisterClass(session_.hab(), kControlClass, TestControlProc, 0, 4);
 }
 
-DialogTest::~DialogTest() { Log().clear(); }
+DialogTest::~DialogTest() {
+  // Windows free their state at WM_DESTROY; a session reset alone would leak it.
+  for (HWND root : {HWND_DESKTOP, HWND_OBJECT})
+    while (HWND h = WinQueryWindow(root, QW_TOP)) WinDestroyWindow(h);
+  Log().clear();
+}
 
 DLGITEM DialogTest::Control(USHORT id, const char* text, ULONG dlgc, ULONG ws, LONG x, LONG y,
                             LONG cx, LONG cy) {
