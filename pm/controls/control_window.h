@@ -1,33 +1,41 @@
-// Pieces every control window shares: its state object kept in a window word, its owner and
+// Pieces every control window shares: its state object, its owner and
 // the notifications sent there, its text, and the WS_GROUP group it belongs to.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "pm/win.h"
 
 namespace pm::detail {
 
-// Control classes reserve two window words: QWL_USER stays free for programs, the second holds
-// the control's state object.
-constexpr ULONG kControlWindowBytes = 8;
-constexpr LONG kControlStateWord = 4;
+// Control classes keep one window word, QWL_USER, free for programs.
+constexpr ULONG kControlWindowBytes = 4;
 
+// The state object of each control window of kind T, by window. Kept apart from the window
+// words so that what a session leaves behind when it ends without destroying its windows is
+// still owned (and replaced when a new window gets the same handle).
+template <class T>
+std::unordered_map<HWND, std::unique_ptr<T>>& ControlStates() {
+  static std::unordered_map<HWND, std::unique_ptr<T>> states;
+  return states;
+}
 template <class T>
 T* ControlState(HWND hwnd) {
-  return static_cast<T*>(WinQueryWindowPtr(hwnd, kControlStateWord));
+  auto it = ControlStates<T>().find(hwnd);
+  return it == ControlStates<T>().end() ? nullptr : it->second.get();
 }
 template <class T>
 T* AttachControlState(HWND hwnd) {
-  T* s = new T();
-  WinSetWindowPtr(hwnd, kControlStateWord, s);
-  return s;
+  auto& slot = ControlStates<T>()[hwnd];
+  slot = std::make_unique<T>();
+  return slot.get();
 }
 template <class T>
 void DetachControlState(HWND hwnd) {
-  delete ControlState<T>(hwnd);
-  WinSetWindowPtr(hwnd, kControlStateWord, nullptr);
+  ControlStates<T>().erase(hwnd);
 }
 
 // Where notifications go: the owner, else the parent.

@@ -52,7 +52,14 @@ ControlTest::ControlTest() {
   Pump();
 }
 
-ControlTest::~ControlTest() { Log().clear(); }
+ControlTest::~ControlTest() {
+  Log().clear();
+  // Text the controls copied belongs to the clipboard, which outlives the session.
+  if (WinOpenClipbrd(session_.hab())) {
+    WinEmptyClipbrd(session_.hab());
+    WinCloseClipbrd(session_.hab());
+  }
+}
 
 HWND ControlTest::Make(PCSZ cls, const char* text, ULONG style, LONG x, LONG y, LONG cx, LONG cy,
                        USHORT id) {
@@ -186,6 +193,18 @@ std::string ControlTest::Text(HWND hwnd) {
   std::string text(static_cast<std::size_t>(WinQueryWindowTextLength(hwnd)) + 1, '\0');
   text.resize(static_cast<std::size_t>(WinQueryWindowText(hwnd, static_cast<LONG>(text.size()), text.data())));
   return text;
+}
+
+}  // namespace ctltest
+
+namespace ctltest {
+
+LONG ControlTest::MeasureText(HWND hwnd, const std::string& text) {
+  HPS hps = WinGetPS(hwnd);
+  POINTL box[TXTBOX_COUNT];
+  GpiQueryTextBox(hps, static_cast<LONG>(text.size()), text.data(), TXTBOX_COUNT, box);
+  WinReleasePS(hps);
+  return box[TXTBOX_CONCAT].x;
 }
 
 }  // namespace ctltest

@@ -77,6 +77,8 @@ class ControlTest : public ::testing::Test {
   // inclusive pixel coordinates; {cx, cy, -1, -1} when there are none.
   static pm::RECTL DarkBox(pm::HWND hwnd, pm::LONG cx, pm::LONG cy);
   static std::string Text(pm::HWND hwnd);
+  // The advance width of code page 850 text in the font a window draws with.
+  static pm::LONG MeasureText(pm::HWND hwnd, const std::string& text);
 
   pm::testing::Session session_{400, 300};
   pm::HWND owner = 0;
