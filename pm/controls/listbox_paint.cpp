@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "controls/listbox_internal.h"
-#include "win/frame_draw.h"
+#include "controls/control_draw.h"
 
 namespace pm::detail {
 namespace {
@@ -26,6 +26,8 @@ LONG RowsFitting(const RECTL& inside, const ListState& s) {
 }
 
 // A dotted outline along the inside of r, every other pixel black, as the classic focus mark.
+// Drawn pixel by pixel: box outlines of the graphics engine ignore the line type, so
+// FocusRect of control_draw.h comes out solid.
 void FocusMark(HPS hps, const RECTL& r) {
   auto dot = [hps](LONG x, LONG y) {
     if ((x + y) % 2 == 0) FillBox(hps, x, y, x + 1, y + 1, kOutlineColor);
@@ -81,7 +83,7 @@ void PaintList(HWND hwnd, const ListState& s) {
   if (s.dropDown)
     Bevel(hps, all, kOutlineColor, kOutlineColor);
   else
-    Bevel(hps, Bevel(hps, all, kShadowColor, kHighlightColor), kOutlineColor, kFaceColor);
+    SunkenEdge(hps, all);
   const RECTL inside = InsideFrame(hwnd, s);
   FillBox(hps, inside, kHighlightColor);
   const RECTL rows = RowsRect(hwnd, s);

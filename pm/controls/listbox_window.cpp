@@ -4,25 +4,22 @@
 
 #include "controls/listbox_internal.h"
 #include "pm/frame.h"
-#include "pm/gpi.h"
+#include "controls/control_text_metrics.h"
+#include "controls/control_window.h"
 #include "win/system_classes.h"
 
 namespace pm::detail {
 namespace {
 
-// Window word 0 (QWL_USER) is left to the program, as with every control; the state lives in
-// the second one.
-constexpr LONG kStateWord = 4;
 constexpr ULONG kBarId = 0x7FFE;
 
-ListState* StateOf(HWND hwnd) { return static_cast<ListState*>(WinQueryWindowPtr(hwnd, kStateWord)); }
-
-void Notify(HWND hwnd, USHORT code) {
-  HWND owner = WinQueryWindow(hwnd, QW_OWNER);
-  if (!owner) return;
-  const SHORT id = static_cast<SHORT>(WinQueryWindowUShort(hwnd, QWS_ID));
-  WinSendMsg(owner, WM_CONTROL, MPFROM2SHORT(id, static_cast<SHORT>(code)), MPFROMHWND(hwnd));
+StateTable<ListState>& States() {
+  static StateTable<ListState> states;
+  return states;
 }
+
+ListState* StateOf(HWND hwnd) { return States().Find(hwnd); }
+
 
 LONG PageRows(HWND hwnd, const ListState& s) { return std::max<LONG>(1, VisibleRows(hwnd, s)); }
 
@@ -109,7 +106,7 @@ bool Key(HWND hwnd, ListState& s, MPARAM mp1, MPARAM mp2) {
   const bool up = (cm.fs & KC_KEYUP) != 0;
   const bool plain = !(cm.fs & (KC_ALT | KC_CTRL));
   if (plain && (cm.fs & KC_VIRTUALKEY) && (cm.vkey == VK_NEWLINE || cm.vkey == VK_ENTER)) {
-    if (!up) Notify(hwnd, LN_ENTER);
+    if (!up) NotifyOwner(hwnd, LN_ENTER);
     return true;
   }
   if (plain && ((cm.fs & KC_VIRTUALKEY) ? cm.vkey == VK_SPACE : (cm.fs & KC_CHAR) && cm.chr == ' ')) {
@@ -117,16 +114,16 @@ bool Key(HWND hwnd, ListState& s, MPARAM mp1, MPARAM mp2) {
     if (s.multiple) {
       SelectItem(s, s.cursor, !s.items[s.cursor].selected);
       WinInvalidateRect(hwnd, nullptr, FALSE);
-      Notify(hwnd, LN_SELECT);
+      NotifyOwner(hwnd, LN_SELECT);
     } else if (PickSingle(hwnd, s, s.cursor)) {
-      Notify(hwnd, LN_SELECT);
+      NotifyOwner(hwnd, LN_SELECT);
     }
     return true;
   }
   const LONG before = s.cursor;
   if (!CursorKey(hwnd, s, cm)) return false;
   if (!up && !s.multiple && !s.items.empty() && (PickSingle(hwnd, s, s.cursor) || before != s.cursor))
-    Notify(hwnd, LN_SELECT);
+    NotifyOwner(hwnd, LN_SELECT);
   return true;
 }
 
@@ -157,16 +154,16 @@ void Press(HWND hwnd, ListState& s, POINTL p, bool doubleClick) {
     // The second press of a double click enters the item without toggling it back.
     if (!doubleClick) SelectItem(s, i, !s.items[i].selected);
     MoveCursor(hwnd, s, i);
-    if (!doubleClick) Notify(hwnd, LN_SELECT);
+    if (!doubleClick) NotifyOwner(hwnd, LN_SELECT);
   } else {
     // Every press on an item reports it, also on the item already selected: a list that ends a
     // dialog must end it on a click there too.
     PickSingle(hwnd, s, i);
     s.dragging = true;
     WinSetCapture(HWND_DESKTOP, hwnd);
-    Notify(hwnd, LN_SELECT);
+    NotifyOwner(hwnd, LN_SELECT);
   }
-  if (doubleClick) Notify(hwnd, LN_ENTER);
+  if (doubleClick) NotifyOwner(hwnd, LN_ENTER);
 }
 
 void Drag(HWND hwnd, ListState& s, POINTL p) {
@@ -175,7 +172,7 @@ void Drag(HWND hwnd, ListState& s, POINTL p) {
   const LONG i = TrackPoint(hwnd, s, p, true);
   if (i == LIT_NONE || (i == before && wasSelected)) return;
   PickSingle(hwnd, s, i);
-  Notify(hwnd, LN_SELECT);
+  NotifyOwner(hwnd, LN_SELECT);
 }
 
 void EndDrag(HWND hwnd, ListState& s) {
@@ -198,27 +195,17 @@ void BarScroll(HWND hwnd, ListState& s, MPARAM mp2) {
       return;
     default: return;
   }
-  if (s.top != before && !s.dropDown) Notify(hwnd, LN_SCROLL);
-}
-
-LONG ItemHeightOf(HWND hwnd) {
-  HPS hps = WinGetPS(hwnd);
-  FONTMETRICS fm;
-  LONG h = 16;
-  if (hps && GpiQueryFontMetrics(hps, sizeof fm, &fm) && fm.lMaxBaselineExt > 0) h = fm.lMaxBaselineExt;
-  if (hps) WinReleasePS(hps);
-  return h;
+  if (s.top != before && !s.dropDown) NotifyOwner(hwnd, LN_SCROLL);
 }
 
 MRESULT Create(HWND hwnd, MPARAM mp2) {
   const auto* cs = static_cast<const CREATESTRUCT*>(PVOIDFROMMP(mp2));
-  auto* s = new ListState;
+  ListState* s = &States().Fresh(hwnd);
   const ULONG style = cs ? cs->flStyle : 0;
   s->multiple = (style & (LS_MULTIPLESEL | WS_MULTISELECT)) != 0;
   s->dropDown = (style & kLsDropDown) != 0;
   s->multiple = s->multiple && !s->dropDown;
-  s->itemHeight = ItemHeightOf(hwnd);
-  WinSetWindowPtr(hwnd, kStateWord, s);
+  s->itemHeight = TextMetrics::OfWindow(hwnd).height();
   s->bar = WinCreateWindow(hwnd, WC_SCROLLBAR, nullptr, SBS_VERT, 0, 0, 0, 0, hwnd, HWND_TOP,
                            kBarId, nullptr, nullptr);
   Sync(hwnd, *s);
@@ -312,11 +299,10 @@ MRESULT ListBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   bool handled = true;
   const MRESULT r = ListMessage(hwnd, *s, msg, mp1, mp2, handled);
   if (handled) return r;
-  const POINTL p{SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)};
+  const POINTL p = MousePoint(mp1);
   switch (msg) {
     case WM_DESTROY:
-      WinSetWindowPtr(hwnd, kStateWord, nullptr);
-      delete s;
+      States().Drop(hwnd);
       return 0;
     case WM_PAINT: PaintList(hwnd, *s); return 0;
     case WM_SIZE: Sync(hwnd, *s); return 0;
@@ -343,14 +329,14 @@ MRESULT ListBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       s->focused = mp2 != 0;
       if (!s->focused) EndDrag(hwnd, *s);
       WinInvalidateRect(hwnd, nullptr, FALSE);
-      if (!s->dropDown) Notify(hwnd, s->focused ? LN_SETFOCUS : LN_KILLFOCUS);
+      if (!s->dropDown) NotifyOwner(hwnd, s->focused ? LN_SETFOCUS : LN_KILLFOCUS);
       return 0;
     default: break;
   }
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-const SystemClass kListBoxClass{WC_LISTBOX, ListBoxWindowProc, CS_CLIPCHILDREN | CS_SIZEREDRAW, 8};
+const SystemClass kListBoxClass{WC_LISTBOX, ListBoxWindowProc, CS_CLIPCHILDREN | CS_SIZEREDRAW, 4};
 
 }  // namespace
 }  // namespace pm::detail

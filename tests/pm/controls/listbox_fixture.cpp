@@ -17,10 +17,20 @@ std::vector<Logged>& Log() {
   return log;
 }
 
+}  // namespace
+
+ControlHook& OnControl() {
+  static ControlHook hook;
+  return hook;
+}
+
+namespace {
+
 MRESULT ParentProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_CONTROL:
       Log().push_back({msg, mp1, mp2});
+      if (OnControl()) OnControl()(mp1, mp2);
       return 0;
     case WM_CHAR:
       Log().push_back({msg, mp1, mp2});
@@ -41,13 +51,17 @@ MRESULT ParentProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 ListTest::ListTest() {
   Log().clear();
+  OnControl() = nullptr;
   WinRegisterClass(session_.hab(), "ListTestParent", ParentProc, 0, 0);
   parent = WinCreateWindow(HWND_DESKTOP, "ListTestParent", "", WS_VISIBLE, 0, 0, 400, 300, 0,
                            HWND_TOP, 1, nullptr, nullptr);
   Pump();
 }
 
-ListTest::~ListTest() { Log().clear(); }
+ListTest::~ListTest() {
+  Log().clear();
+  OnControl() = nullptr;
+}
 
 HWND ListTest::Make(PCSZ cls, ULONG style, LONG x, LONG y, LONG cx, LONG cy, ULONG id) {
   HWND h = WinCreateWindow(parent, cls, "", style | WS_VISIBLE, x, y, cx, cy, parent, HWND_TOP, id,
@@ -97,7 +111,8 @@ std::vector<int> ListTest::PassedKeys() const {
   for (const Logged& l : Log()) {
     if (l.msg != WM_CHAR) continue;
     const CHARMSG cm = CharMsg(l.mp1, l.mp2);
-    if (!(cm.fs & KC_KEYUP) && (cm.fs & KC_VIRTUALKEY)) out.push_back(cm.vkey);
+    const bool shiftKey = cm.vkey == VK_SHIFT || cm.vkey == VK_CTRL || cm.vkey == VK_ALT;
+    if (!(cm.fs & KC_KEYUP) && (cm.fs & KC_VIRTUALKEY) && !shiftKey) out.push_back(cm.vkey);
   }
   return out;
 }

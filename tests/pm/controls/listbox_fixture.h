@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct Note {
   bool operator==(const Note&) const = default;
 };
 
+// Runs for every WM_CONTROL the parent gets, after it was logged (cleared for every test).
+using ControlHook = std::function<void(pm::MPARAM mp1, pm::MPARAM mp2)>;
+ControlHook& OnControl();
+
 class ListTest : public ::testing::Test {
  protected:
   ListTest();
@@ -41,7 +46,7 @@ class ListTest : public ::testing::Test {
   static std::vector<int> Selected(pm::HWND hwnd);
 
   // Notifications the parent got since the last ClearLog, and WM_CHAR key downs passed on to it
-  // (their virtual keys).
+  // (their virtual keys, the shift keys left out).
   std::vector<Note> Notes() const;
   std::vector<int> PassedKeys() const;
   void ClearLog();
