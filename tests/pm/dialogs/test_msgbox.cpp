@@ -172,3 +172,42 @@ TEST(MessageBoxUnattended, PrintsAndReturnsTheDefaultButton) {
   WinDestroyMsgQueue(hmq);
   WinTerminate(hab);
 }
+
+// A box opened by a modal dialog's button (through its mnemonic) is answered by the keyboard,
+// and the dialog goes on afterwards.
+TEST_F(MessageBox, OpenedFromAModalDialog) {
+  static ULONG answer = 0;
+  static HWND focusInBox = 0, box = 0;
+  answer = 0;
+  auto proc = [](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
+    if (msg == WM_COMMAND && SHORT1FROMMP(mp1) == 5) {
+      answer = WinMessageBox(HWND_DESKTOP, hwnd, "Inhalt", "Eingaben", 1, MB_OK | MB_INFORMATION);
+      return 0;
+    }
+    if (msg == WM_COMMAND && SHORT1FROMMP(mp1) == 6) {
+      WinDismissDlg(hwnd, 66);
+      return 0;
+    }
+    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+  };
+  DLGITEM open = Control(5, "~Nachricht", 0, WS_TABSTOP | WS_GROUP, 10, 10);
+  open.className = WC_BUTTON;
+  open.flStyle = WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON;
+  DLGITEM end = open;
+  end.id = 6;
+  end.text = "~Ende";
+  end.x = 120;
+  DLGTEMPLATE t = Dialog(FS_DLGBORDER | FCF_TITLEBAR, {open, end});
+  HWND dlg = WinCreateDlg(HWND_DESKTOP, client_, proc, &t, nullptr);
+  ASSERT_NE(dlg, NULLHANDLE);
+  ASSERT_TRUE(pm::testing::QueueScript("key alt+n"));
+  Later([&] {
+    box = Active();
+    focusInBox = WinQueryWindow(WinQueryFocus(HWND_DESKTOP), QW_PARENT);
+    pm::testing::QueueScript("key enter\nkey alt+e");
+  });
+  EXPECT_EQ(WinProcessDlg(dlg), 66u);
+  EXPECT_EQ(answer, MBID_OK);
+  EXPECT_EQ(focusInBox, box) << "the box's button has the focus";
+  WinDestroyWindow(dlg);
+}
