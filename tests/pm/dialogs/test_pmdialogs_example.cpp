@@ -6,11 +6,15 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 // Runs the example with PM_INPUT = script; returns its standard output.
 std::string RunExample(const std::string& script, int* status) {
-  const std::string path = ::testing::TempDir() + "pmdialogs.script";
+  // One file per process: the test cases run in parallel.
+  const std::string path =
+      ::testing::TempDir() + "pmdialogs-" + std::to_string(getpid()) + ".script";
   std::ofstream(path) << script;
   const std::string cmd = "PM_DISPLAY=headless PM_SCREEN=1024x768 PM_INPUT=" + path + " " +
                           std::string(LPX_BIN_DIR) + "/pmdialogs 2>/dev/null";
@@ -20,6 +24,7 @@ std::string RunExample(const std::string& script, int* status) {
   char buf[256];
   while (std::fgets(buf, sizeof buf, p)) out += buf;
   *status = pclose(p);
+  std::remove(path.c_str());
   return out;
 }
 
