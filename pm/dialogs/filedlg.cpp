@@ -8,6 +8,7 @@
 
 #include "base/codepage.h"
 #include "dialogs/file_names.h"
+#include "dialogs/filedlg_ids.h"
 #include "pm/buttons.h"
 #include "pm/dialogs.h"
 #include "pm/entryfield.h"
@@ -22,12 +23,11 @@ using namespace detail;
 
 namespace {
 
-// Control ids (OK and Abbruch are the classic DID_OK and DID_CANCEL: this is pm's own dialog).
-constexpr USHORT kNameField = 10;
-constexpr USHORT kDirText = 11;
-constexpr USHORT kDirList = 12;
-constexpr USHORT kFileList = 13;
-constexpr USHORT kFilterText = 14;
+constexpr USHORT kNameField = kFileDlgName;
+constexpr USHORT kDirText = kFileDlgDirText;
+constexpr USHORT kDirList = kFileDlgDirList;
+constexpr USHORT kFileList = kFileDlgFileList;
+constexpr USHORT kFilterText = kFileDlgFilterText;
 
 // Inner size of the dialog (inside the border and below the title bar).
 constexpr LONG kInnerWidth = 432;

@@ -1,6 +1,5 @@
 // WinMessageBox answered by injected keys and mouse clicks; its look on the screen; and a
 // headless program without input, where the box prints its text and returns the default.
-#include <cstdlib>
 
 #include "dialog_fixture.h"
 #include "pm/buttons.h"
@@ -154,11 +153,8 @@ TEST_F(MessageBox, NullTextsAndBadParent) {
 
 // No test session and no input: the headless program cannot wait for an answer.
 TEST(MessageBoxUnattended, PrintsAndReturnsTheDefaultButton) {
-  unsetenv("PM_INPUT");
-  setenv("PM_DISPLAY", "headless", 1);
-  HAB hab = WinInitialize(0);
-  ASSERT_NE(hab, NULLHANDLE);
-  HMQ hmq = WinCreateMsgQueue(hab, 0);
+  UnattendedSession session;
+  ASSERT_NE(session.hab(), NULLHANDLE);
   ::testing::internal::CaptureStderr();
   const ULONG a = WinMessageBox(HWND_DESKTOP, NULLHANDLE, "Datei \x84ndern?", "Frage", 1,
                                 MB_YESNOCANCEL | MB_DEFBUTTON2);
@@ -169,8 +165,6 @@ TEST(MessageBoxUnattended, PrintsAndReturnsTheDefaultButton) {
   EXPECT_NE(err.find("Frage: Datei \xC3\xA4ndern?"), std::string::npos) << err;
   EXPECT_NE(err.find("Speicher defekt"), std::string::npos) << err;
   EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_TOP), NULLHANDLE) << "no window was made";
-  WinDestroyMsgQueue(hmq);
-  WinTerminate(hab);
 }
 
 // A box opened by a modal dialog's button (through its mnemonic) is answered by the keyboard,
