@@ -17,10 +17,6 @@ class EntryField : public ControlTest {
     ClearNotes();
     return f;
   }
-  static std::pair<int, int> Sel(HWND f) {
-    const MRESULT r = WinSendMsg(f, EM_QUERYSEL, 0, 0);
-    return {static_cast<USHORT>(SHORT1FROMMR(r)), static_cast<USHORT>(SHORT2FROMMR(r))};
-  }
   static void SetSel(HWND f, int a, int b) {
     WinSendMsg(f, EM_SETSEL, MPFROM2SHORT(static_cast<SHORT>(a), static_cast<SHORT>(b)), 0);
   }
@@ -209,4 +205,17 @@ TEST_F(EntryField, OverwriteModeReplacesCharacters) {
   Key("end");
   Type("Z");
   EXPECT_EQ(Text(f), "XYcdZ");
+}
+
+TEST_F(EntryField, TinyFieldsTakeTextAndKeysSafely) {
+  std::string text;
+  for (int c = 1; c < 256; ++c) text += static_cast<char>(c);
+  for (LONG size : {0, 1, 4}) {
+    HWND f = Make(WC_ENTRYFIELD, text.c_str(), ES_MARGIN | ES_CENTER, 20, 20, size, size, 5);
+    WinSetFocus(HWND_DESKTOP, f);
+    for (const char* k : {"end", "shift+home", "ctrl+c", "left", "ctrl+right", "home"}) Key(k);
+    ClickAt(f, 0, 0);
+    EXPECT_EQ(Text(f), text);
+    WinDestroyWindow(f);
+  }
 }
