@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "controls/combobox_internal.h"
-#include "controls/listbox_internal.h"
 #include "controls/control_text_metrics.h"
 #include "controls/control_window.h"
+#include "controls/listbox_internal.h"
 #include "win/system_classes.h"
 
 namespace pm::detail {
@@ -17,13 +17,7 @@ namespace {
 
 constexpr ULONG kFirstListMessage = 0x0140, kLastListMessage = 0x016F;
 
-StateTable<ComboState>& States() {
-  static StateTable<ComboState> states;
-  return states;
-}
-
-ComboState* StateOf(HWND hwnd) { return States().Find(hwnd); }
-
+ComboState* StateOf(HWND hwnd) { return ControlState<ComboState>(hwnd); }
 
 void InvalidateField(HWND hwnd, const ComboState& s) {
   const RECTL field = FieldRect(hwnd, s);
@@ -49,23 +43,32 @@ void Reshape(HWND hwnd, ComboState& s, HWND insertBehind = 0) {
                     SWP_SIZE | SWP_MOVE | SWP_SHOW);
 }
 
-// A size set from outside is the whole rectangle: the field at its top, the drop-down below.
+// Positions and sizes set from outside describe the whole rectangle, field and drop-down area,
+// as the program created it: the window goes where that rectangle's top edge is. (Moves under
+// SWP_NOADJUST, such as scrolling the parent's children, move the window as it is.)
 void AdjustPos(HWND hwnd, ComboState& s, SWP* swp) {
-  if (s.sizing || !swp || !(swp->fl & SWP_SIZE)) return;
+  if (s.sizing || !swp || !(swp->fl & (SWP_SIZE | SWP_MOVE))) return;
   SWP cur;
   WinQueryWindowPos(hwnd, &cur);
-  const LONG top = ((swp->fl & SWP_MOVE) ? swp->y : cur.y) + std::max<LONG>(0, swp->cy);
-  s.fullHeight = std::max<LONG>(0, swp->cy);
+  // The bottom of the whole rectangle now: below the top edge by the whole height.
+  const LONG bottom = (swp->fl & SWP_MOVE) ? swp->y : cur.y + cur.cy - s.fullHeight;
+  if (swp->fl & SWP_SIZE)
+    s.fullHeight = std::max<LONG>(0, swp->cy);
+  else
+    swp->cx = cur.cx;
+  const LONG top = bottom + s.fullHeight;
   swp->cy = s.open ? OpenHeight(s) : ClosedHeight(s);
   swp->y = top - swp->cy;
-  swp->fl |= SWP_MOVE;
+  swp->fl |= SWP_MOVE | SWP_SIZE;
 }
 
-void Open(HWND hwnd, ComboState& s) {
-  if (s.open || !WinIsWindowEnabled(hwnd) || !WinIsWindowVisible(hwnd)) return;
+// Opens the list; false when the owner destroyed the combo box on being told.
+bool Open(HWND hwnd, ComboState& s) {
+  if (s.open || !WinIsWindowEnabled(hwnd) || !WinIsWindowVisible(hwnd)) return true;
   // The owner may size the combo box now; that size is taken for the open list.
   NotifyOwner(hwnd, CBN_SHOWLIST);
-  if (!StateOf(hwnd) || s.open) return;
+  if (StateOf(hwnd) != &s) return false;
+  if (s.open) return true;
   s.behind = WinQueryWindow(hwnd, QW_PREV);
   s.open = true;
   s.tracking = s.pressOpened = false;
@@ -73,6 +76,7 @@ void Open(HWND hwnd, ComboState& s) {
   WinSendMsg(s.list, kLmSetCursor, MPFROMSHORT(Selection(s)), 0);
   WinSetCapture(HWND_DESKTOP, hwnd);
   InvalidateField(hwnd, s);
+  return true;
 }
 
 void Close(HWND hwnd, ComboState& s, bool choose) {
@@ -112,8 +116,7 @@ SHORT Track(HWND hwnd, const ComboState& s, POINTL p, bool drag) {
 void Press(HWND hwnd, ComboState& s, POINTL p) {
   if (!s.open) {
     if (WinQueryFocus(HWND_DESKTOP) != hwnd) WinSetFocus(HWND_DESKTOP, hwnd);
-    Open(hwnd, s);
-    s.pressOpened = s.open;
+    if (Open(hwnd, s)) s.pressOpened = s.open;
     return;
   }
   if (!InList(s, hwnd, p)) {
@@ -127,6 +130,8 @@ void Press(HWND hwnd, ComboState& s, POINTL p) {
     WinSetCapture(HWND_DESKTOP, NULLHANDLE);
     WinMapWindowPoints(s.list, under, &q, 1);
     WinSendMsg(under, WM_BUTTON1DOWN, MPFROM2SHORT(static_cast<SHORT>(q.x), static_cast<SHORT>(q.y)), 0);
+    // A press the bar did not take (nothing there to work) leaves the mouse with the combo box.
+    if (!WinQueryCapture(HWND_DESKTOP) && s.open) WinSetCapture(HWND_DESKTOP, hwnd);
     return;
   }
   s.tracking = true;
@@ -161,7 +166,10 @@ bool Key(HWND hwnd, ComboState& s, MPARAM mp1, MPARAM mp2) {
   const bool up = (cm.fs & KC_KEYUP) != 0;
   const bool vk = (cm.fs & KC_VIRTUALKEY) != 0;
   if (IsToggleKey(cm)) {
-    if (!up) s.open ? Close(hwnd, s, true) : Open(hwnd, s);
+    if (!up && s.open)
+      Close(hwnd, s, true);
+    else if (!up)
+      Open(hwnd, s);
     return true;
   }
   if (s.open && vk && (cm.vkey == VK_NEWLINE || cm.vkey == VK_ENTER || cm.vkey == VK_ESC)) {
@@ -200,7 +208,7 @@ bool IsQuery(ULONG msg) {
 
 MRESULT Create(HWND hwnd, MPARAM mp2) {
   const auto* cs = static_cast<const CREATESTRUCT*>(PVOIDFROMMP(mp2));
-  ComboState* s = &States().Fresh(hwnd);
+  ComboState* s = AttachControlState<ComboState>(hwnd);
   s->fullHeight = cs ? cs->cy : 0;
   s->cellHeight = TextMetrics::OfWindow(hwnd).height();
   s->fieldHeight = s->cellHeight + 6;
@@ -222,7 +230,7 @@ MRESULT ComboBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_DESTROY:
       if (WinQueryCapture(HWND_DESKTOP) == hwnd) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
-      States().Drop(hwnd);
+      DetachControlState<ComboState>(hwnd);
       return 0;
     case WM_PAINT: PaintCombo(hwnd, *s); return 0;
     case WM_ADJUSTWINDOWPOS: AdjustPos(hwnd, *s, static_cast<SWP*>(PVOIDFROMMP(mp1))); return 0;
@@ -239,13 +247,18 @@ MRESULT ComboBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return 0;
     }
     case CBM_SHOWLIST:
-      mp1 ? Open(hwnd, *s) : Close(hwnd, *s, false);
+      if (mp1)
+        Open(hwnd, *s);
+      else
+        Close(hwnd, *s, false);
       return TRUE;
     case CBM_ISLISTSHOWING: return s->open ? TRUE : FALSE;
     case kLmScrollDone:
       if (s->open) WinSetCapture(HWND_DESKTOP, hwnd);
       return 0;
     case WM_QUERYDLGCODE: return DLGC_WANTARROWS;
+    case WM_QUERYWINDOWPARAMS:  // the window text is the chosen item's
+      return QueryTextParams(ChosenText(s->list), static_cast<WNDPARAMS*>(PVOIDFROMMP(mp1)));
     case WM_BUTTON1DOWN:
     case WM_BUTTON1DBLCLK: Press(hwnd, *s, p); return TRUE;
     case WM_BUTTON1UP: Release(hwnd, *s, p); return TRUE;
@@ -270,7 +283,8 @@ MRESULT ComboBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-const SystemClass kComboBoxClass{WC_COMBOBOX, ComboBoxWindowProc, CS_CLIPCHILDREN | CS_SIZEREDRAW, 4};
+const SystemClass kComboBoxClass{WC_COMBOBOX, ComboBoxWindowProc, CS_CLIPCHILDREN | CS_SIZEREDRAW,
+                                  kControlWindowBytes};
 
 }  // namespace
 
