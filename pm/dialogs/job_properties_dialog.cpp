@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "dialogs/dialog_build.h"
 #include "dialogs/job_properties_dialog.h"
 #include "pm/buttons.h"
 #include "pm/dialogs.h"
@@ -26,28 +27,12 @@ struct JobDialog {
 };
 
 DLGITEM Item(PCSZ cls, USHORT id, const char* text, ULONG style, LONG x, LONG top, LONG cx, LONG cy) {
-  const LONG b = WinQuerySysValue(HWND_DESKTOP, SV_CXDLGFRAME);
-  DLGITEM it;
-  it.className = cls;
-  it.id = id;
-  it.text = text;
-  it.flStyle = WS_VISIBLE | style;
-  it.x = b + x;
-  it.y = b + kHeight - top - cy;
-  it.cx = cx;
-  it.cy = cy;
-  return it;
+  return InsideItem(cls, id, text, style, x, top, cx, cy, kHeight);
 }
 
 DLGTEMPLATE Template(const std::string& title) {
   DLGTEMPLATE t;
-  const LONG b = WinQuerySysValue(HWND_DESKTOP, SV_CXDLGFRAME);
-  t.dialog.flStyle = FS_DLGBORDER | FCF_TITLEBAR | FCF_SYSMENU;
-  t.dialog.text = title;
-  t.dialog.cx = kWidth + 2 * b;
-  t.dialog.cy = kHeight + 2 * b + WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR);
-  t.dialog.x = (WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) - t.dialog.cx) / 2;
-  t.dialog.y = (WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) - t.dialog.cy) / 2;
+  t.dialog = CenteredDialogFrame(title, kWidth, kHeight);
   auto& c = t.dialog.children;
   // Radio buttons lie above their group boxes (a group box would hide them); the first of each
   // pair starts its group.
