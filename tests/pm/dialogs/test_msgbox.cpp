@@ -123,6 +123,20 @@ TEST_F(MessageBox, ShowsTitleTextLinesIconAndButtons) {
   EXPECT_EQ(seen.focus, seen.defButton) << "the default button has the focus";
 }
 
+TEST_F(MessageBox, AHugeTextStillFitsTheScreen) {
+  std::string text;
+  for (int i = 0; i < 500; ++i) text += "Zeile " + std::to_string(i) + "\n";
+  RECTL box{};
+  WhenShown([&] {
+    box = ScreenRect(Active());
+    pm::testing::Key("enter");
+  });
+  EXPECT_EQ(WinMessageBox(HWND_DESKTOP, owner_, text.c_str(), "Viel", 1, MB_OK), MBID_OK);
+  EXPECT_GE(box.yBottom, 0);
+  EXPECT_LE(box.yTop, WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
+  EXPECT_GT(box.yTop - box.yBottom, 300);
+}
+
 TEST_F(MessageBox, OtherWindowsKeepGettingMessages) {
   int ran = 0;
   WhenShown([&] {
