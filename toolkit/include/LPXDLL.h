@@ -3,10 +3,13 @@
 
 #include "lpx/bitmap.h"
 #include "lpx/colours.h"
+#include "lpx/dialog_tree.h"
 #include "lpx/draw.h"
 #include "lpx/files.h"
+#include "lpx/files_system.h"
 #include "lpx/helpers.h"
 #include "lpx/instance.h"
+#include "lpx/listbox.h"
 #include "lpx/memory.h"
 #include "lpx/messages.h"
 #include "lpx/mouse.h"
