@@ -5,16 +5,9 @@
 
 #include "layout/style_sheet.h"
 #include "lpx/draw.h"
-#include "pm/win.h"
+#include "headless_window.h"
 
 namespace layouttest {
-namespace {
-
-pm::MRESULT plainProc(pm::HWND hwnd, pm::ULONG msg, pm::MPARAM mp1, pm::MPARAM mp2) {
-    return pm::WinDefWindowProc(hwnd, msg, mp1, mp2);
-}
-
-}  // namespace
 
 void LayoutTest::SetUp() {
     instance_ = Li_init_lpx(&record_);
@@ -22,19 +15,8 @@ void LayoutTest::SetUp() {
     record_.screenWidth = kScreenW;
     record_.screenHeight = kScreenH;
     record_.hab = session_.hab();
-    ASSERT_TRUE(pm::WinRegisterClass(session_.hab(), "LayoutTestWindow", plainProc, 0, 0));
-    pm::HWND hwnd = pm::WinCreateWindow(pm::HWND_DESKTOP, "LayoutTestWindow", "", pm::WS_VISIBLE, kWinX, kWinY,
-                                        kWinW, kWinH, pm::NULLHANDLE, pm::HWND_TOP, 0, nullptr, nullptr);
-    ASSERT_NE(hwnd, pm::NULLHANDLE);
-    window_ = Li_new_window(instance_);
-    LpxWindow* w = L_get_wind_ptr(window_);
-    ASSERT_NE(w, nullptr);
-    w->frame = w->client = hwnd;
-    w->slotKind = LPX_SLOT_WINDOW;
-    w->clientX = w->workX = kWinX;
-    w->clientY = w->workY = int16_t(kScreenH - kWinY - kWinH);
-    w->clientW = w->workW = kWinW;
-    w->clientH = w->workH = kWinH;
+    window_ = openToolkitWindow(session_.hab(), instance_, kWinX, kWinY, kWinW, kWinH, kScreenH);
+    ASSERT_GE(window_, 0);
     pm::testing::PumpUntilIdle();
     view = std::make_unique<LCDocumentView>(instance_, window_, kWinW, kWinH);
     clearWindow();

@@ -1,0 +1,56 @@
+// Parses arbitrary bytes as an HTML page and lays it out at a fixed width into a window of a
+// headless screen, then replays it scrolled, checking the layout's own invariants.
+#include <cstddef>
+#include <cstdint>
+
+#include "layout/document_view.h"
+#include "lpx/instance.h"
+#include "lpx/messages.h"
+#include "pm/testing.h"
+#include "tests/viewer/layout/headless_window.h"
+
+namespace {
+
+constexpr int kWidth = 320, kHeight = 240;
+
+int16_t quiet(int16_t, LpxMessageKind, const char*, void*) { return 1; }
+
+struct Screen {
+    pm::testing::Session session{640, 480};
+    LpxInstance record{};
+    LCDocumentView* view = nullptr;
+
+    Screen() {
+        int16_t instance = Li_init_lpx(&record);
+        if (instance < 0) __builtin_trap();
+        Lpx_Set_Message_Hook(&quiet, nullptr, nullptr);
+        record.hab = session.hab();
+        int16_t window = layouttest::openToolkitWindow(session.hab(), instance, 0, 0, kWidth, kHeight, 480);
+        if (window < 0) __builtin_trap();
+        view = new LCDocumentView(instance, window, kWidth, kHeight);
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static Screen screen;
+    if (size == 0 || size > size_t(kInputFileCapacity)) return 0;
+    LCDocumentView& view = *screen.view;
+    view.document.showImages = data[0] & 1;
+    int32_t result = view.show(reinterpret_cast<const char*>(data), int32_t(size));
+    LCViewer& v = view.viewer;
+    if (result != 0 && v.lines.count() != kLineCacheSize) __builtin_trap();
+    for (int32_t i = 0; i < v.lines.count(); ++i) {
+        const LSLineSnapshot* s = v.lines.get(i);
+        if (s == nullptr || s->wordCount > kLineWords || s->marginCount > kMarginBlocks) __builtin_trap();
+        if (s->lineStart.streamPosition < 0 || s->lineStart.streamPosition > view.document.output.length()) {
+            __builtin_trap();
+        }
+    }
+    if (v.blockCount() > kMarginBlocks || v.anchors().count() > kAnchorLimit) __builtin_trap();
+    v.view.scrollY = v.view.documentHeight / 2;
+    v.repaintFromCache();
+    v.view.scrollY = 0;
+    return 0;
+}

@@ -1,0 +1,34 @@
+// A toolkit window slot over a plain window of a headless pm screen, for the layout tests, the
+// layout fuzz target and the layout benchmark (header only, so all three can include it).
+#pragma once
+
+#include "lpx/instance.h"
+#include "pm/win.h"
+
+namespace layouttest {
+
+inline pm::MRESULT plainWindowProc(pm::HWND hwnd, pm::ULONG msg, pm::MPARAM mp1, pm::MPARAM mp2) {
+    return pm::WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+// Opens a w x h window whose bottom-left corner lies at screen position (x, y) on a screen of
+// screenHeight rows and gives it a window slot of the instance, its work area the whole
+// window. The slot number, or -1.
+inline int16_t openToolkitWindow(pm::HAB hab, int16_t instance, int x, int y, int w, int h, int screenHeight) {
+    pm::WinRegisterClass(hab, "LayoutWindow", plainWindowProc, 0, 0);
+    pm::HWND hwnd = pm::WinCreateWindow(pm::HWND_DESKTOP, "LayoutWindow", "", pm::WS_VISIBLE, x, y, w, h,
+                                        pm::NULLHANDLE, pm::HWND_TOP, 0, nullptr, nullptr);
+    if (hwnd == pm::NULLHANDLE) return -1;
+    int16_t number = Li_new_window(instance);
+    LpxWindow* window = L_get_wind_ptr(number);
+    if (window == nullptr) return -1;
+    window->frame = window->client = hwnd;
+    window->slotKind = LPX_SLOT_WINDOW;
+    window->clientX = window->workX = int16_t(x);
+    window->clientY = window->workY = int16_t(screenHeight - y - h);
+    window->clientW = window->workW = int16_t(w);
+    window->clientH = window->workH = int16_t(h);
+    return number;
+}
+
+}  // namespace layouttest
