@@ -5,35 +5,15 @@
 
 #include <string>
 
-#include "layout/document_view.h"
-#include "lpx/instance.h"
-#include "lpx/messages.h"
-#include "pm/testing.h"
 #include "tests/viewer/layout/headless_window.h"
 
 namespace {
 
-constexpr int kWidth = 640, kHeight = 480;
+constexpr int kWidth = 640, kHeight = 480;  // the window the pages are laid out in
 
-int16_t quiet(int16_t, LpxMessageKind, const char*, void*) { return 1; }
-
-struct Screen {
-    pm::testing::Session session{1024, 768};
-    LpxInstance record{};
-    LCDocumentView* view = nullptr;
-
-    Screen() {
-        int16_t instance = Li_init_lpx(&record);
-        Lpx_Set_Message_Hook(&quiet, nullptr, nullptr);
-        record.hab = session.hab();
-        int16_t window = layouttest::openToolkitWindow(session.hab(), instance, 0, 0, kWidth, kHeight, 768);
-        view = new LCDocumentView(instance, window, kWidth, kHeight);
-    }
-};
-
-Screen& screen() {
-    static Screen s;
-    return s;
+LCDocumentView& documentView() {
+    static layouttest::HeadlessDocumentScreen screen(1024, 768, kWidth, kHeight);
+    return *screen.view;
 }
 
 const char* kParagraph =
@@ -86,7 +66,7 @@ std::string imagePage() {
 }
 
 void layOutPage(benchmark::State& state, const std::string& html) {
-    LCDocumentView& view = *screen().view;
+    LCDocumentView& view = documentView();
     for (auto _ : state) {
         view.show(html.data(), int32_t(html.size()));
         benchmark::DoNotOptimize(view.viewer.view.documentHeight);
@@ -104,7 +84,7 @@ void BM_NearInputLimit(benchmark::State& state) { layOutPage(state, textPage(siz
 
 // A repaint of one screen from the cache, scrolled into the middle of a long page.
 void BM_ReplayOneScreen(benchmark::State& state) {
-    LCDocumentView& view = *screen().view;
+    LCDocumentView& view = documentView();
     std::string html = textPage(40000);
     view.show(html.data(), int32_t(html.size()));
     view.viewer.view.scrollY = view.viewer.view.documentHeight / 2;

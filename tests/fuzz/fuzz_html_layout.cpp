@@ -3,38 +3,17 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "layout/document_view.h"
-#include "lpx/instance.h"
-#include "lpx/messages.h"
-#include "pm/testing.h"
 #include "tests/viewer/layout/headless_window.h"
 
 namespace {
 
 constexpr int kWidth = 320, kHeight = 240;
 
-int16_t quiet(int16_t, LpxMessageKind, const char*, void*) { return 1; }
-
-struct Screen {
-    pm::testing::Session session{640, 480};
-    LpxInstance record{};
-    LCDocumentView* view = nullptr;
-
-    Screen() {
-        int16_t instance = Li_init_lpx(&record);
-        if (instance < 0) __builtin_trap();
-        Lpx_Set_Message_Hook(&quiet, nullptr, nullptr);
-        record.hab = session.hab();
-        int16_t window = layouttest::openToolkitWindow(session.hab(), instance, 0, 0, kWidth, kHeight, 480);
-        if (window < 0) __builtin_trap();
-        view = new LCDocumentView(instance, window, kWidth, kHeight);
-    }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Screen screen;
+    static layouttest::HeadlessDocumentScreen screen(640, 480, kWidth, kHeight);
+    if (screen.view == nullptr) __builtin_trap();
     if (size == 0 || size > size_t(kInputFileCapacity)) return 0;
     LCDocumentView& view = *screen.view;
     view.document.showImages = data[0] & 1;

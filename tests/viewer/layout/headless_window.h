@@ -2,7 +2,12 @@
 // layout fuzz target and the layout benchmark (header only, so all three can include it).
 #pragma once
 
+#include <memory>
+
+#include "layout/document_view.h"
 #include "lpx/instance.h"
+#include "lpx/messages.h"
+#include "pm/testing.h"
 #include "pm/win.h"
 
 namespace layouttest {
@@ -30,5 +35,24 @@ inline int16_t openToolkitWindow(pm::HAB hab, int16_t instance, int x, int y, in
     window->clientH = window->workH = int16_t(h);
     return number;
 }
+
+// A headless screen with a toolkit instance whose messages are swallowed and one window at its
+// bottom-left corner holding a document view: what the fuzz target and the benchmark run on.
+struct HeadlessDocumentScreen {
+    pm::testing::Session session;
+    LpxInstance record{};
+    std::unique_ptr<LCDocumentView> view;
+
+    HeadlessDocumentScreen(int screenWidth, int screenHeight, int width, int height)
+        : session(screenWidth, screenHeight) {
+        int16_t instance = Li_init_lpx(&record);
+        if (instance < 0) return;
+        Lpx_Set_Message_Hook([](int16_t, LpxMessageKind, const char*, void*) -> int16_t { return 1; }, nullptr,
+                             nullptr);
+        record.hab = session.hab();
+        int16_t window = openToolkitWindow(session.hab(), instance, 0, 0, width, height, screenHeight);
+        if (window >= 0) view = std::make_unique<LCDocumentView>(instance, window, width, height);
+    }
+};
 
 }  // namespace layouttest

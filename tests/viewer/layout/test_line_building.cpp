@@ -113,7 +113,10 @@ TEST_P(LineLimit, DocumentOf4096LinesIsLaidOutCompletelyAndOneMoreFails) {
 
 INSTANTIATE_TEST_SUITE_P(Limits, LineLimit,
                          ::testing::Values(LineLimitCase{10, 0, 11}, LineLimitCase{4095, 0, 4096},
-                                           LineLimitCase{4096, -1, 4096}, LineLimitCase{9000, -1, 4096}));
+                                           LineLimitCase{4096, -1, 4096}, LineLimitCase{9000, -1, 4096}),
+                         [](const ::testing::TestParamInfo<LineLimitCase>& info) {
+                             return "breaks" + std::to_string(info.param.breaks);
+                         });
 
 TEST_F(LineBuilding, TabAdvancesToTheNextStopOrNotAtAll) {
     struct Case {
