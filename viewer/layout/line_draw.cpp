@@ -15,7 +15,7 @@ int32_t LCViewer::drawLine() {
     s.current.textHeight = textHeight;
     output_.setReadPosition(s.lineStart.streamPosition);
     applyFont(s.current.style);
-    if (colors_.backgroundShown && colors_.backgroundBitmap) tileBackground();
+    if (backgroundTiled()) tileBackground();
     anchorLineStart();
     drawWords(endX);
 

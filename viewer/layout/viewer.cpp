@@ -45,7 +45,7 @@ int32_t LCViewer::layoutDocument() {
 }
 
 int32_t LCViewer::repaintFromCache() {
-    if (colors_.backgroundShown && colors_.backgroundBitmap) {
+    if (backgroundTiled()) {
         view.tilingY = 0;
         tileBackground();
     }
@@ -80,5 +80,5 @@ int32_t LCViewer::repaintFromCache() {
 void LCViewer::growDocument(int32_t bottom) {
     if (bottom <= view.documentHeight) return;
     view.documentHeight = bottom;
-    if (colors_.backgroundShown && colors_.backgroundBitmap) tileBackground();
+    if (backgroundTiled()) tileBackground();
 }

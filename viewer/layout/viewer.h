@@ -146,6 +146,10 @@ private:
 
     // Continues the background image down to the document height.
     void tileBackground();
+    // Whether the page has a background image that was loaded (the placeholder is not tiled).
+    bool backgroundTiled() const {
+        return colors_.backgroundShown && colors_.backgroundPresent && colors_.backgroundBitmap;
+    }
 
     LCOutput& output_;
     const LCStyleSheet& styles_;

@@ -201,3 +201,22 @@ TEST_F(Images, AltTextStandsInWhenImagesAreOff) {
 
 }  // namespace
 }  // namespace layouttest
+
+namespace layouttest {
+namespace {
+
+TEST_F(Images, LoadedBackgroundIsTiledAndAMissingOneIsNot) {
+    const std::string tile = put("kachel.bmp", bmpFile(16, 16, 0, 255, 0));
+    ASSERT_EQ(show("<BODY BACKGROUND=\"" + tile + "\">Text<BR>mehr<BR>und mehr"), 0);
+    const int32_t height = view->viewer.view.documentHeight;
+    ASSERT_GT(height, 16);
+    // Tiles cover the work area's width down to the document height.
+    for (int x : {0, 15, 16, 200, kWinW - 1}) EXPECT_EQ(pixel(x, 1), 0x00FF00u) << x;
+    EXPECT_EQ(pixel(kWinW - 1, height - 1), 0x00FF00u);
+    clearWindow();
+    ASSERT_EQ(show("<BODY BACKGROUND=fehlt.bmp>Text"), 0);
+    EXPECT_EQ(pixel(kWinW - 1, 1), kWhite);
+}
+
+}  // namespace
+}  // namespace layouttest
