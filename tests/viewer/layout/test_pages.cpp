@@ -74,6 +74,19 @@ TEST_F(Pages, SnippetsBreakIntoTheseLines) {
     }
 }
 
+TEST_F(Pages, ParagraphsAddTheirSpaceAfterAndBeforeLineBreaksTheGap) {
+    ASSERT_EQ(show("eins<P>zwei<BR>drei"), 0);
+    std::vector<const LSLineSnapshot*> lines = textLines();
+    ASSERT_EQ(lines.size(), 3u);
+    const int h = textSize("eins").second;
+    // Style 0: line gap 10 tenths, 7 pixels before and after a paragraph.
+    EXPECT_EQ(lines[0]->lineStart.y, 0);
+    EXPECT_EQ(lines[1]->lineStart.y, h + 7 + 7);
+    EXPECT_EQ(lines[2]->lineStart.y, lines[1]->lineStart.y + h + 1);
+    // Behind the last break comes an empty last line, which adds its line gap once more.
+    EXPECT_EQ(view->viewer.view.documentHeight, lines[2]->lineStart.y + h + 1 + 1);
+}
+
 TEST_F(Pages, NarrowerWindowsGiveDocumentsAtLeastAsTall) {
     for (const char* name : {"article.htm", "lists.htm", "gallery.htm"}) {
         SCOPED_TRACE(name);
