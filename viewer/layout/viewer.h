@@ -72,7 +72,8 @@ public:
     // Draws again the lines, floating pictures and tables that meet the update band.
     int32_t repaintFromCache();
 
-    // Reads and measures the words of one line (measure pass). Returns 0.
+    // Reads and measures the words of one line (measure pass), from the stream position of
+    // the current position (a table cell sets it to the cell's content). Returns 0.
     int32_t fetchLine();
     // Aligns and draws the line just measured and moves on to the next one. Returns 0.
     int32_t drawLine();
