@@ -21,10 +21,10 @@ void LCViewer::doCommand(bool draw) {
         }
         break;
     case OUT_IMAGE:
-        if (const LSImage* image = output_.record<LSImage>(value)) imageCommand(*image, draw);
+        if (LSImage* image = output_.record<LSImage>(value)) imageCommand(*image, draw);
         break;
     case OUT_FIGURE:
-        if (const LSFigure* figure = output_.record<LSFigure>(value)) figureCommand(*figure, draw);
+        if (LSFigure* figure = output_.record<LSFigure>(value)) figureCommand(*figure, draw);
         break;
     case OUT_RULE:
         if (draw) {
@@ -115,7 +115,7 @@ int32_t floatSide(int32_t align) {
 
 }  // namespace
 
-void LCViewer::imageCommand(const LSImage& image, bool draw) {
+void LCViewer::imageCommand(LSImage& image, bool draw) {
     LSLinePos& c = context.line.current;
     LSPictureSize p = pictureSize(image, rightEdgeAt(c.y) - leftEdgeAt(c.y));
     int32_t side = floatSide(image.align);
@@ -125,18 +125,22 @@ void LCViewer::imageCommand(const LSImage& image, bool draw) {
         c.x += p.width + 2 * p.hspace;
         return;
     }
-    if (draw && !repainting) placeFloat(image.picture.bitmap, p.width, p.height, p.hspace, p.vspace, side, 0);
+    if (draw && !repainting) {
+        image.marginBlock = placeFloat(image.picture.bitmap, p.width, p.height, p.hspace, p.vspace, side, 0);
+    }
 }
 
-void LCViewer::figureCommand(const LSFigure& figure, bool draw) {
+void LCViewer::figureCommand(LSFigure& figure, bool draw) {
     if (!draw || repainting) return;
     const LSLinePos& c = context.line.current;
     LSPictureSize p = pictureSize(figure, rightEdgeAt(c.y) - leftEdgeAt(c.y));
     int32_t side = floatSide(figure.align);
-    if (side != kMarginText) placeFloat(figure.picture.bitmap, p.width, p.height, p.hspace, p.vspace, side, p.vspace);
+    if (side != kMarginText) {
+        figure.marginBlock = placeFloat(figure.picture.bitmap, p.width, p.height, p.hspace, p.vspace, side, p.vspace);
+    }
 }
 
-void LCViewer::placeFloat(c_bitmap* bitmap, int32_t width, int32_t height, int32_t hspace, int32_t vspace,
+LSMarginBlock* LCViewer::placeFloat(c_bitmap* bitmap, int32_t width, int32_t height, int32_t hspace, int32_t vspace,
                           int32_t side, int32_t pictureDy) {
     const LSLinePos& c = context.line.current;
     int32_t blockWidth = width + 2 * hspace, blockHeight = height + 2 * vspace;
@@ -145,7 +149,8 @@ void LCViewer::placeFloat(c_bitmap* bitmap, int32_t width, int32_t height, int32
     LSBox picture{blockX + hspace, blockY + pictureDy, width, height};
     drawBitmap(bitmap, picture, 3);
     // A float beyond the 128 blocks is drawn but does not narrow the text.
-    if (LSMarginBlock* b = addBlock(side, blockX, blockY, blockWidth, blockHeight)) {
+    LSMarginBlock* b = addBlock(side, blockX, blockY, blockWidth, blockHeight);
+    if (b) {
         b->bitmap = bitmap;
         b->pictureX = picture.x;
         b->pictureY = picture.y;
@@ -153,6 +158,7 @@ void LCViewer::placeFloat(c_bitmap* bitmap, int32_t width, int32_t height, int32
         b->pictureHeight = picture.height;
     }
     growDocument(blockY + blockHeight);
+    return b;
 }
 
 void LCViewer::ruleCommand(const LSRule& rule) {

@@ -125,16 +125,17 @@ private:
     // Commands.
     void styleCommand(uint32_t value, bool wholeStyle);
     void anchorCommand(LSAnchor* anchor);
-    void imageCommand(const LSImage& image, bool draw);
-    void figureCommand(const LSFigure& figure, bool draw);
+    void imageCommand(LSImage& image, bool draw);
+    void figureCommand(LSFigure& figure, bool draw);
     void ruleCommand(const LSRule& rule);
     void clearCommand(const LSClear& clear, bool draw);
     void bulletCommand(LSBullet& bullet, bool draw);
     void tableCommand(uint32_t table, bool draw);
     void controlCommand(uint32_t control, bool draw);
 
-    // A floating picture below the current line; side kMarginLeft or kMarginRight.
-    void placeFloat(c_bitmap* bitmap, int32_t width, int32_t height, int32_t hspace, int32_t vspace,
+    // A floating picture below the current line; side kMarginLeft or kMarginRight. Its block,
+    // or null when 128 blocks are in use (the picture is drawn all the same).
+    LSMarginBlock* placeFloat(c_bitmap* bitmap, int32_t width, int32_t height, int32_t hspace, int32_t vspace,
                     int32_t side, int32_t pictureDy);
     // A new margin block in the current margin list, or null when 128 are in use.
     LSMarginBlock* addBlock(int32_t side, int32_t x, int32_t y, int32_t width, int32_t height);

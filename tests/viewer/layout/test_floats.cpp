@@ -131,6 +131,29 @@ TEST_F(Floats, InlinePicturesAlignedTopMiddleAndBottom) {
     }
 }
 
+TEST_F(Floats, FigureFloatsWithItsVerticalSpaceAndACentredOneIsNotShown) {
+    ASSERT_EQ(show("Text<FIG SRC=f.gif ALIGN=right WIDTH=30 HEIGHT=40 VSPACE=5></FIG>mehr"
+                   "<FIG SRC=g.gif ALIGN=center WIDTH=30 HEIGHT=40></FIG>"),
+              0);
+    const LCViewer& v = view->viewer;
+    ASSERT_EQ(v.blockCount(), 2);
+    const LSMarginBlock& b = v.block(1);
+    const int h = textSize("Text").second;
+    EXPECT_EQ(b.side, kMarginRight);
+    EXPECT_EQ(b.y, h + 5);
+    EXPECT_EQ(b.height, 50);
+    EXPECT_EQ(b.x, 370 - 34);
+    EXPECT_EQ(b.pictureY, b.y + 5);
+    EXPECT_EQ(b.pictureX, b.x + 2);
+    const LSFigure* figure = nullptr;
+    for (uint32_t i = 0; i < view->document.output.recordCount() && !figure; ++i) {
+        figure = view->document.output.record<LSFigure>(i);
+    }
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->marginBlock, &b);
+    EXPECT_EQ(pixel(b.pictureX, b.pictureY), 0x000000u);  // the placeholder's frame
+}
+
 TEST_F(Floats, MoreThan128BlocksAreDrawnButNotRecorded) {
     std::string html;
     for (int i = 0; i < 140; ++i) html += "<IMG SRC=f.gif ALIGN=left WIDTH=4 HEIGHT=4>x<BR>";
