@@ -74,6 +74,7 @@ TEST_F(Images, LoaderIsChosenByExtensionAndMissingNamesGetThePlaceholder) {
     copyOf(fixture("gif87a_2colors.gif"), "A.GIF");
     copyOf(fixture("gif87a_2colors.gif"), "a.jpeg");
     put("b.bmp", bmpFile(3, 2, 255, 0, 0));
+    copyOf(std::string(LPX_SOURCE_DIR) + "/tests/fuzz/corpus/jpeg/rgb.jpg", "c.JPG");
     put("broken.jpg", {0xFF, 0xD8, 0x00, 0x01, 0x02});
     put("broken.gif", {'G', 'I', 'F'});
     struct Case {
@@ -83,6 +84,7 @@ TEST_F(Images, LoaderIsChosenByExtensionAndMissingNamesGetThePlaceholder) {
     } cases[] = {
         {"A.GIF", 0, -1},           // the GIF loader, whatever the case of the extension
         {"b.bmp", 0, 3},            // the BMP loader
+        {"c.JPG", 0, -1},           // the JPEG loader
         {"a.jpeg", -1, 0},          // no loader for .jpeg: nothing is shown
         {"broken.jpg", -1, 0},      // a file the loader cannot decode
         {"broken.gif", -1, 0},
@@ -103,6 +105,8 @@ TEST_F(Images, LoaderIsChosenByExtensionAndMissingNamesGetThePlaceholder) {
             continue;
         }
         EXPECT_EQ(entry, &bm);
+        EXPECT_NE(bm.data, nullptr);
+        EXPECT_GT(bm.width, 0);
         EXPECT_EQ(bm.src_w, bm.width);
         EXPECT_EQ(bm.src_h, bm.height);
         if (c.width > 0) {
@@ -115,7 +119,7 @@ TEST_F(Images, LoaderIsChosenByExtensionAndMissingNamesGetThePlaceholder) {
             EXPECT_EQ(std::strcmp(url().image(url().imageCount() - 1)->name, kPlaceholderName), 0);
         }
     }
-    EXPECT_EQ(url().imageCount(), 5);
+    EXPECT_EQ(url().imageCount(), 6);
     url().clearImages();
     EXPECT_EQ(url().imageCount(), 0);
 }
