@@ -33,6 +33,9 @@ struct LSMarginBlock {
     int32_t x = 0, y = 0, width = 0, height = 0;
     int32_t side = kMarginText;
     c_bitmap* bitmap = nullptr;  // the picture drawn in it, if any
+    // Where that picture is drawn (document pixels), so replays can draw it again.
+    int32_t pictureX = 0, pictureY = 0, pictureWidth = 0, pictureHeight = 0;
+    int32_t endPosition = 0;  // a table's block: the stream position behind its content
 };
 
 inline constexpr int kLineWords = 128;

@@ -3,9 +3,34 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "layout/records.h"
+#include "lpx/bitmap.h"
+
+inline constexpr int kImageListSize = 128;
+// The name of the built-in placeholder picture; never looked up on disk.
+inline constexpr const char* kPlaceholderName = "LCdef.gif";
+
+// One decoded image file of the document.
+struct LSImageEntry {
+    char name[kUrlSize] = {};     // the resolved name ("LCdef.gif" for the placeholder)
+    c_bitmap* bitmap = nullptr;   // the record that holds its pixels
+};
+
+// The built-in placeholder: 12 x 16 pixels, 8 bits, 16 palette entries (a framed picture).
+const c_bitmap& placeholderBitmap();
+
+// Name resolution and the image list of one viewer window. Every image file is decoded once
+// per document; later uses of the same name share its pixels.
 class LCUrl {
 public:
+    explicit LCUrl(int16_t instance = 0) : instance_(instance) {}
+    ~LCUrl();
+    LCUrl(const LCUrl&) = delete;
+    LCUrl& operator=(const LCUrl&) = delete;
+
     // 1 when the name begins with "http://", "wais://", "news://", "gopher://" or "telnet://"
     // (any case), else 0 (also for null).
     static int32_t isNetUrl(const char* name);
@@ -19,4 +44,41 @@ public:
     // The directory part of a path, with its trailing '/' or '\', into out (128 bytes); empty
     // for a path without a separator. -1 for a null argument.
     static int32_t baseDirOf(char* out, const char* path);
+
+    // Resolves `source` against `baseDir` and fills the caller's record: with a copy of the
+    // list's record when the name was loaded before (0), with the placeholder when the file
+    // is missing or a network URL (1), else by the toolkit's GIF, JPEG or BMP loader by the
+    // name's extension (0). -1 when nothing could be decoded. *entry (optional) receives the
+    // record that holds the pixels. A new picture joins the list while it has room; the list
+    // then owns its pixels.
+    int32_t loadImage(const char* baseDir, const char* source, c_bitmap* bitmap, c_bitmap** entry);
+    // Deletes the decoded pictures (never the placeholder) and empties the list; the records
+    // handed out by loadPicture go with them.
+    void clearImages();
+    int32_t imageCount() const { return count_; }
+    const LSImageEntry* image(int32_t index) const { return index >= 0 && index < count_ ? &images_[index] : nullptr; }
+
+    // The image loader the parser calls (owner: an LCUrl): a record of its own for every use,
+    // kept until clearImages.
+    static int32_t loadPicture(void* owner, const char* baseDir, const char* source, LSPicture* picture);
+    // Clears the images at a document start (owner: an LCUrl).
+    static void documentStart(void* owner);
+
+    // Network documents would be fetched here; there is no network access, so both fail.
+    int32_t download(const char* url, char* localName) const;
+    int32_t downloadTo(const char* url, const char* localName) const;
+
+    int16_t instance() const { return instance_; }
+    void setInstance(int16_t instance) { instance_ = instance; }
+
+private:
+    int32_t load(const char* baseDir, const char* source, c_bitmap* bitmap, c_bitmap** entry, bool* owned);
+
+    int16_t instance_;
+    LSImageEntry images_[kImageListSize];
+    int32_t count_ = 0;
+    // The records loadPicture handed to the document, and the ones among them that own
+    // pixels the list does not (images beyond the list's 128).
+    std::vector<std::unique_ptr<c_bitmap>> uses_;
+    std::vector<c_bitmap*> unlisted_;
 };

@@ -15,6 +15,8 @@ LSParseEnv environment(LCDocument& d, const LSDocumentPlace& place) {
     env.window = place.window;
     env.loadImage = place.loadImage;
     env.imageOwner = place.imageOwner;
+    env.onDocumentStart = place.onDocumentStart;
+    env.documentOwner = place.documentOwner;
     return env;
 }
 

@@ -18,6 +18,9 @@ struct LSDocumentPlace {
     int32_t ownsWindow = 0;  // the title then starts with the viewer's name
     LFLoadImage loadImage = nullptr;
     void* imageOwner = nullptr;
+    // Called at every document start (the window's images are emptied there).
+    void (*onDocumentStart)(void* owner) = nullptr;
+    void* documentOwner = nullptr;
 };
 
 class LCDocument {

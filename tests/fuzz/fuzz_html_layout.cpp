@@ -1,0 +1,42 @@
+// Parses arbitrary bytes as an HTML page and lays it out at a fixed width into a window of a
+// headless screen, then replays it scrolled, checking the layout's own invariants.
+#include <cstddef>
+#include <cstdint>
+
+#include "tests/viewer/layout/headless_window.h"
+
+namespace {
+
+constexpr int kWidth = 320, kHeight = 240;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static layouttest::HeadlessDocumentScreen screen(640, 480, kWidth, kHeight);
+    if (screen.view == nullptr) __builtin_trap();
+    // 64 KB reach the 4096-line limit many times over and keep one run within the time limit
+    // of an instrumented build.
+    if (size == 0 || size > 65536) return 0;
+    LCDocumentView& view = *screen.view;
+    view.document.showImages = data[0] & 1;
+    LCViewer& v = view.viewer;
+    // Drawing text is the slow part: paint only a band of the window, so every line is laid
+    // out and drawn through the same code but few are rasterised.
+    view.document.parseBuffer(reinterpret_cast<const char*>(data), int32_t(size));
+    v.view.updateY = 0;
+    v.view.updateHeight = 24;
+    int32_t result = v.layoutDocument();
+    if (result != 0 && v.lines.count() != kLineCacheSize) __builtin_trap();
+    for (int32_t i = 0; i < v.lines.count(); ++i) {
+        const LSLineSnapshot* s = v.lines.get(i);
+        if (s == nullptr || s->wordCount > kLineWords || s->marginCount > kMarginBlocks) __builtin_trap();
+        if (s->lineStart.streamPosition < 0 || s->lineStart.streamPosition > view.document.output.length()) {
+            __builtin_trap();
+        }
+    }
+    if (v.blockCount() > kMarginBlocks || v.anchors().count() > kAnchorLimit) __builtin_trap();
+    v.view.scrollY = v.view.documentHeight / 2;
+    v.repaintFromCache();
+    v.view.scrollY = 0;
+    return 0;
+}

@@ -1,0 +1,78 @@
+// What the layout draws with the toolkit: fonts, words, bitmaps, filled rectangles, frames and
+// the tiled background. Document coordinates come in; the scroll offsets are taken off just
+// before each toolkit call, and nothing outside the update band is drawn.
+#include <algorithm>
+
+#include "layout/viewer.h"
+#include "lpx/bitmap.h"
+#include "lpx/draw.h"
+
+bool LCViewer::isVisible(int32_t y, int32_t height) const {
+    return y <= view.updateY + view.updateHeight && y + height >= view.updateY;
+}
+
+void LCViewer::applyFont(const LSTextStyle& style) {
+    L_Set_Writemode(view.window, 2);
+    int16_t colour = printing ? 1 : clampShort(style.colour);
+    L_Text_Settings(view.window, style.face, colour, clampShort(style.size), 0, clampShort(style.fontFlags), 0, 1);
+}
+
+void LCViewer::drawWord(int32_t x, int32_t y, int32_t height, const char* text) {
+    if (measuring == kMeasuringCell || text[0] == 0) return;
+    if (!isVisible(y - view.scrollY, height)) return;
+    L_Text(view.window, clampShort(x - view.scrollX), clampShort(y - view.scrollY), text);
+}
+
+void LCViewer::drawBitmap(c_bitmap* bitmap, const LSBox& box, int16_t mode) {
+    if (bitmap == nullptr || bitmap->data == nullptr || measuring == kMeasuringCell) return;
+    if (box.width < 1 || box.height < 1 || !isVisible(box.y - view.scrollY, box.height)) return;
+    // The record may be shared with other uses of the same picture: draw through a copy.
+    c_bitmap placed = *bitmap;
+    placed.dst_x = clampShort(box.x - view.scrollX);
+    placed.dst_y = clampShort(box.y - view.scrollY);
+    placed.dst_w = clampShort(box.width);
+    placed.dst_h = clampShort(box.height);
+    // The picture is drawn at its own scale, cut to the target; a target larger than the
+    // bitmap stretches it rather than reading past its pixels.
+    placed.src_x = 0;
+    placed.src_y = 0;
+    placed.src_w = std::min(placed.dst_w, bitmap->width);
+    placed.src_h = std::min(placed.dst_h, bitmap->height);
+    L_Draw_Bitmap(view.window, &placed, mode);
+}
+
+void LCViewer::fillRect(const LSBox& box, int32_t colour) {
+    if (measuring == kMeasuringCell || !isVisible(box.y - view.scrollY, box.height)) return;
+    L_Set_Writemode(view.window, 1);
+    L_Fill_Settings(view.window, clampShort(colour), 0, 0, 0);
+    int32_t x = box.x - view.scrollX, y = box.y - view.scrollY;
+    LpxRect r{clampShort(x), clampShort(y), clampShort(x + box.width), clampShort(y + box.height)};
+    L_Rect(view.window, &r);
+}
+
+void LCViewer::drawFrame3D(const LSBox& box, bool raised, int32_t lineWidth) {
+    if (measuring == kMeasuringCell || !isVisible(box.y - view.scrollY, box.height)) return;
+    int32_t left = box.x + lineWidth / 2 - view.scrollX, top = box.y + lineWidth / 2 - view.scrollY;
+    int16_t l = clampShort(left), t = clampShort(top);
+    int16_t r = clampShort(left + box.width), b = clampShort(top + box.height);
+    int16_t first = clampShort(raised ? colors_.light : colors_.dark);
+    int16_t second = clampShort(raised ? colors_.dark : colors_.light);
+    int16_t width = clampShort(lineWidth);
+    L_Set_Writemode(view.window, 1);
+    L_Line_Settings(view.window, first, 1, width, 0, 0);
+    L_Line(view.window, l, b, l, t);
+    L_Line(view.window, l, t, r, t);
+    L_Line_Settings(view.window, second, 1, width, 0, 0);
+    L_Line(view.window, r, b, r, t);
+    L_Line(view.window, l, b, r, b);
+}
+
+void LCViewer::tileBackground() {
+    c_bitmap* tile = colors_.backgroundBitmap;
+    if (printing || tile == nullptr || tile->width < 1 || tile->height < 1) return;
+    for (; view.tilingY - tile->height < view.documentHeight; view.tilingY += tile->height) {
+        for (int32_t x = 0; x < view.workWidth; x += tile->width) {
+            drawBitmap(tile, {x, view.tilingY, tile->width, tile->height}, 3);
+        }
+    }
+}

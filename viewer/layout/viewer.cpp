@@ -1,0 +1,84 @@
+#include "layout/viewer.h"
+
+#include <algorithm>
+
+#include "layout/output.h"
+#include "layout/style_sheet.h"
+
+LCViewer::LCViewer(LCOutput& output, const LCStyleSheet& styles, const LSViewColors& colors)
+    : output_(output), styles_(styles), colors_(colors) {}
+
+int32_t LCViewer::layoutDocument() {
+    output_.setReadPosition(0);
+    if (hooks.resetControls) hooks.resetControls(hooks.owner);
+    anchors_.reset();
+    openAnchor_ = nullptr;
+    lines.reset();
+    blockCount_ = 0;
+    measuring = 0;
+    repainting = 0;
+
+    LSLineSnapshot& s = context.line;
+    s = LSLineSnapshot{};
+    view.documentHeight = 0;
+    view.tilingY = 0;
+    // The text area: 10 pixels in from the left, 20 more kept free on the right for the
+    // scroll bar.
+    LSMarginBlock* area = addBlock(kMarginText, 10, 10, view.workWidth - 2 * 10 - 20, view.workHeight);
+    if (area == nullptr) return -1;
+
+    LSLinePos start;
+    start.x = area->x;
+    start.y = 0;
+    styles_.getStyle(STYLE_DEFAULT, &start.style);
+    s.lineStart = s.current = s.saved = start;
+    s.paragraph = 1;
+    applyFont(start.style);
+
+    while (!s.ended) {
+        if (fetchLine() != 0) return -1;
+        if (lines.store(s) != 0) return -1;
+        if (drawLine() != 0) return -1;
+    }
+    view.documentHeight = s.current.y + s.current.lineHeight;
+    return 0;
+}
+
+int32_t LCViewer::repaintFromCache() {
+    if (backgroundTiled()) {
+        view.tilingY = 0;
+        tileBackground();
+    }
+    repainting = 1;
+    lines.replaying = true;
+    context.line.ended = 0;
+    for (int32_t i = 0;; ++i) {
+        const LSLineSnapshot* snapshot = lines.get(i);
+        if (snapshot == nullptr) break;
+        if (isVisible(snapshot->saved.y - view.scrollY, snapshot->saved.lineHeight)) {
+            context.line = *snapshot;
+            drawLine();
+        }
+        // The line that reached the end is drawn too; nothing after it belongs to the page.
+        if (snapshot->ended) break;
+    }
+    lines.replaying = false;
+    repainting = 0;
+    for (int32_t i = 1; i < blockCount_; ++i) {
+        const LSMarginBlock& b = blocks_[i];
+        if (b.bitmap) drawBitmap(b.bitmap, {b.pictureX, b.pictureY, b.pictureWidth, b.pictureHeight}, 3);
+    }
+    if (hooks.paintTable) {
+        for (int32_t i = 1; i < blockCount_; ++i) {
+            const LSMarginBlock& b = blocks_[i];
+            if (b.side == kMarginText) hooks.paintTable(hooks.owner, *this, uint32_t(b.owner), b);
+        }
+    }
+    return 0;
+}
+
+void LCViewer::growDocument(int32_t bottom) {
+    if (bottom <= view.documentHeight) return;
+    view.documentHeight = bottom;
+    if (backgroundTiled()) tileBackground();
+}

@@ -1,0 +1,164 @@
+// LCViewer: lays the output stream of one viewer window out into lines and draws them in the
+// same pass, storing a snapshot of every line so that later paints replay only the lines they
+// need without measuring again.
+//
+// Coordinates are document pixels (origin at the top left of the document, y down); the scroll
+// offsets of the view are subtracted just before every toolkit call.
+#pragma once
+
+#include <cstdint>
+
+#include "layout/context.h"
+#include "layout/list.h"
+#include "layout/records.h"
+#include "layout/view_area.h"
+#include "layout/view_colors.h"
+
+class LCOutput;
+class LCStyleSheet;
+class LCViewer;
+
+// A rectangle in document pixels.
+struct LSBox {
+    int32_t x = 0, y = 0, width = 0, height = 0;
+};
+
+// What a table reports when it is laid out at a position.
+struct LSTablePlace {
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t align = 0;        // kAlignLeft, kAlignRight or 0
+    int32_t endPosition = 0;  // stream position behind the table's content
+};
+
+// The parts of the viewer the layout hands tables and form controls to (their records are
+// theirs). A null entry skips the command.
+struct LSLayoutHooks {
+    void* owner = nullptr;
+    // Lays the table with that record number out at (x, y); 0, or -1 when it has no place.
+    int32_t (*layoutTable)(void* owner, LCViewer& viewer, uint32_t table, int32_t x, int32_t y,
+                           LSTablePlace* place) = nullptr;
+    // Paints the table inside the block it was given.
+    void (*paintTable)(void* owner, LCViewer& viewer, uint32_t table, const LSMarginBlock& block) = nullptr;
+    // Measures a form control: its size and its ALIGN flags.
+    int32_t (*measureControl)(void* owner, uint32_t control, int32_t* width, int32_t* height,
+                              int32_t* align) = nullptr;
+    // Moves a form control to a window position.
+    void (*moveControl)(void* owner, uint32_t control, int32_t x, int32_t y) = nullptr;
+    // Forgets the positions of all controls (at the start of a full pass).
+    void (*resetControls)(void* owner) = nullptr;
+};
+
+// A document coordinate as one of the 16-bit values of hot rectangles and toolkit calls.
+inline int16_t clampShort(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
+
+inline constexpr int kWordChars = 256;  // characters of one word
+inline constexpr int kAnchorLimit = 256;
+
+// The viewer's mode while a table cell is measured.
+inline constexpr int32_t kMeasuringCell = 3;
+
+class LCViewer {
+public:
+    // The viewer lays out `output` with the styles of `styles` and the colours of `colors`.
+    LCViewer(LCOutput& output, const LCStyleSheet& styles, const LSViewColors& colors);
+    LCViewer(const LCViewer&) = delete;
+    LCViewer& operator=(const LCViewer&) = delete;
+
+    // Full layout and drawing pass from the start of the stream: fills the line cache, the
+    // margin blocks, the anchors and the document height. -1 when it stopped early (no memory,
+    // or more than 4096 lines; what was laid out stays).
+    int32_t layoutDocument();
+    // Draws again the lines, floating pictures and tables that meet the update band.
+    int32_t repaintFromCache();
+
+    // Reads and measures the words of one line (measure pass), from the stream position of
+    // the current position (a table cell sets it to the cell's content). Returns 0.
+    int32_t fetchLine();
+    // Aligns and draws the line just measured and moves on to the next one. Returns 0.
+    int32_t drawLine();
+    // Carries out the command at the read position (just behind its 27).
+    void doCommand(bool draw);
+
+    // The text edges at document y: floats on that side and the style's indent narrow them.
+    int32_t leftEdgeAt(int32_t y) const;
+    int32_t rightEdgeAt(int32_t y) const;
+    // Offset from the line top of an inline object of that height placed by the TOP, BOTTOM
+    // and MIDDLE flags; the measure pass also makes the line room for it.
+    int32_t placeInline(int32_t height, int32_t alignFlags, bool draw);
+    // Whether the band from window y to y + height meets the update band (edges included).
+    bool isVisible(int32_t y, int32_t height) const;
+
+    // Makes the style's font and colour current in the window.
+    void applyFont(const LSTextStyle& style);
+    // Draws a word at document (x, y) unless a cell is measured or the band is not painted.
+    void drawWord(int32_t x, int32_t y, int32_t height, const char* text);
+    // Draws a bitmap record into a document rectangle (mode as L_Draw_Bitmap).
+    void drawBitmap(c_bitmap* bitmap, const LSBox& box, int16_t mode);
+    // Fills a document rectangle with a colour.
+    void fillRect(const LSBox& box, int32_t colour);
+    // A three-dimensional frame: raised has the light shade at the top and left.
+    void drawFrame3D(const LSBox& box, bool raised, int32_t lineWidth);
+
+    // The anchors of the last full pass, in document order (links and named places).
+    const LCList<LSAnchor*>& anchors() const { return anchors_; }
+    // The margin blocks of the last full pass (entry 0 is the text area).
+    int32_t blockCount() const { return blockCount_; }
+    const LSMarginBlock& block(int32_t index) const { return blocks_[index]; }
+
+    LSViewArea view;
+    LCContext context;
+    LCLineCache lines;
+    LSLayoutHooks hooks;
+    int32_t repainting = 0;  // set while lines are replayed
+    int32_t printing = 0;    // set while pages are printed: every font is drawn in colour 1
+    int32_t measuring = 0;   // kMeasuringCell while a table cell is measured
+
+private:
+    // Reads a word with the rules of the measure pass into word (kWordChars + 2 bytes); returns
+    // the character that ended it (0 at the end of the stream) and its length.
+    uint8_t readWord(char* word, int32_t* length);
+    void measureWord(const char* word, int32_t* width, int32_t* height);
+    void addTabAdvance();
+    void drawWords(int32_t endX);
+
+    // Commands.
+    void styleCommand(uint32_t value, bool wholeStyle);
+    void anchorCommand(LSAnchor* anchor);
+    void imageCommand(LSImage& image, bool draw);
+    void figureCommand(LSFigure& figure, bool draw);
+    void ruleCommand(const LSRule& rule);
+    void clearCommand(const LSClear& clear, bool draw);
+    void bulletCommand(LSBullet& bullet, bool draw);
+    void tableCommand(uint32_t table, bool draw);
+    void controlCommand(uint32_t control, bool draw);
+
+    // A floating picture below the current line; side kMarginLeft or kMarginRight. Its block,
+    // or null when 128 blocks are in use (the picture is drawn all the same).
+    LSMarginBlock* placeFloat(c_bitmap* bitmap, int32_t width, int32_t height, int32_t hspace, int32_t vspace,
+                    int32_t side, int32_t pictureDy);
+    // A new margin block in the current margin list, or null when 128 are in use.
+    LSMarginBlock* addBlock(int32_t side, int32_t x, int32_t y, int32_t width, int32_t height);
+    const LSMarginBlock* findTableBlock(uint32_t table) const;
+    void growDocument(int32_t bottom);
+
+    // The open anchor's rectangles at the start and the end of a line.
+    void anchorLineStart();
+    void anchorLineEnd();
+
+    // Continues the background image down to the document height.
+    void tileBackground();
+    // Whether the page has a background image that was loaded (the placeholder is not tiled).
+    bool backgroundTiled() const {
+        return colors_.backgroundShown && colors_.backgroundPresent && colors_.backgroundBitmap;
+    }
+
+    LCOutput& output_;
+    const LCStyleSheet& styles_;
+    const LSViewColors& colors_;
+    LCList<LSAnchor*> anchors_{64, 64};
+    LSAnchor* openAnchor_ = nullptr;
+    LSMarginBlock blocks_[kMarginBlocks];
+    int32_t blockCount_ = 0;
+    uint8_t lastSeparator_ = 0;  // the character that ended the last word drawn
+};
