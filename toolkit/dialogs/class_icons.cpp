@@ -1,0 +1,81 @@
+// "LPXIcons": bit images, icons and colour icons. A picture that is an exit object (without
+// flag 0x0010) is a button: pressing it captures the mouse and shows it pressed while the
+// pointer stays on it; releasing it there sends WM_COMMAND to the dialog.
+#include "dialogs/class_picture.h"
+
+using namespace pm;
+
+namespace {
+
+// 1 while a button-like picture holds the mouse capture.
+int16_t g_captured = 0;
+
+bool holdsCapture(HWND hwnd) { return g_captured && WinQueryCapture(HWND_DESKTOP) == hwnd; }
+
+void setPressed(HWND hwnd, LpxObject* o, bool pressed) {
+  const bool was = o->flags & LPX_OF_SELECTED;
+  if (pressed) {
+    o->flags |= LPX_OF_SELECTED;
+  } else {
+    o->flags &= static_cast<uint16_t>(~LPX_OF_SELECTED);
+  }
+  if (was != pressed) lpxctl::RedrawControl(hwnd);
+}
+
+MRESULT press(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  LpxObject* o = lpxctl::ObjectOf(hwnd);
+  if (!lpxctl::ActsAsButton(o)) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  o->flags |= LPX_OF_SELECTED;
+  WinSetCapture(HWND_DESKTOP, hwnd);
+  g_captured = 1;
+  lpxctl::RedrawControl(hwnd);
+  return 1;
+}
+
+MRESULT release(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  LpxObject* o = lpxctl::ObjectOf(hwnd);
+  if (!holdsCapture(hwnd) || !o) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  WinSetCapture(HWND_DESKTOP, NULLHANDLE);
+  g_captured = 0;
+  o->flags &= static_cast<uint16_t>(~LPX_OF_SELECTED);
+  lpxctl::RedrawControl(hwnd);
+  if (lpxctl::PointOnControl(hwnd, mp1)) {
+    HWND dialog = WinQueryWindow(hwnd, QW_OWNER);
+    if (!dialog) dialog = WinQueryWindow(hwnd, QW_PARENT);
+    const auto id = static_cast<SHORT>(WinQueryWindowUShort(hwnd, QWS_ID));
+    WinSendMsg(dialog, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
+  }
+  return 1;
+}
+
+}  // namespace
+
+extern "C" int16_t Li_icon_capture_flag(void) { return g_captured; }
+
+extern "C" MRESULT Li_icons_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  switch (msg) {
+    case WM_CREATE:
+      lpxctl::TakeBuildingTree(hwnd);
+      return 0;
+    case WM_DESTROY:
+      if (holdsCapture(hwnd)) g_captured = 0;
+      return 0;
+    case WM_PAINT: {
+      lpxctl::Paint paint(hwnd);
+      const LpxObject* o = lpxctl::ObjectOf(hwnd);
+      if (paint.hps() && o) lpxctl::PaintPicture(paint, *o);
+      return 0;
+    }
+    case WM_BUTTON1DOWN:
+      return press(hwnd, msg, mp1, mp2);
+    case WM_MOUSEMOVE:
+      if (LpxObject* o = lpxctl::ObjectOf(hwnd); o && holdsCapture(hwnd)) {
+        setPressed(hwnd, o, lpxctl::PointOnControl(hwnd, mp1));
+      }
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case WM_BUTTON1UP:
+      return release(hwnd, msg, mp1, mp2);
+    default:
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  }
+}
