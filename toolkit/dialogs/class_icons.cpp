@@ -7,10 +7,12 @@ using namespace pm;
 
 namespace {
 
-// 1 while a button-like picture holds the mouse capture.
-int16_t g_captured = 0;
+// The button-like picture that holds the mouse capture (0: none); the capture flag.
+HWND g_captured = 0;
 
-bool holdsCapture(HWND hwnd) { return g_captured && WinQueryCapture(HWND_DESKTOP) == hwnd; }
+bool holdsCapture(HWND hwnd) {
+  return g_captured == hwnd && WinQueryCapture(HWND_DESKTOP) == hwnd;
+}
 
 void setPressed(HWND hwnd, LpxObject* o, bool pressed) {
   const bool was = o->flags & LPX_OF_SELECTED;
@@ -27,7 +29,7 @@ MRESULT press(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (!lpxctl::ActsAsButton(o)) return WinDefWindowProc(hwnd, msg, mp1, mp2);
   o->flags |= LPX_OF_SELECTED;
   WinSetCapture(HWND_DESKTOP, hwnd);
-  g_captured = 1;
+  g_captured = hwnd;
   lpxctl::RedrawControl(hwnd);
   return 1;
 }
@@ -50,7 +52,7 @@ MRESULT release(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 }  // namespace
 
-extern "C" int16_t Li_icon_capture_flag(void) { return g_captured; }
+extern "C" int16_t Li_icon_capture_flag(void) { return g_captured ? 1 : 0; }
 
 extern "C" MRESULT Li_icons_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
@@ -58,7 +60,7 @@ extern "C" MRESULT Li_icons_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       lpxctl::TakeBuildingTree(hwnd);
       return 0;
     case WM_DESTROY:
-      if (holdsCapture(hwnd)) g_captured = 0;
+      if (g_captured == hwnd) g_captured = 0;
       return 0;
     case WM_PAINT: {
       lpxctl::Paint paint(hwnd);
