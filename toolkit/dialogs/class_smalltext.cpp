@@ -56,6 +56,12 @@ extern "C" MRESULT Li_smalltext_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp
     case WM_PAINT:
       paint(hwnd);
       return 0;
+    case WM_SETWINDOWPARAMS: {
+      // The dialog sets the window text when the tree's text changes: show the new text.
+      const MRESULT result = WinDefWindowProc(hwnd, msg, mp1, mp2);
+      WinInvalidateRect(hwnd, nullptr, FALSE);
+      return result;
+    }
     case WM_BUTTON1DOWN: {
       LpxObject* o = lpxctl::ObjectOf(hwnd);
       if (lpxctl::ActsAsButton(o)) {

@@ -96,6 +96,16 @@ TEST_F(SmallText, WithoutTextOnlyWhite) {
   EXPECT_EQ(count(kWhite, 0, 0, kCtlW, kCtlH), kCtlW * kCtlH);
 }
 
+TEST_F(SmallText, NewWindowTextShowsTheTreesText) {
+  TextBlock text("", LPX_TF_SMALL);
+  const HWND hwnd = create(LPX_CLASS_SMALLTEXT, LPX_OBJ_TEXT, 0, &text.block);
+  ASSERT_EQ(ink().black, 0);
+  std::snprintf(text.text, sizeof text.text, "%s", "Neu");
+  WinSetWindowText(hwnd, "Neu");
+  pm::testing::PumpUntilIdle();
+  EXPECT_GT(ink().black, 0);
+}
+
 TEST_F(SmallText, PressOnAnExitTextSelectsIt) {
   struct Case {
     uint16_t flags;
