@@ -16,6 +16,18 @@ LpxObject* ObjectOf(HWND hwnd, LpxDialogTree** treeOut) {
 
 void TakeBuildingTree(HWND hwnd) { WinSetWindowPtr(hwnd, QWL_USER, Li_get_building_tree()); }
 
+bool CreateOrPaint(HWND hwnd, ULONG msg, void (*paint)(HWND)) {
+  if (msg == WM_CREATE) {
+    TakeBuildingTree(hwnd);
+    return true;
+  }
+  if (msg == WM_PAINT) {
+    paint(hwnd);
+    return true;
+  }
+  return false;
+}
+
 void RedrawInDialog(HWND hwnd) {
   const HWND dialog = WinQueryWindow(hwnd, QW_PARENT);
   SWP swp;

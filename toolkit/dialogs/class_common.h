@@ -18,6 +18,10 @@ LpxObject* ObjectOf(pm::HWND hwnd, LpxDialogTree** tree = nullptr);
 // WM_CREATE: takes the tree being built into window word 0.
 void TakeBuildingTree(pm::HWND hwnd);
 
+// What every control window of the toolkit does alike: on WM_CREATE it takes the tree being
+// built, on WM_PAINT it calls paint. True when the message was one of these.
+bool CreateOrPaint(pm::HWND hwnd, pm::ULONG msg, void (*paint)(pm::HWND));
+
 // An exit object without flag 0x0010: it acts as a button itself.
 inline bool ActsAsButton(const LpxObject* o) {
   return o && (o->flags & LPX_OF_EXIT) && !(o->flags & LPX_OF_NOBUTTON);

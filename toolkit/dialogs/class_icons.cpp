@@ -50,24 +50,22 @@ MRESULT release(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return 1;
 }
 
+void paint(HWND hwnd) {
+  lpxctl::Paint paint(hwnd);
+  const LpxObject* o = lpxctl::ObjectOf(hwnd);
+  if (paint.hps() && o) lpxctl::PaintPicture(paint, *o);
+}
+
 }  // namespace
 
 extern "C" int16_t Li_icon_capture_flag(void) { return g_captured ? 1 : 0; }
 
 extern "C" MRESULT Li_icons_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (lpxctl::CreateOrPaint(hwnd, msg, &paint)) return 0;
   switch (msg) {
-    case WM_CREATE:
-      lpxctl::TakeBuildingTree(hwnd);
-      return 0;
     case WM_DESTROY:
       if (g_captured == hwnd) g_captured = 0;
       return 0;
-    case WM_PAINT: {
-      lpxctl::Paint paint(hwnd);
-      const LpxObject* o = lpxctl::ObjectOf(hwnd);
-      if (paint.hps() && o) lpxctl::PaintPicture(paint, *o);
-      return 0;
-    }
     case WM_BUTTON1DOWN:
       return press(hwnd, msg, mp1, mp2);
     case WM_MOUSEMOVE:

@@ -27,14 +27,6 @@ void paint(HWND hwnd) {
 }  // namespace
 
 extern "C" MRESULT Li_line_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  switch (msg) {
-    case WM_CREATE:
-      lpxctl::TakeBuildingTree(hwnd);
-      return 0;
-    case WM_PAINT:
-      paint(hwnd);
-      return 0;
-    default:
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
-  }
+  if (lpxctl::CreateOrPaint(hwnd, msg, &paint)) return 0;
+  return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

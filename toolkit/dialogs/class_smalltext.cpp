@@ -49,13 +49,8 @@ void paint(HWND hwnd) {
 }  // namespace
 
 extern "C" MRESULT Li_smalltext_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (lpxctl::CreateOrPaint(hwnd, msg, &paint)) return 0;
   switch (msg) {
-    case WM_CREATE:
-      lpxctl::TakeBuildingTree(hwnd);
-      return 0;
-    case WM_PAINT:
-      paint(hwnd);
-      return 0;
     case WM_SETWINDOWPARAMS: {
       // The dialog sets the window text when the tree's text changes: show the new text.
       const MRESULT result = WinDefWindowProc(hwnd, msg, mp1, mp2);

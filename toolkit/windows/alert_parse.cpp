@@ -64,6 +64,15 @@ void addLine(AlertParts* parts, const char* begin, const char* end) {
   }
 }
 
+// The next bracketed part from `from` on: its text lies between *open + 1 and *close. False
+// when the "[" or the "]" after it is missing.
+bool nextPart(const char* from, const char** open, const char** close) {
+  *open = std::strchr(from, '[');
+  if (*open == nullptr) return false;
+  *close = std::strchr(*open + 1, ']');
+  return *close != nullptr;
+}
+
 }  // namespace
 
 bool ParseAlert(const char* text, AlertParts* parts) {
@@ -74,17 +83,13 @@ bool ParseAlert(const char* text, AlertParts* parts) {
   const char* end = buffer + std::strlen(buffer);
 
   // Icon part.
-  const char* open = std::strchr(buffer, '[');
-  if (open == nullptr || open + 1 == end) return false;
-  const char* close = std::strchr(open + 1, ']');
-  if (close == nullptr) return false;
+  const char* open = nullptr;
+  const char* close = nullptr;
+  if (!nextPart(buffer, &open, &close) || open + 1 == end) return false;
   parts->icon = iconNumber(open + 1, close);
 
   // Lines part.
-  open = std::strchr(close + 1, '[');
-  if (open == nullptr) return false;
-  close = std::strchr(open + 1, ']');
-  if (close == nullptr) return false;
+  if (!nextPart(close + 1, &open, &close)) return false;
   for (const char* line = open + 1;;) {
     const char* bar = static_cast<const char*>(std::memchr(line, '|', close - line));
     addLine(parts, line, bar ? bar : close);
@@ -93,10 +98,7 @@ bool ParseAlert(const char* text, AlertParts* parts) {
   }
 
   // Buttons part: a "|" must be followed by a button.
-  open = std::strchr(close + 1, '[');
-  if (open == nullptr) return false;
-  close = std::strchr(open + 1, ']');
-  if (close == nullptr) return false;
+  if (!nextPart(close + 1, &open, &close)) return false;
   for (const char* button = open + 1;;) {
     const char* bar = static_cast<const char*>(std::memchr(button, '|', close - button));
     if (parts->buttonCount < LPX_ALERT_MAX_BUTTONS) {

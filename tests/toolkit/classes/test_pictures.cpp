@@ -142,9 +142,10 @@ class ColourIcons : public Pictures {
   struct Box {
     int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
   };
-  Box boxOf(uint32_t c, int x0 = 0, int x1 = kCtlW) const {
+  // ... within x0 <= x < x1, y0 <= y < y1.
+  Box boxOf(uint32_t c, int x0 = 0, int y0 = 0, int x1 = kCtlW, int y1 = kCtlH) const {
     Box b;
-    for (int y = 0; y < kCtlH; ++y) {
+    for (int y = y0; y < y1; ++y) {
       for (int x = x0; x < x1; ++x) {
         if (at(x, y) != c) continue;
         b.left = std::min(b.left, x);
@@ -211,19 +212,7 @@ TEST_F(ColourIcons, ImageAndTextPlacedEightPixelsFromTheEdges) {
     EXPECT_EQ(image.top, c.imageTop);
     EXPECT_EQ(image.right - image.left, 7);
     // The text is black on the frame's grey, away from the frame lines.
-    const Box text = [&] {
-      Box t;
-      for (int y = kIn; y < kBottom; ++y) {
-        for (int x = kIn; x < kRight; ++x) {
-          if (at(x, y) != kBlack) continue;
-          t.left = std::min(t.left, x);
-          t.right = std::max(t.right, x);
-          t.top = std::min(t.top, y);
-          t.bottom = std::max(t.bottom, y);
-        }
-      }
-      return t;
-    }();
+    const Box text = boxOf(kBlack, kIn, kIn, kRight, kBottom);
     ASSERT_GE(text.right, 0);
     switch (c.placement) {
       case 0:
