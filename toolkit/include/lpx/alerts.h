@@ -46,7 +46,18 @@ struct LpxAlertLayout {
   LpxAlertRect buttonRects[LPX_ALERT_MAX_BUTTONS];
 };
 
+struct LpxBitBlock;  // a monochrome bit image (lpx/resources.h)
+
 extern "C" {
+
+// Converts the three built-in icon images into the layout of bit images (once: later calls
+// do nothing). 1, or 0 when the toolkit had no memory for the conversion (it is tried again
+// on the next call).
+int16_t Konvert_Alert_Icons(void);
+// The bit block of built-in icon n (1 information, 2 warning, 3 stop sign) for the alert's
+// picture object: 32 x 32 pixels, 4 bytes a row, converted; null for another n or when the
+// conversion failed. The block belongs to the toolkit.
+LpxBitBlock* Lpx_Alert_Icon(int16_t n);
 
 // Reads the alert string and lays the box out for a character cell of cellWidth x
 // cellHeight pixels on a screen of screenWidth x screenHeight. An icon field other than 0 ...
