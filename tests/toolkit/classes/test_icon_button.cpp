@@ -117,6 +117,16 @@ TEST_F(IconButton, OnlyExitPicturesWithoutTheNoButtonFlagAct) {
   }
 }
 
+TEST_F(IconButton, DisabledControlTakesNoPress) {
+  create(LPX_CLASS_ICONS, LPX_OBJ_BITIMAGE, LPX_OF_EXIT | LPX_OF_DISABLED, &bits_);
+  WinEnableWindow(control_, FALSE);  // as the dialog mirrors the disabled flag
+  press(10, 10);
+  EXPECT_FALSE(selected());
+  EXPECT_EQ(Li_icon_capture_flag(), 0);
+  release(10, 10);
+  EXPECT_TRUE(commands().empty());
+}
+
 TEST_F(IconButton, DestroyedWhilePressedLeavesNoCapture) {
   create(LPX_CLASS_ICONS, LPX_OBJ_BITIMAGE, LPX_OF_EXIT, &bits_);
   press(10, 10);
