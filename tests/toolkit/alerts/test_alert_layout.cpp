@@ -186,3 +186,38 @@ TEST(AlertLayout, DefaultButtonOnlyWhenThereIsOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every string of up to six characters over the alert alphabet: each is either refused or
+// laid out within the box's limits.
+TEST(AlertParse, EveryShortStringIsRefusedOrWithinTheLimits) {
+  const char alphabet[] = {'[', ']', '|', ' ', '7', 'x'};
+  std::string text;
+  int accepted = 0;
+  for (int length = 0; length <= 6; ++length) {
+    long total = 1;
+    for (int i = 0; i < length; ++i) total *= 6;
+    text.assign(static_cast<size_t>(length), ' ');
+    for (long n = 0; n < total; ++n) {
+      for (long i = 0, v = n; i < length; ++i, v /= 6) text[static_cast<size_t>(i)] = alphabet[v % 6];
+      LpxAlertLayout l{};
+      if (Lpx_Alert_Layout(text.c_str(), 2, kCw, kCh, kScreenW, kScreenH, 1, &l) == 0) continue;
+      ++accepted;
+      ASSERT_GE(l.lineCount, 1) << text;
+      ASSERT_LE(l.lineCount, LPX_ALERT_MAX_LINES) << text;
+      ASSERT_GE(l.buttonCount, 1) << text;
+      ASSERT_LE(l.buttonCount, LPX_ALERT_MAX_BUTTONS) << text;
+      ASSERT_GE(l.rows, 2) << text;
+      ASSERT_LE(l.rows, 6) << text;
+      ASSERT_GE(l.widthCells, l.buttonCount * (l.buttonCells + 2) + 1) << text;
+      for (int i = 0; i < l.buttonCount; ++i) {
+        ASSERT_GE(l.buttonRects[i].x, 0) << text;
+        ASSERT_LE(l.buttonRects[i].x + l.buttonRects[i].w, l.box.w) << text;
+      }
+    }
+  }
+  EXPECT_GT(accepted, 0);
+}
+
+}  // namespace
