@@ -1,8 +1,10 @@
 // The LPX toolkit's public interface: every client includes this header.
 #pragma once
 
+#include "lpx/alerts.h"
 #include "lpx/bitmap.h"
 #include "lpx/colours.h"
+#include "lpx/controls.h"
 #include "lpx/dialog_tree.h"
 #include "lpx/draw.h"
 #include "lpx/files.h"
