@@ -115,6 +115,14 @@ TEST(ParseLists, OrderedListNumbers) {
     EXPECT_NE(h.describe().find("8.\tb"), std::string::npos);
 }
 
+TEST(ParseLists, HugeSkipsSaturateTheCounter) {
+    ParseHarness h;
+    // A page can ask for any skip; the number stops at the largest one instead of wrapping.
+    h.parse("<OL SEQNUM=2147483600><LI SKIP=2147483647>a<LI SKIP=9>b</OL>");
+    EXPECT_NE(h.describe().find("2147483647.\ta"), std::string::npos) << h.describe();
+    EXPECT_NE(h.describe().find("2147483647.\tb"), std::string::npos) << h.describe();
+}
+
 TEST(ParseLists, BulletsIndentsAndNesting) {
     ParseHarness h;
     EXPECT_EQ(h.parse("<UL TYPE=circle><LI>a</UL>"), "{STYLE}{STYLE}\r{BULLET:-4}\ta{STYLE}\r{STYLE}");

@@ -1,5 +1,6 @@
 // Ordered, unordered and definition lists and their items, with item numbers and bullets.
 #include <algorithm>
+#include <cstdint>
 
 #include "layout/output.h"
 #include "layout/style_sheet.h"
@@ -88,7 +89,9 @@ int32_t handleListItem(LCParser& p, int32_t element) {
     int32_t marker = p.currentStyle.listMarker;
     if (marker >= 1) {
         int32_t& counter = counterOf(p, p.listDepth);
-        counter += skip >= 1 ? skip : 1;
+        // SKIP comes from the page: the counter saturates instead of overflowing.
+        const int32_t step = skip >= 1 ? skip : 1;
+        counter = counter > INT32_MAX - step ? INT32_MAX : counter + step;
         p.env.output->putNumber(counter, marker, true);
         p.env.output->putChar(kOutTab);
     } else {
