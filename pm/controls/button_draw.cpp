@@ -82,17 +82,11 @@ void PaintCheckOrRadio(HPS hps, HWND hwnd, const ButtonState& s, const RECTL& wh
 }  // namespace
 
 void PaintButton(HWND hwnd, const ButtonState& s) {
-  RECTL update;
-  HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &update);
-  RECTL whole;
-  WinQueryWindowRect(hwnd, &whole);
-  const bool enabled = WinIsWindowEnabled(hwnd) != FALSE;
-  const bool focused = WinQueryFocus(HWND_DESKTOP) == hwnd;
-  if (IsPushButton(ControlStyle(hwnd)))
-    PaintPushButton(hps, hwnd, s, whole, enabled, focused);
+  ControlPaint paint(hwnd);
+  if (IsPushButton(paint.style))
+    PaintPushButton(paint.hps, hwnd, s, paint.rect, paint.enabled, paint.focused);
   else
-    PaintCheckOrRadio(hps, hwnd, s, whole, enabled, focused);
-  WinEndPaint(hps);
+    PaintCheckOrRadio(paint.hps, hwnd, s, paint.rect, paint.enabled, paint.focused);
 }
 
 }  // namespace pm::detail

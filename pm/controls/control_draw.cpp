@@ -1,6 +1,19 @@
 #include "controls/control_draw.h"
 
+#include "pm/win.h"
+
 namespace pm::detail {
+
+ControlPaint::ControlPaint(HWND hwnd) {
+  RECTL update;
+  hps = WinBeginPaint(hwnd, NULLHANDLE, &update);
+  WinQueryWindowRect(hwnd, &rect);
+  style = WinQueryWindowULong(hwnd, QWL_STYLE);
+  enabled = WinIsWindowEnabled(hwnd) != FALSE;
+  focused = WinQueryFocus(HWND_DESKTOP) == hwnd;
+}
+
+ControlPaint::~ControlPaint() { WinEndPaint(hps); }
 
 RECTL RaisedEdge(HPS hps, const RECTL& r) {
   return Bevel(hps, Bevel(hps, r, kHighlightColor, kOutlineColor), kFaceColor, kShadowColor);

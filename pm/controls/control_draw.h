@@ -11,6 +11,20 @@
 
 namespace pm::detail {
 
+// A control's WM_PAINT: the space from WinBeginPaint (ended when this goes), the window's
+// rectangle, style and state.
+struct ControlPaint {
+  explicit ControlPaint(HWND hwnd);
+  ~ControlPaint();
+  ControlPaint(const ControlPaint&) = delete;
+  ControlPaint& operator=(const ControlPaint&) = delete;
+  HPS hps = 0;
+  RECTL rect;
+  ULONG style = 0;
+  bool enabled = true;
+  bool focused = false;
+};
+
 // Colour values for WinDrawText and the GPI calls, matching the Ink roles of frame_draw.h.
 constexpr LONG kClrFace = CLR_PALEGRAY;
 constexpr LONG kClrText = CLR_BLACK;

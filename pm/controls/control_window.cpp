@@ -1,6 +1,8 @@
 #include "controls/control_window.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "base/codepage.h"
 
@@ -25,6 +27,28 @@ std::string ControlText(HWND hwnd) {
   std::string text(static_cast<std::size_t>(WinQueryWindowTextLength(hwnd)) + 1, '\0');
   text.resize(static_cast<std::size_t>(WinQueryWindowText(hwnd, static_cast<LONG>(text.size()), text.data())));
   return text;
+}
+
+MRESULT QueryTextParams(const std::string& text, WNDPARAMS* wp) {
+  if (!wp) return FALSE;
+  if (wp->fsStatus & WPM_TEXT) {
+    ULONG n = 0;
+    if (wp->pszText && wp->cchText > 0) {
+      n = std::min<ULONG>(static_cast<ULONG>(text.size()), wp->cchText - 1);
+      std::memcpy(wp->pszText, text.data(), n);
+      wp->pszText[n] = 0;
+    }
+    wp->cchText = n;
+  } else if (wp->fsStatus & WPM_CCHTEXT) {
+    wp->cchText = static_cast<ULONG>(text.size());
+  }
+  return TRUE;
+}
+
+const char* SetTextParams(const WNDPARAMS* wp, std::size_t* length) {
+  if (!wp || !(wp->fsStatus & WPM_TEXT)) return nullptr;
+  *length = wp->pszText ? wp->cchText : 0;
+  return wp->pszText ? wp->pszText : "";
 }
 
 namespace {

@@ -47,6 +47,12 @@ ULONG ControlStyle(HWND hwnd);
 // The window text as kept by WinDefWindowProc.
 std::string ControlText(HWND hwnd);
 
+// Answers WM_QUERYWINDOWPARAMS for a control that keeps its own text: the text (cut to the
+// buffer) or its length.
+MRESULT QueryTextParams(const std::string& text, WNDPARAMS* wp);
+// The text a WM_SETWINDOWPARAMS brings, or null when it sets no text.
+const char* SetTextParams(const WNDPARAMS* wp, std::size_t* length);
+
 // TRUE when `chr` is the mnemonic letter ("~x") of `text`, compared without regard to case.
 bool MnemonicMatches(const std::string& text, USHORT chr);
 

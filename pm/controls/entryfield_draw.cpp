@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/control_draw.h"
+#include "controls/control_edit_draw.h"
 #include "controls/control_window.h"
 #include "controls/entryfield_state.h"
 
@@ -31,55 +32,26 @@ LONG EntryFieldTextOrigin(HWND hwnd, const EntryFieldState& s) {
   return area.xLeft - s.scroll;
 }
 
-namespace {
-
-void Run(HPS hps, LONG x, LONG bottom, std::string_view text, LONG color) {
-  if (text.empty()) return;
-  GpiSetColor(hps, color);
-  GpiSetBackMix(hps, BM_LEAVEALONE);
-  GpiSetTextAlignment(hps, TA_LEFT, TA_BOTTOM);
-  POINTL p{x, bottom};
-  GpiCharStringAt(hps, &p, static_cast<LONG>(text.size()), text.data());
-}
-
-}  // namespace
-
 void PaintEntryField(HWND hwnd, const EntryFieldState& s) {
-  RECTL update;
-  HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &update);
-  RECTL r;
-  WinQueryWindowRect(hwnd, &r);
-  const ULONG style = ControlStyle(hwnd);
-  const bool enabled = WinIsWindowEnabled(hwnd) != FALSE;
-  const bool focused = WinQueryFocus(HWND_DESKTOP) == hwnd;
-  FillBox(hps, r, (style & ES_READONLY) ? kFaceColor : kHighlightColor);
-  if (style & ES_MARGIN)
-    SunkenEdge(hps, r);
+  ControlPaint paint(hwnd);
+  const HPS hps = paint.hps;
+  FillBox(hps, paint.rect, (paint.style & ES_READONLY) ? kFaceColor : kHighlightColor);
+  if (paint.style & ES_MARGIN)
+    SunkenEdge(hps, paint.rect);
   else
-    Bevel(hps, r, kShadowColor, kShadowColor);
-
+    Bevel(hps, paint.rect, kShadowColor, kShadowColor);
   const RECTL area = EntryFieldTextArea(hwnd);
   ClipTo(hps, area);
   const std::string shown = EntryFieldShownText(hwnd, s);
-  const LONG x0 = EntryFieldTextOrigin(hwnd, s);
-  const LONG bottom = area.yBottom + (area.yTop - area.yBottom - s.metrics.height()) / 2;
-  const std::size_t a = focused ? s.edit.selMin() : 0, b = focused ? s.edit.selMax() : 0;
-  const std::string_view all(shown);
-  const LONG xa = x0 + s.metrics.width(all.substr(0, a));
-  const LONG xb = xa + s.metrics.width(all.substr(a, b - a));
-  const LONG ink = enabled ? kClrText : kClrDisabledText;
-  Run(hps, x0, bottom, all.substr(0, a), ink);
-  if (b > a) {
-    FillBox(hps, RECTL{xa, bottom, xb, bottom + s.metrics.height()}, kActiveColor);
-    Run(hps, xa, bottom, all.substr(a, b - a), kClrSelectionText);
-  }
-  Run(hps, xb, bottom, all.substr(b), ink);
-  if (focused) {
-    const LONG xc = x0 + s.metrics.width(all.substr(0, s.edit.cursor()));
-    const LONG w = s.insertMode ? 1 : 2;
-    FillBox(hps, RECTL{xc, bottom, xc + w, bottom + s.metrics.height()}, kOutlineColor);
-  }
-  WinEndPaint(hps);
+  EditLinePaint line;
+  line.x = EntryFieldTextOrigin(hwnd, s);
+  line.bottom = area.yBottom + (area.yTop - area.yBottom - s.metrics.height()) / 2;
+  // The selection shows only while the field has the focus.
+  line.selFrom = paint.focused ? s.edit.selMin() : 0;
+  line.selTo = paint.focused ? s.edit.selMax() : 0;
+  line.ink = paint.enabled ? kClrText : kClrDisabledText;
+  DrawEditLine(hps, s.metrics, shown, line);
+  if (paint.focused) DrawEditCursor(hps, s.metrics, shown, line, s.edit.cursor(), s.insertMode);
 }
 
 }  // namespace pm::detail

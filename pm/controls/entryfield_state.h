@@ -3,19 +3,14 @@
 
 #include <string>
 
-#include "controls/control_edit_text.h"
-#include "controls/control_text_metrics.h"
+#include "controls/control_edit_window.h"
 #include "pm/entryfield.h"
 
 namespace pm::detail {
 
-struct EntryFieldState {
-  EditText edit{static_cast<std::size_t>(kEntryFieldDefaultLimit)};
-  LONG scroll = 0;          // pixels of the text scrolled out at the left
-  bool changed = false;     // since the last EM_QUERYCHANGED
-  bool tracking = false;    // selecting with the mouse
-  bool insertMode = true;
-  TextMetrics metrics;
+struct EntryFieldState : EditControlState {
+  EntryFieldState() : EditControlState(static_cast<std::size_t>(kEntryFieldDefaultLimit)) {}
+  LONG scroll = 0;  // pixels of the text scrolled out at the left
 };
 
 // The rectangle the text is drawn in, inside the border.

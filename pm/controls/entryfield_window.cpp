@@ -1,9 +1,7 @@
 // The entry field window procedure: text, limit and selection messages, the keyboard and the
 // mouse, scrolling to the cursor, and the notifications to the owner.
 #include <algorithm>
-#include <cstring>
 
-#include "controls/control_edit_keys.h"
 #include "controls/control_window.h"
 #include "controls/entryfield_state.h"
 #include "win/system_classes.h"
@@ -49,8 +47,10 @@ std::size_t OffsetAtX(HWND hwnd, const EntryFieldState& s, LONG x) {
 }
 
 MRESULT SetParams(HWND hwnd, EntryFieldState& s, const WNDPARAMS* wp) {
-  if (!wp || !(wp->fsStatus & WPM_TEXT)) return TRUE;
-  const std::string_view text(wp->pszText ? wp->pszText : "", wp->pszText ? wp->cchText : 0);
+  std::size_t length = 0;
+  const char* given = SetTextParams(wp, &length);
+  if (!given) return TRUE;
+  const std::string_view text(given, length);
   EditKeyResult r;
   r.changed = s.edit.setText(text);
   s.scroll = 0;
@@ -58,45 +58,8 @@ MRESULT SetParams(HWND hwnd, EntryFieldState& s, const WNDPARAMS* wp) {
   return TRUE;
 }
 
-MRESULT QueryParams(const EntryFieldState& s, WNDPARAMS* wp) {
-  if (!wp) return FALSE;
-  const std::string& text = s.edit.text();
-  if (wp->fsStatus & WPM_TEXT) {
-    ULONG n = 0;
-    if (wp->pszText && wp->cchText > 0) {
-      n = std::min<ULONG>(static_cast<ULONG>(text.size()), wp->cchText - 1);
-      std::memcpy(wp->pszText, text.data(), n);
-      wp->pszText[n] = 0;
-    }
-    wp->cchText = n;
-  } else if (wp->fsStatus & WPM_CCHTEXT) {
-    wp->cchText = static_cast<ULONG>(text.size());
-  }
-  return TRUE;
-}
-
-void Press(HWND hwnd, EntryFieldState& s, MPARAM mp1, MPARAM mp2, bool dblclk) {
-  WinSetFocus(HWND_DESKTOP, hwnd);
-  const std::size_t at = OffsetAtX(hwnd, s, MousePoint(mp1).x);
-  if (dblclk) {
-    const auto [from, to] = s.edit.wordAt(at);
-    s.edit.select(from, to);
-  } else {
-    s.edit.moveCursor(at, (static_cast<USHORT>(SHORT2FROMMP(mp2)) & KC_SHIFT) != 0);
-    s.tracking = true;
-    WinSetCapture(HWND_DESKTOP, hwnd);
-  }
-  Changed(hwnd, s, {});
-}
-
-void Focus(HWND hwnd, EntryFieldState& s, bool gained) {
-  if (!gained && s.tracking) {
-    s.tracking = false;
-    if (WinQueryCapture(HWND_DESKTOP) == hwnd) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
-  }
-  WinInvalidateRect(hwnd, nullptr, FALSE);
-  NotifyOwner(hwnd, gained ? EN_SETFOCUS : EN_KILLFOCUS);
-}
+constexpr EditMessageSet kEntryFieldMessages{EM_CUT, EM_COPY, EM_CLEAR, EM_PASTE, EM_QUERYCHANGED,
+                                             EM_SETREADONLY, EM_QUERYREADONLY, ES_READONLY};
 
 MRESULT EntryFieldWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CREATE) {
@@ -118,46 +81,10 @@ MRESULT EntryFieldWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return 0;
     case WM_SETWINDOWPARAMS:
       return SetParams(hwnd, *s, static_cast<const WNDPARAMS*>(PVOIDFROMMP(mp1)));
-    case WM_QUERYWINDOWPARAMS:
-      return QueryParams(*s, static_cast<WNDPARAMS*>(PVOIDFROMMP(mp1)));
     case WM_SIZE:
       ScrollToCursor(hwnd, *s);
       WinInvalidateRect(hwnd, nullptr, FALSE);
       return 0;
-    case WM_SETFOCUS:
-      Focus(hwnd, *s, SHORT1FROMMP(mp2) != 0);
-      return 0;
-    case WM_ENABLE:
-      WinInvalidateRect(hwnd, nullptr, FALSE);
-      return 0;
-    case WM_BUTTON1DOWN:
-    case WM_BUTTON1DBLCLK:
-      Press(hwnd, *s, mp1, mp2, msg == WM_BUTTON1DBLCLK);
-      return TRUE;
-    case WM_MOUSEMOVE:
-      WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_TEXT, FALSE));
-      if (s->tracking) {
-        s->edit.moveCursor(OffsetAtX(hwnd, *s, MousePoint(mp1).x), true);
-        Changed(hwnd, *s, {});
-      }
-      return TRUE;
-    case WM_BUTTON1UP:
-      if (!s->tracking) break;
-      s->tracking = false;
-      if (WinQueryCapture(HWND_DESKTOP) == hwnd) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
-      return TRUE;
-    case WM_CHAR: {
-      EditKeyContext ctx = ContextOf(hwnd, *s);
-      const EditKeyResult r = EditKey(hwnd, ctx, CharMsg(mp1, mp2));
-      if (!r.handled) break;
-      Changed(hwnd, *s, r);
-      return TRUE;
-    }
-    case EM_QUERYCHANGED: {
-      const bool was = s->changed;
-      s->changed = false;
-      return was ? TRUE : FALSE;
-    }
     case EM_QUERYSEL:
       return MRFROM2SHORT(static_cast<SHORT>(s->edit.selMin()), static_cast<SHORT>(s->edit.selMax()));
     case EM_SETSEL:
@@ -171,30 +98,16 @@ MRESULT EntryFieldWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       Changed(hwnd, *s, r);
       return TRUE;
     }
-    case EM_CUT:
-    case EM_COPY:
-    case EM_CLEAR:
-    case EM_PASTE: {
-      EditKeyContext ctx = ContextOf(hwnd, *s);
-      if (msg == EM_COPY) return EditCopy(hwnd, ctx) ? TRUE : FALSE;
-      const EditKeyResult r = msg == EM_CUT ? EditCut(hwnd, ctx)
-                              : msg == EM_PASTE ? EditPaste(hwnd, ctx) : EditClear(ctx);
-      Changed(hwnd, *s, r);
-      return r.changed ? TRUE : FALSE;
-    }
-    case EM_QUERYREADONLY:
-      return (ControlStyle(hwnd) & ES_READONLY) ? TRUE : FALSE;
-    case EM_SETREADONLY: {
-      const ULONG style = ControlStyle(hwnd);
-      WinSetWindowULong(hwnd, QWL_STYLE, SHORT1FROMMP(mp1) ? (style | ES_READONLY) : (style & ~ES_READONLY));
-      WinInvalidateRect(hwnd, nullptr, FALSE);
-      return (style & ES_READONLY) ? TRUE : FALSE;
-    }
     case WM_QUERYDLGCODE:
       return DLGC_ENTRYFIELD;
     default:
       break;
   }
+  const EditHooks hooks{[hwnd, s](POINTL p) { return OffsetAtX(hwnd, *s, p.x); },
+                        [hwnd, s](const EditKeyResult& r) { Changed(hwnd, *s, r); },
+                        [hwnd, s] { return ContextOf(hwnd, *s); }};
+  MRESULT result = 0;
+  if (EditControlMessage(hwnd, msg, mp1, mp2, *s, kEntryFieldMessages, hooks, &result)) return result;
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 

@@ -5,8 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "controls/control_edit_text.h"
-#include "controls/control_text_metrics.h"
+#include "controls/control_edit_window.h"
 #include "pm/mle.h"
 
 namespace pm::detail {
@@ -18,17 +17,13 @@ struct MleLine {
   std::size_t length = 0;
 };
 
-struct MleState {
-  EditText edit{EditText::kNoLimit};
+struct MleState : EditControlState {
+  MleState() : EditControlState(EditText::kNoLimit) {}
   std::vector<MleLine> lines{MleLine{}};
   std::size_t firstLine = 0;  // shown at the top
   LONG xScroll = 0;           // pixels scrolled out at the left (without word wrap)
   LONG wantedX = -1;          // the column Up and Down keep to, -1 when none
-  bool changed = false;
-  bool tracking = false;
-  bool insertMode = true;
   HWND vbar = 0, hbar = 0;
-  TextMetrics metrics;
 };
 
 // Where the text goes: inside the border, beside the scroll bars, with a pixel of margin.

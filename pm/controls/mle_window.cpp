@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "controls/control_edit_keys.h"
 #include "controls/control_window.h"
 #include "controls/mle_state.h"
 #include "pm/frame.h"
@@ -77,31 +76,16 @@ void Changed(HWND hwnd, MleState& s, const EditKeyResult& r) {
 }
 
 MRESULT SetParams(HWND hwnd, MleState& s, const WNDPARAMS* wp) {
-  if (!wp || !(wp->fsStatus & WPM_TEXT)) return TRUE;
-  const std::string_view text(wp->pszText ? wp->pszText : "", wp->pszText ? wp->cchText : 0);
+  std::size_t length = 0;
+  const char* given = SetTextParams(wp, &length);
+  if (!given) return TRUE;
+  const std::string_view text(given, length);
   EditKeyResult r;
   r.changed = s.edit.setText(UnifyBreaks(text));
   s.firstLine = 0;
   s.xScroll = 0;
   MleLayout(hwnd, s);
   Changed(hwnd, s, r);
-  return TRUE;
-}
-
-MRESULT QueryParams(const MleState& s, WNDPARAMS* wp) {
-  if (!wp) return FALSE;
-  const std::string& text = s.edit.text();
-  if (wp->fsStatus & WPM_TEXT) {
-    ULONG n = 0;
-    if (wp->pszText && wp->cchText > 0) {
-      n = std::min<ULONG>(static_cast<ULONG>(text.size()), wp->cchText - 1);
-      std::memcpy(wp->pszText, text.data(), n);
-      wp->pszText[n] = 0;
-    }
-    wp->cchText = n;
-  } else if (wp->fsStatus & WPM_CCHTEXT) {
-    wp->cchText = static_cast<ULONG>(text.size());
-  }
   return TRUE;
 }
 
@@ -153,21 +137,6 @@ void Create(HWND hwnd, const CREATESTRUCT* cs) {
   MleLayout(hwnd, *s);
 }
 
-void Press(HWND hwnd, MleState& s, MPARAM mp1, MPARAM mp2, bool dblclk) {
-  WinSetFocus(HWND_DESKTOP, hwnd);
-  const std::size_t at = MleOffsetAt(hwnd, s, MousePoint(mp1));
-  s.wantedX = -1;
-  if (dblclk) {
-    const auto [from, to] = s.edit.wordAt(at);
-    s.edit.select(from, to);
-  } else {
-    s.edit.moveCursor(at, (static_cast<USHORT>(SHORT2FROMMP(mp2)) & KC_SHIFT) != 0);
-    s.tracking = true;
-    WinSetCapture(HWND_DESKTOP, hwnd);
-  }
-  Changed(hwnd, s, {});
-}
-
 MRESULT QuerySel(const MleState& s, ULONG mode) {
   switch (mode) {
     case MLFQS_MINSEL: return static_cast<MRESULT>(s.edit.selMin());
@@ -185,13 +154,8 @@ std::size_t Offset(MPARAM mp) {
   return v < 0 ? EditText::kNoLimit : static_cast<std::size_t>(v);
 }
 
-MRESULT ClipboardMessage(HWND hwnd, MleState& s, ULONG msg) {
-  EditKeyContext ctx = ContextOf(hwnd, s);
-  if (msg == MLM_COPY) return EditCopy(hwnd, ctx) ? TRUE : FALSE;
-  const EditKeyResult r = msg == MLM_CUT ? EditCut(hwnd, ctx) : msg == MLM_PASTE ? EditPaste(hwnd, ctx) : EditClear(ctx);
-  Changed(hwnd, s, r);
-  return r.changed ? TRUE : FALSE;
-}
+constexpr EditMessageSet kMleMessages{MLM_CUT, MLM_COPY, MLM_CLEAR, MLM_PASTE, MLM_QUERYCHANGED,
+                                      MLM_SETREADONLY, MLM_QUERYREADONLY, MLS_READONLY};
 
 MRESULT MleWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CREATE) {
@@ -215,45 +179,15 @@ MRESULT MleWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return 0;
     case WM_SETWINDOWPARAMS:
       return SetParams(hwnd, *s, static_cast<const WNDPARAMS*>(PVOIDFROMMP(mp1)));
-    case WM_QUERYWINDOWPARAMS:
-      return QueryParams(*s, static_cast<WNDPARAMS*>(PVOIDFROMMP(mp1)));
-    case WM_SETFOCUS: {
-      const bool gained = SHORT1FROMMP(mp2) != 0;
-      if (!gained && s->tracking) {
-        s->tracking = false;
-        if (WinQueryCapture(HWND_DESKTOP) == hwnd) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
-      }
-      WinInvalidateRect(hwnd, nullptr, FALSE);
-      NotifyOwner(hwnd, gained ? MLN_SETFOCUS : MLN_KILLFOCUS);
-      return 0;
-    }
-    case WM_ENABLE:
-      WinInvalidateRect(hwnd, nullptr, FALSE);
-      return 0;
     case WM_BUTTON1DOWN:
     case WM_BUTTON1DBLCLK:
-      Press(hwnd, *s, mp1, mp2, msg == WM_BUTTON1DBLCLK);
-      return TRUE;
-    case WM_MOUSEMOVE:
-      WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_TEXT, FALSE));
-      if (s->tracking) {
-        s->edit.moveCursor(MleOffsetAt(hwnd, *s, MousePoint(mp1)), true);
-        Changed(hwnd, *s, {});
-      }
-      return TRUE;
-    case WM_BUTTON1UP:
-      if (!s->tracking) break;
-      s->tracking = false;
-      if (WinQueryCapture(HWND_DESKTOP) == hwnd) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
-      return TRUE;
+      s->wantedX = -1;  // and on below
+      break;
     case WM_CHAR: {
+      // Up and Down keep to the column they started in; every other key forgets it.
       const CHARMSG cm = CharMsg(mp1, mp2);
-      EditKeyContext ctx = ContextOf(hwnd, *s);
-      const EditKeyResult r = EditKey(hwnd, ctx, cm);
-      if (!r.handled) break;
-      if (!((cm.fs & KC_VIRTUALKEY) && IsVertical(cm.vkey))) s->wantedX = -1;
-      Changed(hwnd, *s, r);
-      return TRUE;
+      if (!(cm.fs & KC_KEYUP) && !((cm.fs & KC_VIRTUALKEY) && IsVertical(cm.vkey))) s->wantedX = -1;
+      break;
     }
     case WM_VSCROLL:
     case WM_HSCROLL:
@@ -283,14 +217,6 @@ MRESULT MleWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       }
       return static_cast<MRESULT>(sel.size());
     }
-    case MLM_SETREADONLY: {
-      const ULONG style = ControlStyle(hwnd);
-      WinSetWindowULong(hwnd, QWL_STYLE, LONGFROMMP(mp1) ? (style | MLS_READONLY) : (style & ~MLS_READONLY));
-      WinInvalidateRect(hwnd, nullptr, FALSE);
-      return (style & MLS_READONLY) ? TRUE : FALSE;
-    }
-    case MLM_QUERYREADONLY:
-      return (ControlStyle(hwnd) & MLS_READONLY) ? TRUE : FALSE;
     case MLM_QUERYLINECOUNT:
       return static_cast<MRESULT>(s->lines.size());
     case MLM_QUERYTEXTLENGTH:
@@ -307,21 +233,16 @@ MRESULT MleWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       Changed(hwnd, *s, r);
       return TRUE;
     }
-    case MLM_CUT:
-    case MLM_COPY:
-    case MLM_CLEAR:
-    case MLM_PASTE:
-      return ClipboardMessage(hwnd, *s, msg);
-    case MLM_QUERYCHANGED: {
-      const bool was = s->changed;
-      s->changed = false;
-      return was ? TRUE : FALSE;
-    }
     case WM_QUERYDLGCODE:
       return DLGC_MLE;
     default:
       break;
   }
+  const EditHooks hooks{[hwnd, s](POINTL p) { return MleOffsetAt(hwnd, *s, p); },
+                        [hwnd, s](const EditKeyResult& r) { Changed(hwnd, *s, r); },
+                        [hwnd, s] { return ContextOf(hwnd, *s); }};
+  MRESULT result = 0;
+  if (EditControlMessage(hwnd, msg, mp1, mp2, *s, kMleMessages, hooks, &result)) return result;
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 

@@ -68,12 +68,11 @@ void PaintGroupBox(HPS hps, HWND hwnd, const RECTL& r, ULONG style, bool enabled
 }
 
 void PaintStatic(HWND hwnd) {
-  RECTL update;
-  HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &update);
-  RECTL r;
-  WinQueryWindowRect(hwnd, &r);
-  const ULONG style = ControlStyle(hwnd);
-  const bool enabled = WinIsWindowEnabled(hwnd) != FALSE;
+  ControlPaint paint(hwnd);
+  const HPS hps = paint.hps;
+  const RECTL& r = paint.rect;
+  const ULONG style = paint.style;
+  const bool enabled = paint.enabled;
   switch (style & SS_PRIMARYSTYLES) {
     case SS_TEXT: PaintText(hps, hwnd, r, style, enabled); break;
     case SS_GROUPBOX: PaintGroupBox(hps, hwnd, r, style, enabled); break;
@@ -85,7 +84,6 @@ void PaintStatic(HWND hwnd) {
     case SS_BKGNDFRAME: Bevel(hps, r, kFaceColor, kFaceColor); break;
     default: break;
   }
-  WinEndPaint(hps);
 }
 
 MRESULT StaticWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

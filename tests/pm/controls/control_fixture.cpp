@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include <cstring>
+
+#include "pm/entryfield.h"
 #include "pm/gpi.h"
+#include "pm/mle.h"
 
 using namespace pm;
 
@@ -205,6 +209,19 @@ LONG ControlTest::MeasureText(HWND hwnd, const std::string& text) {
   GpiQueryTextBox(hps, static_cast<LONG>(text.size()), text.data(), TXTBOX_COUNT, box);
   WinReleasePS(hps);
   return box[TXTBOX_CONCAT].x;
+}
+
+}  // namespace ctltest
+
+namespace ctltest {
+
+std::pair<int, int> ControlTest::Sel(HWND hwnd) {
+  char cls[8] = {};
+  WinQueryClassName(hwnd, sizeof cls, cls);
+  const MRESULT r = std::strcmp(cls, WC_MLE) == 0
+                        ? WinSendMsg(hwnd, MLM_QUERYSEL, MPFROMLONG(MLFQS_MINMAXSEL), 0)
+                        : WinSendMsg(hwnd, EM_QUERYSEL, 0, 0);
+  return {static_cast<USHORT>(SHORT1FROMMR(r)), static_cast<USHORT>(SHORT2FROMMR(r))};
 }
 
 }  // namespace ctltest

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pm/testing.h"
@@ -77,6 +78,9 @@ class ControlTest : public ::testing::Test {
   // inclusive pixel coordinates; {cx, cy, -1, -1} when there are none.
   static pm::RECTL DarkBox(pm::HWND hwnd, pm::LONG cx, pm::LONG cy);
   static std::string Text(pm::HWND hwnd);
+  // The selection (first, last) of an entry field (EM_QUERYSEL) or a multi-line edit
+  // (MLM_QUERYSEL).
+  static std::pair<int, int> Sel(pm::HWND hwnd);
   // The advance width of code page 850 text in the font a window draws with.
   static pm::LONG MeasureText(pm::HWND hwnd, const std::string& text);
 

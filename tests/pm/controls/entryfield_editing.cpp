@@ -17,10 +17,6 @@ class EntryField : public ControlTest {
     ClearNotes();
     return f;
   }
-  static std::pair<int, int> Sel(HWND f) {
-    const MRESULT r = WinSendMsg(f, EM_QUERYSEL, 0, 0);
-    return {static_cast<USHORT>(SHORT1FROMMR(r)), static_cast<USHORT>(SHORT2FROMMR(r))};
-  }
   static void SetSel(HWND f, int a, int b) {
     WinSendMsg(f, EM_SETSEL, MPFROM2SHORT(static_cast<SHORT>(a), static_cast<SHORT>(b)), 0);
   }

@@ -10,10 +10,6 @@ namespace {
 
 class EntryFieldMouse : public ControlTest {
  protected:
-  static std::pair<int, int> Sel(HWND f) {
-    const MRESULT r = WinSendMsg(f, EM_QUERYSEL, 0, 0);
-    return {static_cast<USHORT>(SHORT1FROMMR(r)), static_cast<USHORT>(SHORT2FROMMR(r))};
-  }
   // The pixels of the text area as one string, for comparing two fields' pictures.
   static std::string Picture(HWND f, LONG cx) {
     std::string p;

@@ -18,10 +18,6 @@ class Mle : public ControlTest {
     ClearNotes();
     return m;
   }
-  static std::pair<int, int> Sel(HWND m) {
-    const MRESULT r = WinSendMsg(m, MLM_QUERYSEL, MPFROMLONG(MLFQS_MINMAXSEL), 0);
-    return {static_cast<USHORT>(SHORT1FROMMR(r)), static_cast<USHORT>(SHORT2FROMMR(r))};
-  }
   static void SetSel(HWND m, LONG anchor, LONG cursor) {
     WinSendMsg(m, MLM_SETSEL, MPFROMLONG(static_cast<ULONG>(anchor)), MPFROMLONG(static_cast<ULONG>(cursor)));
   }

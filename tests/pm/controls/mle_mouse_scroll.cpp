@@ -12,10 +12,6 @@ namespace {
 
 class MleMouse : public ControlTest {
  protected:
-  static std::pair<int, int> Sel(HWND m) {
-    const MRESULT r = WinSendMsg(m, MLM_QUERYSEL, MPFROMLONG(MLFQS_MINMAXSEL), 0);
-    return {static_cast<USHORT>(SHORT1FROMMR(r)), static_cast<USHORT>(SHORT2FROMMR(r))};
-  }
   static LONG FirstLine(HWND m) { return static_cast<LONG>(WinSendMsg(m, MLM_QUERYFIRSTLINE, 0, 0)); }
   static std::string Numbered(int n) {
     std::string t;
