@@ -49,23 +49,32 @@ void Reshape(HWND hwnd, ComboState& s, HWND insertBehind = 0) {
                     SWP_SIZE | SWP_MOVE | SWP_SHOW);
 }
 
-// A size set from outside is the whole rectangle: the field at its top, the drop-down below.
+// Positions and sizes set from outside describe the whole rectangle, field and drop-down area,
+// as the program created it: the window goes where that rectangle's top edge is. (Moves under
+// SWP_NOADJUST, such as scrolling the parent's children, move the window as it is.)
 void AdjustPos(HWND hwnd, ComboState& s, SWP* swp) {
-  if (s.sizing || !swp || !(swp->fl & SWP_SIZE)) return;
+  if (s.sizing || !swp || !(swp->fl & (SWP_SIZE | SWP_MOVE))) return;
   SWP cur;
   WinQueryWindowPos(hwnd, &cur);
-  const LONG top = ((swp->fl & SWP_MOVE) ? swp->y : cur.y) + std::max<LONG>(0, swp->cy);
-  s.fullHeight = std::max<LONG>(0, swp->cy);
+  // The bottom of the whole rectangle now: below the top edge by the whole height.
+  const LONG bottom = (swp->fl & SWP_MOVE) ? swp->y : cur.y + cur.cy - s.fullHeight;
+  if (swp->fl & SWP_SIZE)
+    s.fullHeight = std::max<LONG>(0, swp->cy);
+  else
+    swp->cx = cur.cx;
+  const LONG top = bottom + s.fullHeight;
   swp->cy = s.open ? OpenHeight(s) : ClosedHeight(s);
   swp->y = top - swp->cy;
-  swp->fl |= SWP_MOVE;
+  swp->fl |= SWP_MOVE | SWP_SIZE;
 }
 
-void Open(HWND hwnd, ComboState& s) {
-  if (s.open || !WinIsWindowEnabled(hwnd) || !WinIsWindowVisible(hwnd)) return;
+// Opens the list; false when the owner destroyed the combo box on being told.
+bool Open(HWND hwnd, ComboState& s) {
+  if (s.open || !WinIsWindowEnabled(hwnd) || !WinIsWindowVisible(hwnd)) return true;
   // The owner may size the combo box now; that size is taken for the open list.
   NotifyOwner(hwnd, CBN_SHOWLIST);
-  if (!StateOf(hwnd) || s.open) return;
+  if (StateOf(hwnd) != &s) return false;
+  if (s.open) return true;
   s.behind = WinQueryWindow(hwnd, QW_PREV);
   s.open = true;
   s.tracking = s.pressOpened = false;
@@ -73,6 +82,7 @@ void Open(HWND hwnd, ComboState& s) {
   WinSendMsg(s.list, kLmSetCursor, MPFROMSHORT(Selection(s)), 0);
   WinSetCapture(HWND_DESKTOP, hwnd);
   InvalidateField(hwnd, s);
+  return true;
 }
 
 void Close(HWND hwnd, ComboState& s, bool choose) {
@@ -112,8 +122,7 @@ SHORT Track(HWND hwnd, const ComboState& s, POINTL p, bool drag) {
 void Press(HWND hwnd, ComboState& s, POINTL p) {
   if (!s.open) {
     if (WinQueryFocus(HWND_DESKTOP) != hwnd) WinSetFocus(HWND_DESKTOP, hwnd);
-    Open(hwnd, s);
-    s.pressOpened = s.open;
+    if (Open(hwnd, s)) s.pressOpened = s.open;
     return;
   }
   if (!InList(s, hwnd, p)) {
@@ -161,7 +170,10 @@ bool Key(HWND hwnd, ComboState& s, MPARAM mp1, MPARAM mp2) {
   const bool up = (cm.fs & KC_KEYUP) != 0;
   const bool vk = (cm.fs & KC_VIRTUALKEY) != 0;
   if (IsToggleKey(cm)) {
-    if (!up) s.open ? Close(hwnd, s, true) : Open(hwnd, s);
+    if (!up && s.open)
+      Close(hwnd, s, true);
+    else if (!up)
+      Open(hwnd, s);
     return true;
   }
   if (s.open && vk && (cm.vkey == VK_NEWLINE || cm.vkey == VK_ENTER || cm.vkey == VK_ESC)) {
@@ -239,7 +251,10 @@ MRESULT ComboBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return 0;
     }
     case CBM_SHOWLIST:
-      mp1 ? Open(hwnd, *s) : Close(hwnd, *s, false);
+      if (mp1)
+        Open(hwnd, *s);
+      else
+        Close(hwnd, *s, false);
       return TRUE;
     case CBM_ISLISTSHOWING: return s->open ? TRUE : FALSE;
     case kLmScrollDone:

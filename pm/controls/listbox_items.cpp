@@ -34,12 +34,12 @@ bool Matches(const std::string& item, const std::string& text, USHORT flags) {
 // Where a sorted insert goes: after the items that sort before it or equal it, so equal texts
 // keep the order they were inserted in.
 LONG SortedPlace(const ListState& s, const std::string& text, bool ascending) {
-  LONG i = 0;
-  for (; i < ItemCount(s); ++i) {
-    const int d = CompareFolded(s.items[i].text, text);
-    if (ascending ? d > 0 : d < 0) break;
-  }
-  return i;
+  auto it = std::upper_bound(s.items.begin(), s.items.end(), text,
+                             [ascending](const std::string& t, const ListItem& item) {
+                               const int d = CompareFolded(t, item.text);
+                               return ascending ? d < 0 : d > 0;
+                             });
+  return static_cast<LONG>(it - s.items.begin());
 }
 
 }  // namespace

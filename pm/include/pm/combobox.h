@@ -4,10 +4,12 @@
 // Every combo box is a drop-down list (CBS_DROPDOWNLIST; other kinds are made the same way).
 // The rectangle a program gives it includes the drop-down area: the field takes the top
 // (its character cell height + 6 pixels, 22 with the default font) and the list the rest. While
-// the list is closed the window covers only the field, keeping its top edge, so the drop-down
+// the list is closed the window covers only the field, keeping the top edge, so the drop-down
 // area neither paints over the windows below nor takes their clicks; WinQueryWindowPos then
-// reports the field. Sizing the window (also while it is closed) sets the whole rectangle:
-// height and top edge as given.
+// reports the field, whose top edge is the rectangle's. Positions and sizes set with
+// WinSetWindowPos (without SWP_NOADJUST) describe the whole rectangle, as at creation: a move
+// to y puts the top edge at y + the whole height. Under SWP_NOADJUST a move moves the window as
+// it is, and a size is the whole rectangle's with its bottom at the y given.
 //
 // It takes the LM_ messages of pm/listbox.h (they go to its list) and answers WM_QUERYDLGCODE
 // with DLGC_WANTARROWS. Opening sends CBN_SHOWLIST to the owner first, so the owner may still

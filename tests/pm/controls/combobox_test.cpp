@@ -16,7 +16,7 @@ class Combo : public ListTest {
     combo = Make(WC_COMBOBOX, CBS_DROPDOWNLIST, 20, 100, 150, 120);
     Fill(combo, {"Rot", "Gruen", "Blau", "Gelb", "Weiss"});
     list = WinWindowFromID(combo, CBID_LIST);
-    ClearLog();
+    ClearNotes();
   }
   SWP Pos(HWND h = 0) {
     SWP swp;
@@ -47,16 +47,28 @@ TEST_F(Combo, ClosedItCoversOnlyTheFieldKeepingTheTopEdge) {
   EXPECT_EQ(p.cy, 22);
   EXPECT_FALSE(IsOpen());
   EXPECT_FALSE(WinIsWindowVisible(list));
-  EXPECT_EQ(Pixel(POINTL{60, 150}), kPaleGray) << "the drop-down area shows the parent";
+  EXPECT_EQ(Pixel(POINTL{60, 150}), kPaleGray) << "the drop-down area shows the owner";
   // Sizing sets the whole rectangle again; the window still covers the field.
   WinSetWindowPos(combo, 0, 30, 50, 160, 100, SWP_SIZE | SWP_MOVE);
   EXPECT_EQ(Pos().y, 50 + 100 - 22);
   EXPECT_EQ(Pos().cy, 22);
   EXPECT_EQ(Pos().x, 30);
-  WinSetWindowPos(combo, 0, 0, 0, 0, 0, SWP_SHOW | SWP_NOADJUST);
+  // A move places the whole rectangle, as a program that made it 100 high expects.
+  WinSetWindowPos(combo, 0, 40, 60, 0, 0, SWP_MOVE);
+  EXPECT_EQ(Pos().y, 60 + 100 - 22);
+  EXPECT_EQ(Pos().x, 40);
+  EXPECT_EQ(Pos().cx, 160);
+  // Sizing alone keeps the rectangle's bottom.
+  WinSetWindowPos(combo, 0, 0, 0, 160, 150, SWP_SIZE);
+  EXPECT_EQ(Pos().y, 60 + 150 - 22);
+  // Without adjustment a size is still the whole rectangle's.
   WinSetWindowPos(combo, 0, 20, 100, 150, 120, SWP_SIZE | SWP_MOVE | SWP_NOADJUST);
   EXPECT_EQ(Pos().y, 198);
   EXPECT_EQ(Pos().cy, 22);
+  // Opened, it takes the whole rectangle.
+  WinSendMsg(combo, CBM_SHOWLIST, MPFROMLONG(TRUE), 0);
+  EXPECT_EQ(Pos().y, 100);
+  EXPECT_EQ(Pos().cy, 120);
 }
 
 TEST_F(Combo, TakesTheListMessagesAndShowsTheChoice) {
@@ -180,7 +192,7 @@ TEST_F(Combo, KeysChooseWhileClosed) {
     EXPECT_FALSE(IsOpen()) << key;
   }
   EXPECT_EQ(Codes(), std::vector<int>(steps.size(), CBN_LBSELECT));
-  ClearLog();
+  ClearNotes();
   Key("end");
   EXPECT_TRUE(Codes().empty()) << "no change, no notification";
   Key("enter");
@@ -229,14 +241,14 @@ TEST_F(Combo, LosingTheFocusClosesTheList) {
 TEST_F(Combo, ClosedItNeitherPaintsOverNorTakesClicksFromTheSiblingBelow) {
   // A list box below the field, inside the combo box's rectangle; the combo box lies above it
   // in the z-order.
-  HWND below = WinCreateWindow(parent, WC_LISTBOX, "", WS_VISIBLE, 20, 110, 150, 68, parent, HWND_BOTTOM,
+  HWND below = WinCreateWindow(owner, WC_LISTBOX, "", WS_VISIBLE, 20, 110, 150, 68, owner, HWND_BOTTOM,
                                43, nullptr, nullptr);
   Fill(below, {"eins", "zwei", "drei", "vier"});
   WinSendMsg(below, LM_SELECTITEM, MPFROMSHORT(0), MPFROMLONG(TRUE));
-  WinInvalidateRect(parent, nullptr, TRUE);
+  WinInvalidateRect(owner, nullptr, TRUE);
   Pump();
   ASSERT_EQ(WinQueryWindow(combo, QW_NEXT), below);
-  const POINTL first = OnScreen(below, 100, 68 - 2 - 8), third = OnScreen(below, 100, 68 - 2 - 40);
+  const POINTL first = ScreenPoint(below, 100, 68 - 2 - 8), third = ScreenPoint(below, 100, 68 - 2 - 40);
   EXPECT_EQ(Pixel(first), kDarkBlue);
   EXPECT_EQ(Pixel(third), kWhite);
   ClickAt(third);
@@ -267,7 +279,7 @@ TEST_F(Combo, ALongListScrollsWithItsBarAndStaysOpen) {
   SWP b;
   WinQueryWindowPos(bar, &b);
   Wait();
-  ClickAt(OnScreen(bar, b.cx / 2, 8));  // the down arrow
+  ClickAt(ScreenPoint(bar, b.cx / 2, 8));  // the down arrow
   EXPECT_TRUE(IsOpen());
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYTOPINDEX, 0, 0)), 1);
   EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), combo) << "the mouse is back with the combo box";
@@ -292,6 +304,24 @@ TEST_F(Combo, DestroyedWhileOpenLetsTheMouseGo) {
   Pump();
   EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
   EXPECT_EQ(Pixel(Row(2)), kPaleGray);
+}
+// Owners may destroy a control while it tells them something (a dialog that ends on it).
+TEST_F(Combo, AnOwnerMayDestroyItWhenToldTheListOpens) {
+  OnControl() = [&](MPARAM mp1, MPARAM mp2) {
+    if (SHORT2FROMMP(mp1) == CBN_SHOWLIST) WinDestroyWindow(HWNDFROMMP(mp2));
+  };
+  ClickAt(Field());
+  EXPECT_FALSE(WinIsWindow(session_.hab(), combo));
+  EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u);
+}
+
+TEST_F(Combo, AnOwnerMayDestroyItWhenToldOfTheChoice) {
+  OnControl() = [&](MPARAM mp1, MPARAM mp2) {
+    if (SHORT2FROMMP(mp1) == CBN_LBSELECT) WinDestroyWindow(HWNDFROMMP(mp2));
+  };
+  WinSetFocus(HWND_DESKTOP, combo);
+  Key("down");
+  EXPECT_FALSE(WinIsWindow(session_.hab(), combo));
 }
 
 }  // namespace

@@ -1,20 +1,19 @@
 #include "listbox_fixture.h"
 
-#include "pm/gpi.h"
-
 using namespace pm;
 
 namespace listtest {
 namespace {
 
-struct Logged {
-  ULONG msg;
-  MPARAM mp1, mp2;
-};
+PFNWP& OwnerProc() {
+  static PFNWP proc = nullptr;
+  return proc;
+}
 
-std::vector<Logged>& Log() {
-  static std::vector<Logged> log;
-  return log;
+MRESULT HookedOwnerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  const MRESULT r = OwnerProc()(hwnd, msg, mp1, mp2);
+  if (msg == WM_CONTROL && OnControl()) OnControl()(mp1, mp2);
+  return r;
 }
 
 }  // namespace
@@ -24,52 +23,12 @@ ControlHook& OnControl() {
   return hook;
 }
 
-namespace {
-
-MRESULT ParentProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  switch (msg) {
-    case WM_CONTROL:
-      Log().push_back({msg, mp1, mp2});
-      if (OnControl()) OnControl()(mp1, mp2);
-      return 0;
-    case WM_CHAR:
-      Log().push_back({msg, mp1, mp2});
-      return TRUE;
-    case WM_PAINT: {
-      RECTL r;
-      HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &r);
-      WinFillRect(hps, &r, CLR_PALEGRAY);
-      WinEndPaint(hps);
-      return 0;
-    }
-    default:
-      return WinDefWindowProc(hwnd, msg, mp1, mp2);
-  }
-}
-
-}  // namespace
-
 ListTest::ListTest() {
-  Log().clear();
   OnControl() = nullptr;
-  WinRegisterClass(session_.hab(), "ListTestParent", ParentProc, 0, 0);
-  parent = WinCreateWindow(HWND_DESKTOP, "ListTestParent", "", WS_VISIBLE, 0, 0, 400, 300, 0,
-                           HWND_TOP, 1, nullptr, nullptr);
-  Pump();
+  OwnerProc() = WinSubclassWindow(owner, HookedOwnerProc);
 }
 
-ListTest::~ListTest() {
-  Log().clear();
-  OnControl() = nullptr;
-}
-
-HWND ListTest::Make(PCSZ cls, ULONG style, LONG x, LONG y, LONG cx, LONG cy, ULONG id) {
-  HWND h = WinCreateWindow(parent, cls, "", style | WS_VISIBLE, x, y, cx, cy, parent, HWND_TOP, id,
-                           nullptr, nullptr);
-  EXPECT_NE(h, 0u);
-  Pump();
-  return h;
-}
+ListTest::~ListTest() { OnControl() = nullptr; }
 
 void ListTest::Fill(HWND hwnd, const std::vector<std::string>& texts) {
   for (const std::string& t : texts)
@@ -100,35 +59,21 @@ std::vector<int> ListTest::Selected(HWND hwnd) {
 
 std::vector<Note> ListTest::Notes() const {
   std::vector<Note> out;
-  for (const Logged& l : Log())
-    if (l.msg == WM_CONTROL)
-      out.push_back(Note{static_cast<USHORT>(SHORT1FROMMP(l.mp1)), static_cast<USHORT>(SHORT2FROMMP(l.mp1))});
+  for (const ctltest::Note& n : ControlTest::Notes(WM_CONTROL)) out.push_back(Note{n.id, n.code});
   return out;
 }
 
 std::vector<int> ListTest::PassedKeys() const {
   std::vector<int> out;
-  for (const Logged& l : Log()) {
-    if (l.msg != WM_CHAR) continue;
-    const CHARMSG cm = CharMsg(l.mp1, l.mp2);
-    const bool shiftKey = cm.vkey == VK_SHIFT || cm.vkey == VK_CTRL || cm.vkey == VK_ALT;
-    if (!(cm.fs & KC_KEYUP) && (cm.fs & KC_VIRTUALKEY) && !shiftKey) out.push_back(cm.vkey);
-  }
+  for (USHORT k : KeysAtOwner())
+    if (k != VK_SHIFT && k != VK_CTRL && k != VK_ALT) out.push_back(k);
   return out;
-}
-
-void ListTest::ClearLog() { Log().clear(); }
-
-POINTL ListTest::OnScreen(HWND hwnd, LONG x, LONG y) {
-  POINTL p{x, y};
-  WinMapWindowPoints(hwnd, HWND_DESKTOP, &p, 1);
-  return p;
 }
 
 POINTL ListTest::RowPoint(HWND list, int row, LONG x) {
   RECTL r;
   WinQueryWindowRect(list, &r);
-  return OnScreen(list, x, r.yTop - 2 - row * 16 - 8);
+  return ScreenPoint(list, x, r.yTop - 2 - row * 16 - 8);
 }
 
 }  // namespace listtest

@@ -13,7 +13,7 @@ class ListInput : public ListTest {
   HWND MakeList(ULONG style = 0) {
     HWND h = Make(WC_LISTBOX, style, 20, 20, 150, 100);
     Fill(h, {"Anton", "Berta", "Caesar", "Dora", "Emil", "Friedrich", "Gustav", "Heinrich", "Ida"});
-    ClearLog();
+    ClearNotes();
     return h;
   }
   static std::vector<Note> Codes(std::initializer_list<int> codes) {
@@ -43,7 +43,7 @@ TEST_F(ListInput, ClickSelectsTheItemUnderThePointerAndShowsIt) {
   EXPECT_EQ(Pixel(RowPoint(list, 4, 120)), kDarkBlue);
   // A click on the item already selected reports it again: a list that ends a dialog ends it.
   pm::testing::AdvanceClock(1000);  // not a double click
-  ClearLog();
+  ClearNotes();
   ClickAt(RowPoint(list, 4));
   EXPECT_EQ(SelectionNotes(), Codes({LN_SELECT}));
 }
@@ -55,7 +55,7 @@ TEST_F(ListInput, ItemsAreOneCharacterCellHigh) {
   WinQueryWindowRect(list, &r);
   for (LONG y : {r.yTop - 2 - 3 * 16 - 1, r.yTop - 2 - 4 * 16}) {
     WinSendMsg(list, LM_SELECTITEM, MPFROMSHORT(LIT_NONE), FALSE);
-    ClickAt(OnScreen(list, 30, y));
+    ClickAt(ScreenPoint(list, 30, y));
     EXPECT_EQ(Selected(list), (std::vector<int>{3})) << y;
   }
 }
@@ -63,7 +63,7 @@ TEST_F(ListInput, ItemsAreOneCharacterCellHigh) {
 TEST_F(ListInput, ClickBelowTheLastItemSelectsNothing) {
   HWND list = Make(WC_LISTBOX, 0, 20, 20, 150, 100);
   Fill(list, {"one", "two"});
-  ClearLog();
+  ClearNotes();
   ClickAt(RowPoint(list, 4));
   EXPECT_EQ(Selected(list), (std::vector<int>{}));
   EXPECT_EQ(SelectionNotes(), Codes({}));
@@ -95,7 +95,7 @@ TEST_F(ListInput, DraggingMovesTheSelectionAndScrollsAtTheEdge) {
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYTOPINDEX, 0, 0)), 1);
   pm::testing::MouseRelease(1, b.x, 10);
   Pump();
-  ClearLog();
+  ClearNotes();
   pm::testing::MouseMove(a.x, a.y);
   Pump();
   EXPECT_EQ(Selected(list), (std::vector<int>{6})) << "released: moving changes nothing";
@@ -133,7 +133,7 @@ TEST_F(ListInput, KeysMoveASingleSelection) {
       {"g", 6, 1},            {"e", 4, 1},           {"space", 4, 0},
   };
   for (const KeyCase& c : cases) {
-    ClearLog();
+    ClearNotes();
     std::string keys = c.keys;
     for (size_t at = 0; at < keys.size();) {
       size_t end = keys.find(' ', at);
@@ -151,7 +151,7 @@ TEST_F(ListInput, EnterReportsAndOtherKeysGoToTheOwner) {
   HWND list = MakeList();
   WinSetFocus(HWND_DESKTOP, list);
   Key("down");
-  ClearLog();
+  ClearNotes();
   Key("enter");
   EXPECT_EQ(SelectionNotes(), Codes({LN_ENTER}));
   EXPECT_TRUE(PassedKeys().empty()) << "Enter is the list's own";
@@ -183,7 +183,7 @@ TEST_F(ListInput, FocusShowsADottedCursorAndIsReported) {
   WinSetFocus(HWND_DESKTOP, list);
   Pump();
   // The dotted mark runs along the cursor row's top edge: black and white alternate.
-  const POINTL edge = OnScreen(list, 40, 100 - 2 - 1);
+  const POINTL edge = ScreenPoint(list, 40, 100 - 2 - 1);
   const ULONG a = Pixel(edge), b = Pixel(POINTL{edge.x + 1, edge.y});
   EXPECT_NE(a, b);
   EXPECT_TRUE((a == kBlack && b == kWhite) || (a == kWhite && b == kBlack));
@@ -204,6 +204,23 @@ TEST_F(ListInput, DisabledListTakesNoInput) {
   ClickAt(RowPoint(list, 2));
   EXPECT_EQ(Selected(list), (std::vector<int>{}));
   EXPECT_TRUE(Notes().empty());
+}
+
+// Owners may destroy the list while it tells them something (a dialog that ends on it).
+TEST_F(ListInput, AnOwnerMayDestroyItWhenTold) {
+  for (int code : {LN_SELECT, LN_ENTER}) {
+    HWND list = Make(WC_LISTBOX, 0, 20, 20, 150, 100);
+    Fill(list, {"a", "b", "c"});
+    OnControl() = [code](MPARAM mp1, MPARAM mp2) {
+      if (SHORT2FROMMP(mp1) == code) WinDestroyWindow(HWNDFROMMP(mp2));
+    };
+    const POINTL p = RowPoint(list, 1);
+    pm::testing::DoubleClick(1, p.x, p.y);
+    Pump();
+    EXPECT_FALSE(WinIsWindow(session_.hab(), list)) << code;
+    EXPECT_EQ(WinQueryCapture(HWND_DESKTOP), 0u) << code;
+    pm::testing::AdvanceClock(1000);
+  }
 }
 
 }  // namespace

@@ -89,14 +89,14 @@ TEST_F(ListScroll, KeysScrollWithTheCursor) {
 
 TEST_F(ListScroll, TheBarScrollsTheRowsAndTheOwnerIsTold) {
   Fill(list, names);
-  ClearLog();
+  ClearNotes();
   SWP bar;
   WinQueryWindowPos(Bar(), &bar);
-  const POINTL down = OnScreen(list, bar.x + 8, bar.y + 8);
+  const POINTL down = ScreenPoint(list, bar.x + 8, bar.y + 8);
   ClickAt(down);
   EXPECT_EQ(Top(), 1);
   pm::testing::AdvanceClock(1000);
-  ClickAt(OnScreen(list, bar.x + 8, bar.y + bar.cy / 2 - 10));  // the shaft below the thumb
+  ClickAt(ScreenPoint(list, bar.x + 8, bar.y + bar.cy / 2 - 10));  // the shaft below the thumb
   EXPECT_EQ(Top(), 6);
   EXPECT_EQ(ItemInRow(0), 6);
   int scrolls = 0;
