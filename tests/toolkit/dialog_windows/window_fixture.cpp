@@ -40,7 +40,7 @@ void WindowTest::SetUp() {
       lpxtest::ReadText(std::string(LPX_TEST_DATA) + "/dialog_windows/form.lpxt"));
   ASSERT_FALSE(lpx.empty());
   ASSERT_EQ(Li_Lpx_Load_Mem(instance_, lpx.data(), static_cast<int32_t>(lpx.size())), 1);
-  ASSERT_EQ(record_.dialogCount, 3);
+  ASSERT_EQ(record_.dialogCount, 6);
   ASSERT_EQ(form()->objectCount, kFormCount);
   messages_.clear();
 }

@@ -38,6 +38,8 @@ class WindowTest : public ::testing::Test {
   LpxDialogTree* form() const { return record_.dialogs[0]; }
   LpxDialogTree* plain() const { return record_.dialogs[1]; }
   LpxDialogTree* longTexts() const { return record_.dialogs[2]; }
+  // Trees 0 ... 5 (3 ... 5: small dialogs for nesting).
+  LpxDialogTree* tree(int i) const { return record_.dialogs[i]; }
   // The script position (top-left origin) of the centre of an object of a tree shown with its
   // root at the root's own place.
   static std::pair<int, int> Centre(LpxDialogTree* tree, int16_t object);
