@@ -66,7 +66,19 @@ TEST_F(WindowTest, ModalShowingIsBuiltFromTheTree) {
   }
   // Only the first radio button of the group is a tab stop.
   EXPECT_FALSE(Style(Control(form(), kRight)) & WS_TABSTOP);
-  EXPECT_FALSE(Style(Control(form(), kLeft)) & WS_GROUP);
+  // The group box lies below its contents, which would be hidden under it, and its first
+  // control starts the group in its place.
+  EXPECT_TRUE(Style(Control(form(), kLeft)) & WS_GROUP);
+  EXPECT_FALSE(Style(Control(form(), kRight)) & WS_GROUP);
+  EXPECT_EQ(WinQueryWindow(Control(form(), kRight), QW_NEXT), Control(form(), kGroup));
+  pm::testing::PumpUntilIdle();
+  // The radio button "Rechts" (20, 100, 80 x 16 from the root at 100, 50) is painted: the
+  // dialog face colour shows there, not the black of the screen.
+  int face = 0;
+  for (int y = 480 - 1 - (50 + 100 + 15); y <= 480 - 1 - (50 + 100); ++y) {
+    for (int x = 100 + 20; x < 100 + 20 + 80; ++x) face += pm::testing::ScreenPixel(x, y) != 0;
+  }
+  EXPECT_GT(face, 80 * 16 / 2);
   // The mnemonic "[" becomes "~"; states are applied.
   EXPECT_EQ(WindowText(Control(form(), kOk)), "~OK");
   EXPECT_EQ(WindowText(Control(form(), kName)), "Hans");
