@@ -1,0 +1,110 @@
+// The three built-in alert icons: 32 x 32 monochrome images (1 bits white, 0 bits the black
+// ink), kept as 16-bit words with the leftmost pixel in the high bit, rows from the top, and
+// converted once into the bitmap layout of bit images (32-bit rows, bottom row first).
+#include <cstring>
+
+#include "lpx/alerts.h"
+#include "lpx/bitmap.h"
+#include "lpx/resources.h"
+
+namespace {
+
+constexpr int kSize = 32;
+constexpr int kWordsPerRow = kSize / 16;
+constexpr int kBytes = kSize * kSize / 8;
+
+// 1 information, 2 warning, 3 stop sign.
+constexpr uint16_t kIconWords[LPX_ALERT_ICONS][kSize * kWordsPerRow] = {
+    // information
+    {
+        0xFFFF, 0xFFFF, 0xFFE0, 0x07FF,
+        0xFF00, 0x00FF, 0xFE0F, 0xF07F,
+        0xFC3F, 0xFC3F, 0xF8FF, 0xFF1F,
+        0xF1FF, 0xFF8F, 0xE3FC, 0x3FC7,
+        0xC7FC, 0x3FE3, 0xC7FC, 0x3FE3,
+        0xCFFC, 0x3FF3, 0x8FFF, 0xFFF1,
+        0x9FFF, 0xFFF9, 0x9FF0, 0x3FF9,
+        0x9FFC, 0x3FF9, 0x9FFC, 0x3FF9,
+        0x9FFC, 0x3FF9, 0x9FFC, 0x3FF9,
+        0x9FFC, 0x3FF9, 0x9FFC, 0x3FF9,
+        0x8FFC, 0x3FF1, 0xCFFC, 0x3FF3,
+        0xC7FC, 0x3FE3, 0xC7FC, 0x3FE3,
+        0xE3F0, 0x0FC7, 0xF1F0, 0x0F8F,
+        0xF8FF, 0xFF1F, 0xFC3F, 0xFC3F,
+        0xFE0F, 0xF07F, 0xFF00, 0x00FF,
+        0xFFE0, 0x07FF, 0xFFFF, 0xFFFF,
+    },
+    // warning
+    {
+        0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
+        0xFFFE, 0x7FFF, 0xFFFC, 0x3FFF,
+        0xFFFC, 0x3FFF, 0xFFF8, 0x1FFF,
+        0xFFF8, 0x1FFF, 0xFFF1, 0x8FFF,
+        0xFFF1, 0x8FFF, 0xFFE3, 0xC7FF,
+        0xFFE3, 0xC7FF, 0xFFC7, 0xE3FF,
+        0xFFC7, 0xE3FF, 0xFF8C, 0x31FF,
+        0xFF8C, 0x31FF, 0xFF1C, 0x38FF,
+        0xFF1C, 0x38FF, 0xFE3C, 0x3C7F,
+        0xFE3C, 0x3C7F, 0xFC7C, 0x3E3F,
+        0xFC7C, 0x3E3F, 0xF8FC, 0x3F1F,
+        0xF8FF, 0xFF1F, 0xF1FF, 0xFF8F,
+        0xF1FC, 0x3F8F, 0xE3FC, 0x3FC7,
+        0xE3FF, 0xFFC7, 0xC000, 0x0003,
+        0xC000, 0x0003, 0x8000, 0x0001,
+        0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
+    },
+    // stop sign
+    {
+        0xFF80, 0x01FF, 0xFF00, 0x00FF,
+        0xFE00, 0x007F, 0xFC00, 0x003F,
+        0xF800, 0x001F, 0xF000, 0x000F,
+        0xE000, 0x0007, 0xC000, 0x0003,
+        0x8000, 0x0001, 0x0000, 0x0000,
+        0x0000, 0x0000, 0x0000, 0x0000,
+        0x0000, 0x0000, 0x07FF, 0xFFE0,
+        0x07FF, 0xFFE0, 0x07FF, 0xFFE0,
+        0x07FF, 0xFFE0, 0x07FF, 0xFFE0,
+        0x07FF, 0xFFE0, 0x0000, 0x0000,
+        0x0000, 0x0000, 0x0000, 0x0000,
+        0x0000, 0x0000, 0x8000, 0x0001,
+        0xC000, 0x0003, 0xE000, 0x0007,
+        0xF000, 0x000F, 0xF800, 0x001F,
+        0xFC00, 0x003F, 0xFE00, 0x007F,
+        0xFF00, 0x00FF, 0xFF80, 0x01FF,
+    },
+};
+
+uint8_t g_pixels[LPX_ALERT_ICONS][kBytes];
+LpxBitBlock g_blocks[LPX_ALERT_ICONS];
+bool g_converted = false;
+
+}  // namespace
+
+extern "C" int16_t Konvert_Alert_Icons(void) {
+  if (g_converted) return 1;
+  for (int n = 0; n < LPX_ALERT_ICONS; ++n) {
+    // The words in the machine-independent byte order of image rows: high byte first.
+    for (int i = 0; i < kSize * kWordsPerRow; ++i) {
+      g_pixels[n][2 * i] = static_cast<uint8_t>(kIconWords[n][i] >> 8);
+      g_pixels[n][2 * i + 1] = static_cast<uint8_t>(kIconWords[n][i]);
+    }
+    c_bitmap record{};
+    record.data = g_pixels[n];
+    record.data_size = kBytes;
+    record.width = kSize;
+    record.height = kSize;
+    record.bits = 1;
+    // 32-pixel rows need no new pixel array: the conversion only turns the rows around.
+    if (Li_convert_monobitmap(&record, kSize, kSize, kBytes) != kSize || record.data != g_pixels[n]) {
+      return 0;
+    }
+    g_blocks[n] = LpxBitBlock{g_pixels[n], kSize / 8, kSize, 0, 0, 1};
+  }
+  g_converted = true;
+  return 1;
+}
+
+extern "C" LpxBitBlock* Lpx_Alert_Icon(int16_t n) {
+  if (n < 1 || n > LPX_ALERT_ICONS || !Konvert_Alert_Icons()) return nullptr;
+  return &g_blocks[n - 1];
+}
