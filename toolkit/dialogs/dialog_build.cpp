@@ -6,6 +6,7 @@
 
 #include "dialogs/dialog_internal.h"
 #include "dialogs/tree_internal.h"
+#include "lpx/controls.h"
 #include "lpx/listbox.h"
 #include "pm/buttons.h"
 #include "pm/combobox.h"
@@ -94,7 +95,7 @@ bool ControlKind(LpxDialogTree* tree, const LpxObject* o, PCSZ* cls, ULONG* styl
       *style |= WS_GROUP | WS_TABSTOP | BS_PUSHBUTTON | ((o->flags & LPX_OF_DEFAULT) ? BS_DEFAULT : 0);
       return true;
     case LPX_OBJ_TEXT:
-      *cls = (tf & LPX_TF_SMALL) ? "LPXSmallText" : WC_STATIC;
+      *cls = (tf & LPX_TF_SMALL) ? LPX_CLASS_SMALLTEXT : WC_STATIC;
       *style |= SS_TEXT | ((tf & LPX_TF_CENTER) ? DT_CENTER : (tf & LPX_TF_RIGHT) ? DT_RIGHT : 0);
       return true;
     case LPX_OBJ_RADIO:
@@ -128,7 +129,7 @@ bool ControlKind(LpxDialogTree* tree, const LpxObject* o, PCSZ* cls, ULONG* styl
     case LPX_OBJ_BITIMAGE:
     case LPX_OBJ_ICON:
     case LPX_OBJ_COLOURICON:
-      *cls = "LPXIcons";
+      *cls = LPX_CLASS_ICONS;
       *style |= WS_TABSTOP;
       return true;
     case LPX_OBJ_LISTBOX:
@@ -141,11 +142,11 @@ bool ControlKind(LpxDialogTree* tree, const LpxObject* o, PCSZ* cls, ULONG* styl
       *height = kComboHeight;
       return true;
     case LPX_OBJ_USERDRAW:
-      *cls = "LPXUserDrawFrame";
+      *cls = LPX_CLASS_USERDRAWFRAME;
       *style |= WS_CLIPCHILDREN | WS_TABSTOP;
       return true;
     case LPX_OBJ_LINE:
-      *cls = "LPXLineControl";
+      *cls = LPX_CLASS_LINE;
       *style |= WS_TABSTOP;
       return true;
     default:
@@ -230,7 +231,7 @@ void FramePosition(LpxDialogTree* tree, int16_t window, HWND parent, LONG* x, LO
 HWND Build(LpxDialogTree* tree, int16_t window, HWND parent) {
   State& s = Dialogs();
   LpxInstance* record = lpxdlg::InstanceOf(tree);
-  s.building = tree;
+  Li_set_building_tree(tree);
   s.buildingFlag = true;
   const bool modal = parent == 0;
   s.border = modal ? 4 : 0;
@@ -243,7 +244,7 @@ HWND Build(LpxDialogTree* tree, int16_t window, HWND parent) {
   if (!dialog) {
     SystemMessage(record, "Fehler 2 bei Dialogerzeugung!", "DynTree");
     s.buildingFlag = false;
-    s.building = nullptr;
+    Li_set_building_tree(nullptr);
     return 0;
   }
   ULONG style = WinQueryWindowULong(dialog, QWL_STYLE) & ~WS_SYNCPAINT;
@@ -274,7 +275,7 @@ HWND Build(LpxDialogTree* tree, int16_t window, HWND parent) {
   }
   LowerGroupFrames(tree, dialog);
   s.buildingFlag = false;
-  s.building = nullptr;
+  Li_set_building_tree(nullptr);
   return dialog;
 }
 

@@ -10,8 +10,9 @@ namespace lpxdlg {
 
 // Per process: the showing being built and the modal dialogs running.
 struct State {
-  LpxDialogTree* building = nullptr;  // the dialog and its controls take it at creation
-  bool buildingFlag = false;          // exits are ignored while a showing is built
+  // Exits are ignored while a showing is built; the tree being built is kept by
+  // Li_set_building_tree (lpx/controls.h), where the control classes take it from.
+  bool buildingFlag = false;
   bool radioGroup = true;             // the next radio button starts a tab stop group
   pm::LONG border = 0;                // 4 for a modal showing, else 0
   pm::LONG dialogHeight = 0;          // of the showing being built, for control positions

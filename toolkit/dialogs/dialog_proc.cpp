@@ -5,6 +5,7 @@
 
 #include "dialogs/dialog_internal.h"
 #include "dialogs/tree_internal.h"
+#include "lpx/controls.h"
 #include "lpx/listbox.h"
 #include "pm/buttons.h"
 #include "pm/dialogs.h"
@@ -95,7 +96,7 @@ MRESULT Proc(bool modal, HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
   LpxDialogTree* tree = msg == WM_INITDLG ? nullptr : TreeOf(dialog);
   switch (msg) {
     case WM_INITDLG:
-      WinSetWindowPtr(dialog, QWL_USER, Dialogs().building);
+      WinSetWindowPtr(dialog, QWL_USER, Li_get_building_tree());
       return 0;
     case WM_ACTIVATE: {
       const State& s = Dialogs();

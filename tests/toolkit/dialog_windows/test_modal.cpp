@@ -117,6 +117,28 @@ TEST_F(WindowTest, PersonFillsTheFormAndTheTreeReadsItBack) {
   EXPECT_EQ(L_Get_Element_Number(form(), kCombo), 2);
 }
 
+TEST_F(WindowTest, ToolkitObjectsGetTheToolkitClassesAndAPictureButtonIsAnExit) {
+  L_Start_Dialog(form(), 0);
+  struct Case {
+    int16_t object;
+    const char* cls;
+  };
+  for (const Case& c : {Case{kSmall, "LPXSmallText"}, Case{kPicture, "LPXIcons"},
+                        Case{kLine, "LPXLineControl"}}) {
+    const HWND w = Control(form(), c.object);
+    ASSERT_NE(w, 0u) << c.object;
+    char name[64] = {};
+    WinQueryClassName(w, sizeof name, name);
+    EXPECT_STREQ(name, c.cls);
+    // The control classes take the tree being built.
+    EXPECT_EQ(WinQueryWindowPtr(w, QWL_USER), form()) << c.object;
+  }
+  EXPECT_TRUE(Style(Control(form(), kPicture)) & WS_TABSTOP);
+  Script(ClickAt(form(), kPicture));
+  EXPECT_EQ(L_Redo_Dialog(form()), kPicture);
+  L_End_Dialog(form());
+}
+
 TEST_F(WindowTest, EnterAndEscActivateDefaultAndCancel) {
   struct Case {
     const char* keys;

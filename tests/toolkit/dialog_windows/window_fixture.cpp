@@ -1,5 +1,6 @@
 #include "dialog_windows/window_fixture.h"
 
+#include "lpx/controls.h"
 #include "resources/lpx_tools.h"
 
 namespace dlgwin {
@@ -36,6 +37,8 @@ void WindowTest::SetUp() {
   ASSERT_NE(mainFrame_, 0u);
   record_.mainFrame = mainFrame_;
   record_.mainClient = mainFrame_;
+  // The toolkit's own control classes, as the start-up of a program registers them.
+  ASSERT_EQ(L_Init_STClass(), 1);
   const lpxtest::Bytes lpx = lpxtest::Compile(
       lpxtest::ReadText(std::string(LPX_TEST_DATA) + "/dialog_windows/form.lpxt"));
   ASSERT_FALSE(lpx.empty());

@@ -22,7 +22,7 @@ namespace dlgwin {
 // Objects of the form (tree 0).
 enum Form : int16_t {
   kOk = 1, kCancel, kNameLabel, kName, kBold, kGroup, kLeft, kRight, kList, kBox, kNotes, kCombo,
-  kStill, kFormCount
+  kStill, kSmall, kPicture, kLine, kFormCount
 };
 // Objects of the tree without default and cancel (tree 1).
 enum Plain : int16_t { kPlainEdit = 1, kPlainCheck };
