@@ -68,6 +68,19 @@ TEST_F(WindowShowingTest, ShowingInAWindowPostsItsExitsToTheMainFrame) {
   EXPECT_EQ(Li_get_tree_count(form()), 0);
 }
 
+TEST_F(WindowShowingTest, EnterAndEscInAWindowShowingReportTheDefaultAndCancel) {
+  ASSERT_NE(Li_lpx_init_object(form(), kWindow, client_), 0u);
+  for (const char* key : {"enter", "esc"}) {
+    ASSERT_EQ(L_Set_Focus(form(), kName), 1);
+    ASSERT_TRUE(pm::testing::Key(key));
+    pm::testing::PumpUntilIdle();
+  }
+  ASSERT_EQ(Posted().size(), 2u);
+  EXPECT_EQ(Posted()[0].first, kOk);
+  EXPECT_EQ(Posted()[1].first, kCancel);
+  EXPECT_EQ(Li_lpx_kill(form(), kWindow), 1);
+}
+
 TEST_F(WindowShowingTest, KillWithoutShowingAndBadTreesAreRefused) {
   EXPECT_EQ(Li_lpx_kill(form(), kWindow), 0);
   EXPECT_EQ(Li_lpx_init_object(nullptr, kWindow, client_), 0u);
