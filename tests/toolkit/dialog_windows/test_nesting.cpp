@@ -60,11 +60,16 @@ class BoxWatch {
 };
 
 TEST_F(WindowTest, NestedDialogDisablesTheOuterOneWhileItRuns) {
+  WinSetActiveWindow(HWND_DESKTOP, mainFrame_);
   L_Start_Dialog(form(), 0);
   L_Start_Dialog(plain(), kPlainEdit);
   EXPECT_EQ(Li_modal_depth(), 2);
   EXPECT_FALSE(WinIsWindowEnabled(Modal(form())));
   EXPECT_TRUE(WinIsWindowEnabled(Modal(plain())));
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), Modal(plain()));
+  // Activating the disabled outer dialog activates the topmost one instead.
+  WinSetActiveWindow(HWND_DESKTOP, Modal(form()));
+  pm::testing::PumpUntilIdle();
   EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), Modal(plain()));
   // A click on the outer dialog's OK button does nothing; the inner one ends with its check box.
   Script(ClickAt(form(), kBold) + ClickAt(plain(), kPlainCheck));
@@ -79,6 +84,8 @@ TEST_F(WindowTest, NestedDialogDisablesTheOuterOneWhileItRuns) {
   L_End_Dialog(form());
   EXPECT_EQ(Li_modal_depth(), 0);
   EXPECT_TRUE(WinIsWindowEnabled(mainFrame_));
+  // The window active before the first dialog is active again.
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), mainFrame_);
   EXPECT_TRUE(messages_.texts().empty());
 }
 
