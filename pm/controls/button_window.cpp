@@ -167,6 +167,8 @@ MRESULT ButtonWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return r;
     }
     case BM_CLICK:
+      // A disabled button stays inert, also for Enter and Esc sent on by a dialog.
+      if (!WinIsWindowEnabled(hwnd)) return FALSE;
       Click(hwnd, false);
       return TRUE;
     case BM_QUERYCHECKINDEX:

@@ -2,6 +2,8 @@
 // its painting (combobox_paint.cpp).
 #pragma once
 
+#include <string>
+
 #include "pm/combobox.h"
 
 namespace pm::detail {
@@ -23,6 +25,9 @@ struct ComboState {
 // least one row).
 LONG ClosedHeight(const ComboState& s);
 LONG OpenHeight(const ComboState& s);
+
+// The text of the chosen item, empty when none is chosen.
+std::string ChosenText(HWND list);
 
 // The field: the top fieldHeight rows of the window (all of it when the window is lower).
 RECTL FieldRect(HWND hwnd, const ComboState& s);

@@ -12,6 +12,8 @@ namespace {
 
 constexpr LONG kTextIndent = 3;
 
+}  // namespace
+
 std::string ChosenText(HWND list) {
   const SHORT sel = SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0));
   if (sel == LIT_NONE) return {};
@@ -23,8 +25,6 @@ std::string ChosenText(HWND list) {
   text.resize(n);
   return text;
 }
-
-}  // namespace
 
 RECTL FieldRect(HWND hwnd, const ComboState& s) {
   RECTL r;

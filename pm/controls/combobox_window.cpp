@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "controls/combobox_internal.h"
-#include "controls/listbox_internal.h"
 #include "controls/control_text_metrics.h"
 #include "controls/control_window.h"
+#include "controls/listbox_internal.h"
 #include "win/system_classes.h"
 
 namespace pm::detail {
@@ -17,13 +17,7 @@ namespace {
 
 constexpr ULONG kFirstListMessage = 0x0140, kLastListMessage = 0x016F;
 
-StateTable<ComboState>& States() {
-  static StateTable<ComboState> states;
-  return states;
-}
-
-ComboState* StateOf(HWND hwnd) { return States().Find(hwnd); }
-
+ComboState* StateOf(HWND hwnd) { return ControlState<ComboState>(hwnd); }
 
 void InvalidateField(HWND hwnd, const ComboState& s) {
   const RECTL field = FieldRect(hwnd, s);
@@ -136,6 +130,8 @@ void Press(HWND hwnd, ComboState& s, POINTL p) {
     WinSetCapture(HWND_DESKTOP, NULLHANDLE);
     WinMapWindowPoints(s.list, under, &q, 1);
     WinSendMsg(under, WM_BUTTON1DOWN, MPFROM2SHORT(static_cast<SHORT>(q.x), static_cast<SHORT>(q.y)), 0);
+    // A press the bar did not take (nothing there to work) leaves the mouse with the combo box.
+    if (!WinQueryCapture(HWND_DESKTOP) && s.open) WinSetCapture(HWND_DESKTOP, hwnd);
     return;
   }
   s.tracking = true;
@@ -212,7 +208,7 @@ bool IsQuery(ULONG msg) {
 
 MRESULT Create(HWND hwnd, MPARAM mp2) {
   const auto* cs = static_cast<const CREATESTRUCT*>(PVOIDFROMMP(mp2));
-  ComboState* s = &States().Fresh(hwnd);
+  ComboState* s = AttachControlState<ComboState>(hwnd);
   s->fullHeight = cs ? cs->cy : 0;
   s->cellHeight = TextMetrics::OfWindow(hwnd).height();
   s->fieldHeight = s->cellHeight + 6;
@@ -234,7 +230,7 @@ MRESULT ComboBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_DESTROY:
       if (WinQueryCapture(HWND_DESKTOP) == hwnd) WinSetCapture(HWND_DESKTOP, NULLHANDLE);
-      States().Drop(hwnd);
+      DetachControlState<ComboState>(hwnd);
       return 0;
     case WM_PAINT: PaintCombo(hwnd, *s); return 0;
     case WM_ADJUSTWINDOWPOS: AdjustPos(hwnd, *s, static_cast<SWP*>(PVOIDFROMMP(mp1))); return 0;
@@ -261,6 +257,8 @@ MRESULT ComboBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       if (s->open) WinSetCapture(HWND_DESKTOP, hwnd);
       return 0;
     case WM_QUERYDLGCODE: return DLGC_WANTARROWS;
+    case WM_QUERYWINDOWPARAMS:  // the window text is the chosen item's
+      return QueryTextParams(ChosenText(s->list), static_cast<WNDPARAMS*>(PVOIDFROMMP(mp1)));
     case WM_BUTTON1DOWN:
     case WM_BUTTON1DBLCLK: Press(hwnd, *s, p); return TRUE;
     case WM_BUTTON1UP: Release(hwnd, *s, p); return TRUE;
@@ -285,7 +283,8 @@ MRESULT ComboBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-const SystemClass kComboBoxClass{WC_COMBOBOX, ComboBoxWindowProc, CS_CLIPCHILDREN | CS_SIZEREDRAW, 4};
+const SystemClass kComboBoxClass{WC_COMBOBOX, ComboBoxWindowProc, CS_CLIPCHILDREN | CS_SIZEREDRAW,
+                                  kControlWindowBytes};
 
 }  // namespace
 

@@ -16,6 +16,14 @@ void Run(HPS hps, LONG x, LONG bottom, std::string_view text, LONG color) {
 
 }  // namespace
 
+void DrawEditBackground(HPS hps, const RECTL& r, bool readOnly, bool sunken) {
+  FillBox(hps, r, readOnly ? kFaceColor : kHighlightColor);
+  if (sunken)
+    SunkenEdge(hps, r);
+  else
+    Bevel(hps, r, kShadowColor, kShadowColor);
+}
+
 void DrawEditLine(HPS hps, const TextMetrics& m, std::string_view text, const EditLinePaint& p) {
   const std::size_t a = std::min(p.selFrom, text.size()), b = std::min(std::max(p.selTo, a), text.size());
   const LONG xa = p.x + m.width(text.substr(0, a));

@@ -9,6 +9,10 @@
 
 namespace pm::detail {
 
+// The background of an edit control (the face colour when it is read-only, else white) and
+// its border: a sunken 3-D edge, or a thin grey frame.
+void DrawEditBackground(HPS hps, const RECTL& r, bool readOnly, bool sunken);
+
 struct EditLinePaint {
   LONG x = 0;              // where the line's text starts
   LONG bottom = 0;         // the line's band is [bottom, bottom + metrics.height())

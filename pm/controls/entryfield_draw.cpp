@@ -35,11 +35,7 @@ LONG EntryFieldTextOrigin(HWND hwnd, const EntryFieldState& s) {
 void PaintEntryField(HWND hwnd, const EntryFieldState& s) {
   ControlPaint paint(hwnd);
   const HPS hps = paint.hps;
-  FillBox(hps, paint.rect, (paint.style & ES_READONLY) ? kFaceColor : kHighlightColor);
-  if (paint.style & ES_MARGIN)
-    SunkenEdge(hps, paint.rect);
-  else
-    Bevel(hps, paint.rect, kShadowColor, kShadowColor);
+  DrawEditBackground(hps, paint.rect, (paint.style & ES_READONLY) != 0, (paint.style & ES_MARGIN) != 0);
   const RECTL area = EntryFieldTextArea(hwnd);
   ClipTo(hps, area);
   const std::string shown = EntryFieldShownText(hwnd, s);

@@ -3,9 +3,7 @@
 // combo box drives its drop-down list through the private messages declared here.
 #pragma once
 
-#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "pm/listbox.h"
@@ -31,23 +29,6 @@ constexpr ULONG kLmQueryCursor = 0x016C;
 constexpr ULONG kLmCursorKey = 0x016D;
 // From the drop-down list to its owner: the scroll bar let the mouse go.
 constexpr ULONG kLmScrollDone = 0x016E;
-
-// The states of the live controls of one class, by window. A session may end without destroying
-// its windows, so the states are not tied to window words: a new window with a handle seen
-// before starts afresh at WM_CREATE, and what is left is freed at exit.
-template <typename State>
-class StateTable {
- public:
-  State* Find(HWND hwnd) {
-    auto it = states_.find(hwnd);
-    return it == states_.end() ? nullptr : it->second.get();
-  }
-  State& Fresh(HWND hwnd) { return *(states_[hwnd] = std::make_unique<State>()); }
-  void Drop(HWND hwnd) { states_.erase(hwnd); }
-
- private:
-  std::unordered_map<HWND, std::unique_ptr<State>> states_;
-};
 
 struct ListItem {
   std::string text;

@@ -25,12 +25,12 @@ LONG RowsFitting(const RECTL& inside, const ListState& s) {
   return s.itemHeight > 0 ? (inside.yTop - inside.yBottom) / s.itemHeight : 0;
 }
 
-// A dotted outline along the inside of r, every other pixel black, as the classic focus mark.
+// A dotted outline along the inside of r, every other pixel in `ink`, as the classic focus mark.
 // Drawn pixel by pixel: box outlines of the graphics engine ignore the line type, so
 // FocusRect of control_draw.h comes out solid.
-void FocusMark(HPS hps, const RECTL& r) {
-  auto dot = [hps](LONG x, LONG y) {
-    if ((x + y) % 2 == 0) FillBox(hps, x, y, x + 1, y + 1, kOutlineColor);
+void FocusMark(HPS hps, const RECTL& r, Ink ink) {
+  auto dot = [hps, ink](LONG x, LONG y) {
+    if ((x + y) % 2 == 0) FillBox(hps, x, y, x + 1, y + 1, ink);
   };
   for (LONG x = r.xLeft; x < r.xRight; ++x) {
     dot(x, r.yBottom);
@@ -99,10 +99,11 @@ void PaintList(HWND hwnd, const ListState& s) {
     const Ink ink = !enabled ? kDisabledTextColor : lit ? kActiveTextColor : kTextColor;
     DrawText(hps, r.xLeft + kTextIndent, CenteredBaseline(fe, r.yBottom, r.yTop),
              s.items[i].text, ink);
-    if (s.focused && !s.dropDown && i == s.cursor) FocusMark(hps, r);
+    // White dots on a selected row, so the mark shows on the dark blue.
+    if (s.focused && !s.dropDown && i == s.cursor) FocusMark(hps, r, lit ? kActiveTextColor : kOutlineColor);
   }
   // An empty list with the focus still shows where the cursor is.
-  if (s.focused && !s.dropDown && s.items.empty()) FocusMark(hps, RowRect(hwnd, s, 0));
+  if (s.focused && !s.dropDown && s.items.empty()) FocusMark(hps, RowRect(hwnd, s, 0), kOutlineColor);
   WinEndPaint(hps);
 }
 

@@ -2,10 +2,10 @@
 // notifications to the owner.
 #include <algorithm>
 
-#include "controls/listbox_internal.h"
-#include "pm/frame.h"
 #include "controls/control_text_metrics.h"
 #include "controls/control_window.h"
+#include "controls/listbox_internal.h"
+#include "pm/frame.h"
 #include "win/system_classes.h"
 
 namespace pm::detail {
@@ -13,13 +13,7 @@ namespace {
 
 constexpr ULONG kBarId = 0x7FFE;
 
-StateTable<ListState>& States() {
-  static StateTable<ListState> states;
-  return states;
-}
-
-ListState* StateOf(HWND hwnd) { return States().Find(hwnd); }
-
+ListState* StateOf(HWND hwnd) { return ControlState<ListState>(hwnd); }
 
 LONG PageRows(HWND hwnd, const ListState& s) { return std::max<LONG>(1, VisibleRows(hwnd, s)); }
 
@@ -200,7 +194,7 @@ void BarScroll(HWND hwnd, ListState& s, MPARAM mp2) {
 
 MRESULT Create(HWND hwnd, MPARAM mp2) {
   const auto* cs = static_cast<const CREATESTRUCT*>(PVOIDFROMMP(mp2));
-  ListState* s = &States().Fresh(hwnd);
+  ListState* s = AttachControlState<ListState>(hwnd);
   const ULONG style = cs ? cs->flStyle : 0;
   s->multiple = (style & (LS_MULTIPLESEL | WS_MULTISELECT)) != 0;
   s->dropDown = (style & kLsDropDown) != 0;
@@ -302,7 +296,7 @@ MRESULT ListBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   const POINTL p = MousePoint(mp1);
   switch (msg) {
     case WM_DESTROY:
-      States().Drop(hwnd);
+      DetachControlState<ListState>(hwnd);
       return 0;
     case WM_PAINT: PaintList(hwnd, *s); return 0;
     case WM_SIZE: Sync(hwnd, *s); return 0;
@@ -336,7 +330,8 @@ MRESULT ListBoxWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-const SystemClass kListBoxClass{WC_LISTBOX, ListBoxWindowProc, CS_CLIPCHILDREN | CS_SIZEREDRAW, 4};
+const SystemClass kListBoxClass{WC_LISTBOX, ListBoxWindowProc, CS_CLIPCHILDREN | CS_SIZEREDRAW,
+                                kControlWindowBytes};
 
 }  // namespace
 }  // namespace pm::detail

@@ -7,11 +7,11 @@
 #include "controls/mle_state.h"
 
 namespace pm::detail {
+
 void PaintMle(HWND hwnd, const MleState& s) {
   ControlPaint paint(hwnd);
   const HPS hps = paint.hps;
-  FillBox(hps, paint.rect, (paint.style & MLS_READONLY) ? kFaceColor : kHighlightColor);
-  if (paint.style & MLS_BORDER) SunkenEdge(hps, paint.rect);
+  DrawEditBackground(hps, paint.rect, (paint.style & MLS_READONLY) != 0, (paint.style & MLS_BORDER) != 0);
   const RECTL area = MleTextArea(hwnd, s);
   ClipTo(hps, RECTL{area.xLeft - 1, area.yBottom, area.xRight + 1, area.yTop});
   const LONG lh = s.metrics.height();

@@ -9,14 +9,14 @@
 namespace pm::detail {
 namespace {
 
-constexpr LONG kBorder = 2;
 constexpr LONG kPadding = 2;
 
+// Inside the sunken border (MLS_BORDER) or the thin frame drawn without it.
 RECTL Inside(HWND hwnd) {
   RECTL r;
   WinQueryWindowRect(hwnd, &r);
-  if (ControlStyle(hwnd) & MLS_BORDER) r = RECTL{r.xLeft + kBorder, r.yBottom + kBorder, r.xRight - kBorder, r.yTop - kBorder};
-  return r;
+  const LONG border = (ControlStyle(hwnd) & MLS_BORDER) ? 2 : 1;
+  return RECTL{r.xLeft + border, r.yBottom + border, r.xRight - border, r.yTop - border};
 }
 
 LONG BarWidth(const MleState& s) { return s.vbar ? WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL) : 0; }

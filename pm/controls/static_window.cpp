@@ -14,6 +14,12 @@ namespace {
 constexpr ULONG kPlacementFlags = DT_CENTER | DT_RIGHT | DT_MNEMONIC | DT_WORDBREAK;
 constexpr LONG kGroupTextIndent = 6;
 
+// Group boxes always take "~x" as a mnemonic (dialogs title them like buttons); texts only with
+// DT_MNEMONIC, so that they otherwise show exactly what they were given.
+bool HasMnemonics(ULONG style) {
+  return (style & SS_PRIMARYSTYLES) == SS_GROUPBOX || (style & DT_MNEMONIC);
+}
+
 // The lines the text falls into in a rectangle of width `r`: the byte ranges WinDrawText would
 // draw one by one.
 struct Line {
@@ -53,15 +59,17 @@ void PaintText(HPS hps, HWND hwnd, const RECTL& r, ULONG style, bool enabled) {
   }
 }
 
-void PaintGroupBox(HPS hps, HWND hwnd, const RECTL& r, ULONG style, bool enabled) {
+void PaintGroupBox(HPS hps, HWND hwnd, const RECTL& r, bool enabled) {
   const std::string text = ControlText(hwnd);
   const LONG lineHeight = QueryFontExtent(hps).height();
-  // The frame runs through the middle of the title line; the inside is left to the controls.
+  // Siblings above a window always clip it, so nothing else paints the inside: it gets the
+  // face colour. The frame runs through the middle of the title line.
+  FillBox(hps, r, kFaceColor);
   const LONG frameTop = r.yTop - lineHeight / 2;
   EtchedFrame(hps, RECTL{r.xLeft, r.yBottom, r.xRight, frameTop + 1});
   if (text.empty()) return;
   const RECTL band{r.xLeft + kGroupTextIndent, r.yTop - lineHeight, r.xRight - kGroupTextIndent, r.yTop};
-  const ULONG flags = (style & DT_MNEMONIC) | DT_LEFT | DT_TOP;
+  const ULONG flags = DT_MNEMONIC | DT_LEFT | DT_TOP;
   const RECTL e = LabelExtent(hps, text, band, flags);
   FillBox(hps, RECTL{e.xLeft - 2, band.yBottom, std::min(band.xRight, e.xRight + 2), band.yTop}, kFaceColor);
   DrawLabel(hps, text, band, flags, enabled);
@@ -75,13 +83,13 @@ void PaintStatic(HWND hwnd) {
   const bool enabled = paint.enabled;
   switch (style & SS_PRIMARYSTYLES) {
     case SS_TEXT: PaintText(hps, hwnd, r, style, enabled); break;
-    case SS_GROUPBOX: PaintGroupBox(hps, hwnd, r, style, enabled); break;
+    case SS_GROUPBOX: PaintGroupBox(hps, hwnd, r, enabled); break;
     case SS_FGNDRECT: FillBox(hps, r, kOutlineColor); break;
     case SS_HALFTONERECT: FillBox(hps, r, kShadowColor); break;
     case SS_BKGNDRECT: FillBox(hps, r, kFaceColor); break;
-    case SS_FGNDFRAME: Bevel(hps, r, kOutlineColor, kOutlineColor); break;
-    case SS_HALFTONEFRAME: Bevel(hps, r, kShadowColor, kShadowColor); break;
-    case SS_BKGNDFRAME: Bevel(hps, r, kFaceColor, kFaceColor); break;
+    case SS_FGNDFRAME: FillBox(hps, Bevel(hps, r, kOutlineColor, kOutlineColor), kFaceColor); break;
+    case SS_HALFTONEFRAME: FillBox(hps, Bevel(hps, r, kShadowColor, kShadowColor), kFaceColor); break;
+    case SS_BKGNDFRAME: FillBox(hps, r, kFaceColor); break;
     default: break;
   }
 }
@@ -96,7 +104,7 @@ MRESULT StaticWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_QUERYDLGCODE:
       return DLGC_STATIC;
     case WM_MATCHMNEMONIC:
-      if (!(ControlStyle(hwnd) & DT_MNEMONIC)) return FALSE;
+      if (!HasMnemonics(ControlStyle(hwnd))) return FALSE;
       return MnemonicMatches(ControlText(hwnd), static_cast<USHORT>(SHORT1FROMMP(mp1))) ? TRUE : FALSE;
     case WM_ENABLE:
       WinInvalidateRect(hwnd, nullptr, FALSE);

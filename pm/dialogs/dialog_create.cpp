@@ -71,9 +71,11 @@ HWND WinCreateDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, const DLGTE
   const DLGITEM& d = tmpl->dialog;
   FRAMECDATA fcd;
   fcd.flCreateFlags = d.flStyle & FS_FCFMASK;
-  // The frame starts hidden: it is shown once its controls are in place.
+  // The frame starts hidden: it is shown once its controls are in place. It takes the
+  // template's clipping as it stands: without WS_CLIPCHILDREN its face is painted under the
+  // controls, which is what shows inside group boxes.
   HWND dlg = WinCreateWindow(hwndParent, WC_FRAME, d.text.c_str(),
-                             (d.flStyle & ~WS_VISIBLE) | WS_CLIPCHILDREN, d.x, d.y, d.cx, d.cy,
+                             d.flStyle & ~WS_VISIBLE, d.x, d.y, d.cx, d.cy,
                              hwndOwner, HWND_TOP, d.id, &fcd, nullptr);
   if (!dlg) return NULLHANDLE;
   DialogState* st = AddDialog(dlg);

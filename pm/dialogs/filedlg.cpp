@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "base/codepage.h"
+#include "dialogs/dialog_build.h"
 #include "dialogs/file_names.h"
+#include "dialogs/filedlg_ids.h"
 #include "pm/buttons.h"
 #include "pm/dialogs.h"
 #include "pm/entryfield.h"
@@ -22,12 +24,11 @@ using namespace detail;
 
 namespace {
 
-// Control ids (OK and Abbruch are the classic DID_OK and DID_CANCEL: this is pm's own dialog).
-constexpr USHORT kNameField = 10;
-constexpr USHORT kDirText = 11;
-constexpr USHORT kDirList = 12;
-constexpr USHORT kFileList = 13;
-constexpr USHORT kFilterText = 14;
+constexpr USHORT kNameField = kFileDlgName;
+constexpr USHORT kDirText = kFileDlgDirText;
+constexpr USHORT kDirList = kFileDlgDirList;
+constexpr USHORT kFileList = kFileDlgFileList;
+constexpr USHORT kFilterText = kFileDlgFilterText;
 
 // Inner size of the dialog (inside the border and below the title bar).
 constexpr LONG kInnerWidth = 432;
@@ -162,34 +163,17 @@ MRESULT FileDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   }
 }
 
-// An item at (x, top) measured from the top left of the inside of the dialog.
-DLGITEM Item(const char* cls, USHORT id, const std::string& text, ULONG style, LONG x, LONG top,
-             LONG cx, LONG cy, LONG border) {
-  DLGITEM it;
-  it.className = cls;
-  it.id = id;
-  it.text = text;
-  it.flStyle = WS_VISIBLE | style;
-  it.x = border + x;
-  it.y = border + kInnerHeight - top - cy;
-  it.cx = cx;
-  it.cy = cy;
-  return it;
+// An item at (x, top) from the top left of the inside of the dialog.
+DLGITEM Item(PCSZ cls, USHORT id, const std::string& text, ULONG style, LONG x, LONG top, LONG cx,
+             LONG cy) {
+  return InsideItem(cls, id, text, style, x, top, cx, cy, kInnerHeight);
 }
 
 DLGTEMPLATE BuildTemplate(const FileDialog& st, const FILEDLG& fd) {
-  const LONG b = WinQuerySysValue(HWND_DESKTOP, SV_CXDLGFRAME);
-  const LONG title = WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR);
   DLGTEMPLATE t;
   DLGITEM& d = t.dialog;
-  d.flStyle = FS_DLGBORDER | FCF_TITLEBAR | FCF_SYSMENU;
-  d.text = st.title;
-  d.cx = kInnerWidth + 2 * b;
-  d.cy = kInnerHeight + 2 * b + title;
-  if (fd.fl & FDS_CENTER) {
-    d.x = (WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) - d.cx) / 2;
-    d.y = (WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) - d.cy) / 2;
-  } else {
+  d = CenteredDialogFrame(st.title, kInnerWidth, kInnerHeight);
+  if (!(fd.fl & FDS_CENTER)) {
     d.x = fd.x;
     d.y = fd.y;
   }
@@ -197,22 +181,22 @@ DLGTEMPLATE BuildTemplate(const FileDialog& st, const FILEDLG& fd) {
   const LONG full = kInnerWidth - 2 * kMargin;
   const LONG right = 2 * kMargin + kListWidth;
   std::vector<DLGITEM>& c = d.children;
-  c.push_back(Item(WC_STATIC, 20, "~Dateiname:", label, kMargin, 6, full, 16, b));
+  c.push_back(Item(WC_STATIC, 20, "~Dateiname:", label, kMargin, 6, full, 16));
   c.push_back(Item(WC_ENTRYFIELD, kNameField, "", WS_TABSTOP | WS_GROUP | ES_AUTOSCROLL | ES_MARGIN,
-                   kMargin, 24, full, 24, b));
-  c.push_back(Item(WC_STATIC, 21, "Verzeichnis:", SS_TEXT | DT_VCENTER | WS_GROUP, kMargin, 54, 90, 16, b));
-  c.push_back(Item(WC_STATIC, kDirText, "", SS_TEXT | DT_VCENTER | WS_GROUP, kMargin + 90, 54, full - 90, 16, b));
-  c.push_back(Item(WC_STATIC, 22, "~Verzeichnisse:", label, kMargin, 78, kListWidth, 16, b));
-  c.push_back(Item(WC_LISTBOX, kDirList, "", WS_TABSTOP | WS_GROUP, kMargin, 96, kListWidth, 164, b));
-  c.push_back(Item(WC_STATIC, 23, "Da~teien:", label, right, 78, 70, 16, b));
+                   kMargin, 24, full, 24));
+  c.push_back(Item(WC_STATIC, 21, "Verzeichnis:", SS_TEXT | DT_VCENTER | WS_GROUP, kMargin, 54, 90, 16));
+  c.push_back(Item(WC_STATIC, kDirText, "", SS_TEXT | DT_VCENTER | WS_GROUP, kMargin + 90, 54, full - 90, 16));
+  c.push_back(Item(WC_STATIC, 22, "~Verzeichnisse:", label, kMargin, 78, kListWidth, 16));
+  c.push_back(Item(WC_LISTBOX, kDirList, "", WS_TABSTOP | WS_GROUP, kMargin, 96, kListWidth, 164));
+  c.push_back(Item(WC_STATIC, 23, "Da~teien:", label, right, 78, 70, 16));
   c.push_back(Item(WC_STATIC, kFilterText, "", SS_TEXT | DT_VCENTER | DT_RIGHT | WS_GROUP, right + 70,
-                   78, kListWidth - 70, 16, b));
-  c.push_back(Item(WC_LISTBOX, kFileList, "", WS_TABSTOP | WS_GROUP, right, 96, kListWidth, 164, b));
+                   78, kListWidth - 70, 16));
+  c.push_back(Item(WC_LISTBOX, kFileList, "", WS_TABSTOP | WS_GROUP, right, 96, kListWidth, 164));
   const LONG bw = 96, bh = 28, by = kInnerHeight - kMargin - bh;
   c.push_back(Item(WC_BUTTON, static_cast<USHORT>(DID_OK), fd.pszOKButton ? fd.pszOKButton : "OK",
-                   BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP | WS_GROUP, kInnerWidth - 2 * (bw + kMargin), by, bw, bh, b));
+                   BS_PUSHBUTTON | BS_DEFAULT | WS_TABSTOP | WS_GROUP, kInnerWidth - 2 * (bw + kMargin), by, bw, bh));
   c.push_back(Item(WC_BUTTON, static_cast<USHORT>(DID_CANCEL), "Abbruch",
-                   BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, kInnerWidth - bw - kMargin, by, bw, bh, b));
+                   BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, kInnerWidth - bw - kMargin, by, bw, bh));
   t.idFocus = kNameField;
   t.idCancel = static_cast<USHORT>(DID_CANCEL);
   return t;

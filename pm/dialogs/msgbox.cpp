@@ -45,7 +45,12 @@ DLGTEMPLATE BuildTemplate(const std::string& text, const std::string& title, ULO
   auto width = [hps](std::string_view s) { return TextWidth(hps, s); };
   const LONG maxWidth = std::min<LONG>(kMsgBoxMaxTextWidth,
                                        WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) * 3 / 4);
-  const std::vector<std::string> lines = WrapMessageText(text, maxWidth, width);
+  std::vector<std::string> lines = WrapMessageText(text, maxWidth, width);
+  // Room for the title, the buttons and the margins is kept free on the screen.
+  const LONG chrome = WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR) + fe.height() + 10 +
+                      3 * kMsgBoxMargin + 2 * WinQuerySysValue(HWND_DESKTOP, SV_CYDLGFRAME);
+  LimitMessageLines(&lines, static_cast<int>((WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) - chrome) /
+                                             std::max<LONG>(fe.height(), 1)));
   LONG textWidth = 0;
   for (const std::string& l : lines) textWidth = std::max(textWidth, width(l));
   std::vector<LONG> buttonWidths;

@@ -90,6 +90,13 @@ std::vector<std::string> WrapMessageText(std::string_view text, LONG maxWidth,
   return lines;
 }
 
+void LimitMessageLines(std::vector<std::string>* lines, int maxLines) {
+  const std::size_t keep = static_cast<std::size_t>(std::max(maxLines, 1));
+  if (lines->size() <= keep) return;
+  lines->resize(keep);
+  lines->back() += "...";
+}
+
 MsgBoxLayout LayoutMessageBox(const MsgBoxMetrics& m, LONG textWidth, int lines,
                               const std::vector<LONG>& buttonWidths) {
   constexpr LONG kGap = 8;

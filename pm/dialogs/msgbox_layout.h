@@ -28,6 +28,10 @@ ULONG MsgBoxCancelId(ULONG flStyle);
 std::vector<std::string> WrapMessageText(std::string_view text, LONG maxWidth,
                                          const std::function<LONG(std::string_view)>& width);
 
+// Keeps at most maxLines lines (at least one); when lines are dropped the last one kept ends in
+// "..." so the cut shows. A text taller than the screen would make a box nobody can answer.
+void LimitMessageLines(std::vector<std::string>* lines, int maxLines);
+
 // Geometry in pixels, bottom-up inside the dialog frame.
 struct MsgBoxLayout {
   LONG cx = 0, cy = 0;              // the frame

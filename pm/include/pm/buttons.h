@@ -42,7 +42,8 @@ constexpr ULONG BS_DEFAULT = 0x0400;    // the default push button: drawn with a
 // A press of the mouse does not move the focus to the button.
 constexpr ULONG BS_NOPOINTERFOCUS = 0x0800;
 
-// Acts as if the button were clicked (by the keyboard). Result TRUE.
+// Acts as if the button were clicked (by the keyboard). Result TRUE; FALSE (and nothing done)
+// for a disabled button.
 constexpr ULONG BM_CLICK = 0x0100;
 // Result: the index (0, 1, ...) of the checked radio button among the radio buttons of this
 // button's group, -1 when none is checked.

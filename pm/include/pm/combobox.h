@@ -12,7 +12,7 @@
 // it is, and a size is the whole rectangle's with its bottom at the y given.
 //
 // It takes the LM_ messages of pm/listbox.h (they go to its list) and answers WM_QUERYDLGCODE
-// with DLGC_WANTARROWS. Opening sends CBN_SHOWLIST to the owner first, so the owner may still
+// with DLGC_WANTARROWS. Its window text (WinQueryWindowText) is the chosen item's text. Opening sends CBN_SHOWLIST to the owner first, so the owner may still
 // size the combo box then; the open list lies above its siblings until it closes.
 //
 // Mouse: a press on the field opens the list (releasing on an item after dragging there chooses

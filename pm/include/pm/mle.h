@@ -8,7 +8,8 @@
 //
 // Styles: MLS_WORDWRAP breaks lines at spaces (or anywhere in a word wider than the view) to fit
 // the width; without it lines are as long as the text says and the view scrolls sideways.
-// MLS_BORDER draws a sunken 3-D border; MLS_VSCROLL / MLS_HSCROLL add scroll bars inside it.
+// MLS_BORDER draws a sunken 3-D border (without it a thin grey frame shows where the edit is);
+// MLS_VSCROLL / MLS_HSCROLL add scroll bars inside it.
 // MLS_READONLY: the user cannot change the text.
 //
 // Keyboard: as an entry field (pm/entryfield.h), plus Enter for a line break, Up/Down and
@@ -40,7 +41,8 @@ constexpr ULONG MLM_SETTEXTLIMIT = 0x01B0;
 constexpr ULONG MLM_QUERYTEXTLIMIT = 0x01B1;
 // mp1 = anchor, mp2 = cursor (character offsets, clamped to the text; -1 = the end). Result TRUE.
 constexpr ULONG MLM_SETSEL = 0x01B2;
-// mp1 = MLFQS_*: result the smaller offset, the larger one, the anchor or the cursor.
+// mp1 = MLFQS_*: MLFQS_MINMAXSEL gives MRFROM2SHORT(smaller offset, larger offset) (offsets
+// above 65535 read as 65535); the others give that one offset.
 constexpr ULONG MLM_QUERYSEL = 0x01B3;
 constexpr ULONG MLFQS_MINMAXSEL = 0;
 constexpr ULONG MLFQS_MINSEL = 1;

@@ -7,10 +7,13 @@
 // DT_WORDBREAK wraps at word boundaries onto further lines (line breaks in the text always
 // start a new line); DT_MNEMONIC draws "~x" as an underlined x and lets WM_MATCHMNEMONIC match
 // it (without it the text is shown exactly as it is). A disabled text is drawn grey.
-// SS_GROUPBOX draws an etched frame with the text in its top edge and leaves the inside alone.
-// SS_FGNDRECT / SS_HALFTONERECT / SS_BKGNDRECT fill the window in the text colour, a halftone
-// of it, or the face colour; SS_FGNDFRAME / SS_HALFTONEFRAME / SS_BKGNDFRAME draw a one-pixel
-// frame in those colours. WM_QUERYDLGCODE answers DLGC_STATIC.
+// SS_GROUPBOX draws an etched frame with the text in its top edge; its "~x" is always a
+// mnemonic, as on a button. SS_FGNDRECT /
+// SS_HALFTONERECT / SS_BKGNDRECT fill the window in the text colour, a halftone of it, or the
+// face colour; SS_FGNDFRAME / SS_HALFTONEFRAME / SS_BKGNDFRAME draw a one-pixel frame in those
+// colours. Group boxes and frames fill their inside with the face colour: a window is always
+// clipped by the siblings above it, so controls meant to show inside a group box or frame must
+// lie above it in z-order. WM_QUERYDLGCODE answers DLGC_STATIC.
 #pragma once
 
 #include "pm/dlgcodes.h"

@@ -173,6 +173,9 @@ TEST_F(Buttons, DisabledButtonTakesNoClicks) {
   HWND c = Make(WC_BUTTON, "C", BS_AUTOCHECKBOX | WS_DISABLED, 10, 50, 60, 24, 2);
   ClickCenter(b);
   ClickCenter(c);
+  EXPECT_FALSE(WinSendMsg(b, BM_CLICK, 0, 0));
+  EXPECT_FALSE(WinSendMsg(c, BM_CLICK, 0, 0));
+  Pump();
   EXPECT_TRUE(Notes().empty());
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(c, BM_QUERYCHECK, 0, 0)), 0);
 }

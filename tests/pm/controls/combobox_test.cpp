@@ -71,6 +71,16 @@ TEST_F(Combo, ClosedItCoversOnlyTheFieldKeepingTheTopEdge) {
   EXPECT_EQ(Pos().cy, 120);
 }
 
+TEST_F(Combo, ScrollingTheParentsChildrenMovesItAsItIs) {
+  WinScrollWindow(owner, 0, -30, nullptr, nullptr, 0, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATERGN);
+  Pump();
+  EXPECT_EQ(Pos().y, 198 - 30);
+  EXPECT_EQ(Pos().cy, 22);
+  WinSendMsg(combo, CBM_SHOWLIST, MPFROMLONG(TRUE), 0);
+  EXPECT_EQ(Pos().y + Pos().cy, 220 - 30) << "the top edge stays where it was moved";
+  EXPECT_EQ(Pos().cy, 120);
+}
+
 TEST_F(Combo, TakesTheListMessagesAndShowsTheChoice) {
   EXPECT_EQ(Texts(combo), (std::vector<std::string>{"Rot", "Gruen", "Blau", "Gelb", "Weiss"}));
   EXPECT_EQ(Chosen(), LIT_NONE);
@@ -86,9 +96,12 @@ TEST_F(Combo, TakesTheListMessagesAndShowsTheChoice) {
     return n;
   };
   EXPECT_GT(dark(), 20);
+  EXPECT_EQ(Text(combo), "Rot");
+  EXPECT_EQ(WinQueryWindowTextLength(combo), 3);
   WinSendMsg(combo, LM_DELETEALL, 0, 0);
   Pump();
   EXPECT_EQ(dark(), 0);
+  EXPECT_EQ(Text(combo), "");
   EXPECT_TRUE(Notes().empty()) << "LM_ messages do not notify";
   EXPECT_TRUE(WinSendMsg(combo, WM_QUERYDLGCODE, 0, 0) & DLGC_WANTARROWS);
 }

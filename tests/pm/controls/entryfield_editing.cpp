@@ -206,3 +206,16 @@ TEST_F(EntryField, OverwriteModeReplacesCharacters) {
   Type("Z");
   EXPECT_EQ(Text(f), "XYcdZ");
 }
+
+TEST_F(EntryField, TinyFieldsTakeTextAndKeysSafely) {
+  std::string text;
+  for (int c = 1; c < 256; ++c) text += static_cast<char>(c);
+  for (LONG size : {0, 1, 4}) {
+    HWND f = Make(WC_ENTRYFIELD, text.c_str(), ES_MARGIN | ES_CENTER, 20, 20, size, size, 5);
+    WinSetFocus(HWND_DESKTOP, f);
+    for (const char* k : {"end", "shift+home", "ctrl+c", "left", "ctrl+right", "home"}) Key(k);
+    ClickAt(f, 0, 0);
+    EXPECT_EQ(Text(f), text);
+    WinDestroyWindow(f);
+  }
+}

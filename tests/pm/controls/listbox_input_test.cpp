@@ -187,6 +187,12 @@ TEST_F(ListInput, FocusShowsADottedCursorAndIsReported) {
   const ULONG a = Pixel(edge), b = Pixel(POINTL{edge.x + 1, edge.y});
   EXPECT_NE(a, b);
   EXPECT_TRUE((a == kBlack && b == kWhite) || (a == kWhite && b == kBlack));
+  // On a selected row the dots are white on dark blue.
+  WinSendMsg(list, LM_SELECTITEM, MPFROMSHORT(0), MPFROMLONG(TRUE));
+  Pump();
+  const ULONG c = Pixel(edge), d = Pixel(POINTL{edge.x + 1, edge.y});
+  EXPECT_TRUE((c == kDarkBlue && d == kWhite) || (c == kWhite && d == kDarkBlue)) << c << " " << d;
+  WinSendMsg(list, LM_SELECTITEM, MPFROMSHORT(0), MPFROMLONG(FALSE));
   WinSetFocus(HWND_DESKTOP, other);
   Pump();
   EXPECT_EQ(Pixel(edge), kWhite);

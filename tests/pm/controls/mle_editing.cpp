@@ -161,3 +161,21 @@ TEST_F(Mle, ClipboardAndInsert) {
   Key("ctrl+x");
   EXPECT_EQ(Text(m), "B\nzweins\nzw");
 }
+
+TEST_F(Mle, TinyAndEmptyEditsTakeTextAndKeysSafely) {
+  // Zero size, one pixel, and code page 850 bytes of every kind, wrapped and not.
+  std::string text;
+  for (int c = 1; c < 256; ++c) text += static_cast<char>(c);
+  text += std::string(300, ' ') + "x";
+  for (ULONG style : {ULONG{MLS_WORDWRAP}, ULONG{MLS_BORDER | MLS_VSCROLL | MLS_HSCROLL}})
+    for (LONG size : {0, 1, 3}) {
+      HWND m = Make(WC_MLE, "", style, 20, 20, size, size, 5);
+      WinSetWindowText(m, text.c_str());
+      EXPECT_EQ(WinQueryWindowTextLength(m), 556);  // the lone "\r" became "\n"
+      WinSetFocus(HWND_DESKTOP, m);
+      for (const char* k : {"ctrl+end", "up", "pgup", "home", "shift+pgdn", "delete", "enter"}) Key(k);
+      ClickAt(m, 0, 0);
+      EXPECT_GT(WinQueryWindowTextLength(m), 0);
+      WinDestroyWindow(m);
+    }
+}

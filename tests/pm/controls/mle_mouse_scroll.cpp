@@ -101,4 +101,9 @@ TEST_F(MleMouse, BorderSelectionAndCursorOnThePixels) {
   Pump();
   EXPECT_GT(CountPixels(m, 2, 62, 148, 78, kDarkBlue), 40);
   EXPECT_EQ(CountPixels(m, 2, 46, 148, 61, kDarkBlue), 0);
+  // Without MLS_BORDER a thin frame still shows where the edit is (on a white page too).
+  HWND plain = Make(WC_MLE, "", 0, 200, 100, 100, 60, 3);
+  EXPECT_EQ(Pixel(plain, 0, 0), kDarkGray);
+  EXPECT_EQ(Pixel(plain, 99, 59), kDarkGray);
+  EXPECT_EQ(Pixel(plain, 1, 58), kWhite);
 }

@@ -58,6 +58,9 @@ TEST_F(Statics, MnemonicsOnlyWithDtMnemonic) {
   // Shown as it is, the tilde comes first and pushes the letters right.
   EXPECT_GT(Ink(plain, 100, 20).xRight, Ink(marked, 100, 20).xRight);
   EXPECT_EQ(WinSendMsg(plain, WM_QUERYDLGCODE, 0, 0), DLGC_STATIC);
+  // A group box is titled like a button: its mnemonic needs no DT_MNEMONIC.
+  HWND group = Make(WC_STATIC, "~Gruppe", SS_GROUPBOX, 150, 10, 100, 60, 3);
+  EXPECT_TRUE(WinSendMsg(group, WM_MATCHMNEMONIC, MPFROMSHORT('G'), 0));
 }
 
 TEST_F(Statics, DisabledTextIsGrey) {
@@ -66,15 +69,18 @@ TEST_F(Statics, DisabledTextIsGrey) {
   EXPECT_GT(CountGrey(s, 0, 0, 100, 20), 10);
 }
 
-TEST_F(Statics, GroupBoxDrawsAnEtchedFrameAndItsTitleOnly) {
-  HWND inside = Make(WC_STATIC, "", SS_FGNDRECT, 40, 40, 20, 20, 2);
+TEST_F(Statics, GroupBoxDrawsAnEtchedFrameAndItsTitle) {
   HWND g = Make(WC_STATIC, "Gruppe", SS_GROUPBOX, 20, 20, 150, 100, 1);
-  ASSERT_NE(inside, 0u);
+  // Made after the group box, so above it in z-order: shown inside it.
+  HWND inside = Make(WC_STATIC, "", SS_FGNDRECT, 40, 40, 20, 20, 2);
+  EXPECT_EQ(CountPixels(inside, 0, 0, 20, 20, kBlack), 400);
   EXPECT_EQ(Pixel(g, 0, 50), kDarkGray);
   EXPECT_EQ(Pixel(g, 1, 50), kWhite);
   EXPECT_EQ(Pixel(g, 75, 0), kWhite);
   EXPECT_EQ(Pixel(g, 75, 1), kDarkGray);
-  EXPECT_EQ(Pixel(g, 60, 50), kPaleGray);  // the inside is left alone
+  EXPECT_EQ(Pixel(g, 100, 50), kPaleGray);
+  WinDestroyWindow(inside);
+  Pump();
   const RECTL title = Ink(g, 150, 100);
   EXPECT_GE(title.yBottom, 80);
   EXPECT_LE(title.xLeft, 10);

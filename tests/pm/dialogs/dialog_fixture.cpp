@@ -1,6 +1,7 @@
 #include "dialog_fixture.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 #include "pm/buttons.h"
@@ -186,6 +187,18 @@ void OwnedDialogTest::Later(std::function<void()> f) {
 std::string OwnedDialogTest::ScriptPoint(POINTL p) {
   return std::to_string(p.x) + " " +
          std::to_string(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) - 1 - p.y);
+}
+
+UnattendedSession::UnattendedSession() {
+  unsetenv("PM_INPUT");
+  setenv("PM_DISPLAY", "headless", 1);
+  hab_ = WinInitialize(0);
+  hmq_ = WinCreateMsgQueue(hab_, 0);
+}
+
+UnattendedSession::~UnattendedSession() {
+  WinDestroyMsgQueue(hmq_);
+  WinTerminate(hab_);
 }
 
 }  // namespace dlgtest

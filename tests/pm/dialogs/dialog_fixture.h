@@ -76,6 +76,21 @@ class OwnedDialogTest : public DialogTest {
   pm::HWND client_ = 0;
 };
 
+// A session as a headless program without input has it (no test session, no script): nobody
+// can answer a dialog. Ends the session at the end.
+class UnattendedSession {
+ public:
+  UnattendedSession();
+  ~UnattendedSession();
+  UnattendedSession(const UnattendedSession&) = delete;
+  UnattendedSession& operator=(const UnattendedSession&) = delete;
+  pm::HAB hab() const { return hab_; }
+
+ private:
+  pm::HAB hab_ = 0;
+  pm::HMQ hmq_ = 0;
+};
+
 // The dialog procedure the tests install: logs, then WinDefDlgProc.
 pm::MRESULT LoggingDlgProc(pm::HWND hwnd, pm::ULONG msg, pm::MPARAM mp1, pm::MPARAM mp2);
 

@@ -1,9 +1,9 @@
 // WinFileDlg answered by injected keys and mouse clicks: the lists it shows, typing a name,
 // directory navigation, patterns, OK and Cancel, and the unattended headless case.
-#include <cstdlib>
 #include <cstring>
 
 #include "dialog_fixture.h"
+#include "dialogs/filedlg_ids.h"
 #include "file_tree.h"
 #include "pm/filedlg.h"
 #include "pm/listbox.h"
@@ -13,10 +13,10 @@ using namespace dlgtest;
 
 namespace {
 
-constexpr USHORT kNameField = 10;
-constexpr USHORT kDirText = 11;
-constexpr USHORT kDirList = 12;
-constexpr USHORT kFileList = 13;
+constexpr USHORT kNameField = pm::detail::kFileDlgName;
+constexpr USHORT kDirText = pm::detail::kFileDlgDirText;
+constexpr USHORT kDirList = pm::detail::kFileDlgDirList;
+constexpr USHORT kFileList = pm::detail::kFileDlgFileList;
 
 std::vector<std::string> Items(HWND dlg, USHORT id) {
   HWND list = WinWindowFromID(dlg, id);
@@ -218,11 +218,8 @@ TEST_F(FileDialog, SaveAsHasItsTitleAndOkText) {
 TEST_F(FileDialog, NullRecordIsAnError) { EXPECT_EQ(WinFileDlg(HWND_DESKTOP, owner_, nullptr), NULLHANDLE); }
 
 TEST(FileDialogUnattended, PrintsAndCancels) {
-  unsetenv("PM_INPUT");
-  setenv("PM_DISPLAY", "headless", 1);
-  HAB hab = WinInitialize(0);
-  ASSERT_NE(hab, NULLHANDLE);
-  HMQ hmq = WinCreateMsgQueue(hab, 0);
+  UnattendedSession session;
+  ASSERT_NE(session.hab(), NULLHANDLE);
   FILEDLG fd;
   fd.pszTitle = "Homepage";
   std::strcpy(fd.szFullFile, "index.htm");
@@ -232,6 +229,4 @@ TEST(FileDialogUnattended, PrintsAndCancels) {
   EXPECT_EQ(fd.lReturn, static_cast<LONG>(DID_CANCEL));
   EXPECT_STREQ(fd.szFullFile, "index.htm");
   EXPECT_NE(err.find("Homepage"), std::string::npos) << err;
-  WinDestroyMsgQueue(hmq);
-  WinTerminate(hab);
 }

@@ -10,8 +10,6 @@ using namespace dlgtest;
 namespace {
 
 constexpr ULONG kPush = DLGC_BUTTON | DLGC_PUSHBUTTON;
-constexpr ULONG kTimerMsg = WM_USER + 7;
-int g_userMessages = 0;
 
 // Dismisses with the command id plus 40 for button 11; other commands do not end the dialog.
 MRESULT DismissingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
@@ -22,34 +20,13 @@ MRESULT DismissingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return LoggingDlgProc(hwnd, msg, mp1, mp2);
 }
 
-MRESULT OwnerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  if (msg == kTimerMsg) {
-    ++g_userMessages;
-    return 0;
-  }
-  return WinDefWindowProc(hwnd, msg, mp1, mp2);
-}
-
 DLGTEMPLATE Buttons() {
   return DialogTest::Dialog(FS_DLGBORDER | FCF_TITLEBAR,
                             {DialogTest::Control(10, "~Weiter", kPush, WS_GROUP | WS_TABSTOP, 10, 10),
                              DialogTest::Control(11, "~Ende", kPush, WS_GROUP | WS_TABSTOP, 100, 10)});
 }
 
-class ModalDialog : public DialogTest {
- protected:
-  void SetUp() override {
-    g_userMessages = 0;
-    WinRegisterClass(WinQueryAnchorBlock(HWND_DESKTOP), "ModalOwner", OwnerProc, 0, 0);
-    ULONG fcf = FCF_TITLEBAR | FCF_SIZEBORDER;
-    owner_ = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &fcf, "ModalOwner", "Owner", 0, 0, 1,
-                                &client_);
-    WinSetWindowPos(owner_, HWND_TOP, 0, 0, 600, 450, SWP_MOVE | SWP_SIZE);
-    pm::testing::PumpUntilIdle();
-  }
-  HWND owner_ = 0;
-  HWND client_ = 0;
-};
+class ModalDialog : public OwnedDialogTest {};
 
 }  // namespace
 
@@ -59,10 +36,11 @@ TEST_F(ModalDialog, RunsUntilDismissedAndReturnsTheResult) {
   ASSERT_NE(dlg, NULLHANDLE);
   // Weiter (a command that does not dismiss), a message for another window, then Ende.
   ASSERT_TRUE(pm::testing::QueueScript("key alt+w\nkey tab\nkey enter\n"));
-  WinPostMsg(client_, kTimerMsg, 0, 0);
+  int otherMessages = 0;
+  WhenShown([&] { ++otherMessages; });
   EXPECT_EQ(WinProcessDlg(dlg), 51u);
   EXPECT_EQ(Got(WM_COMMAND).size(), 1u) << "Weiter reached the procedure, Ende dismissed";
-  EXPECT_EQ(g_userMessages, 1) << "other windows' messages are dispatched meanwhile";
+  EXPECT_EQ(otherMessages, 1) << "other windows' messages are dispatched meanwhile";
   EXPECT_FALSE(WinIsWindowVisible(dlg)) << "dismissed dialogs are hidden";
   EXPECT_TRUE(WinIsWindow(0, dlg)) << "and not destroyed";
   EXPECT_TRUE(WinIsWindowEnabled(owner_));

@@ -1,6 +1,5 @@
 // WinMessageBox answered by injected keys and mouse clicks; its look on the screen; and a
 // headless program without input, where the box prints its text and returns the default.
-#include <cstdlib>
 
 #include "dialog_fixture.h"
 #include "pm/buttons.h"
@@ -124,6 +123,20 @@ TEST_F(MessageBox, ShowsTitleTextLinesIconAndButtons) {
   EXPECT_EQ(seen.focus, seen.defButton) << "the default button has the focus";
 }
 
+TEST_F(MessageBox, AHugeTextStillFitsTheScreen) {
+  std::string text;
+  for (int i = 0; i < 500; ++i) text += "Zeile " + std::to_string(i) + "\n";
+  RECTL box{};
+  WhenShown([&] {
+    box = ScreenRect(Active());
+    pm::testing::Key("enter");
+  });
+  EXPECT_EQ(WinMessageBox(HWND_DESKTOP, owner_, text.c_str(), "Viel", 1, MB_OK), MBID_OK);
+  EXPECT_GE(box.yBottom, 0);
+  EXPECT_LE(box.yTop, WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
+  EXPECT_GT(box.yTop - box.yBottom, 300);
+}
+
 TEST_F(MessageBox, OtherWindowsKeepGettingMessages) {
   int ran = 0;
   WhenShown([&] {
@@ -154,11 +167,8 @@ TEST_F(MessageBox, NullTextsAndBadParent) {
 
 // No test session and no input: the headless program cannot wait for an answer.
 TEST(MessageBoxUnattended, PrintsAndReturnsTheDefaultButton) {
-  unsetenv("PM_INPUT");
-  setenv("PM_DISPLAY", "headless", 1);
-  HAB hab = WinInitialize(0);
-  ASSERT_NE(hab, NULLHANDLE);
-  HMQ hmq = WinCreateMsgQueue(hab, 0);
+  UnattendedSession session;
+  ASSERT_NE(session.hab(), NULLHANDLE);
   ::testing::internal::CaptureStderr();
   const ULONG a = WinMessageBox(HWND_DESKTOP, NULLHANDLE, "Datei \x84ndern?", "Frage", 1,
                                 MB_YESNOCANCEL | MB_DEFBUTTON2);
@@ -169,6 +179,43 @@ TEST(MessageBoxUnattended, PrintsAndReturnsTheDefaultButton) {
   EXPECT_NE(err.find("Frage: Datei \xC3\xA4ndern?"), std::string::npos) << err;
   EXPECT_NE(err.find("Speicher defekt"), std::string::npos) << err;
   EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_TOP), NULLHANDLE) << "no window was made";
-  WinDestroyMsgQueue(hmq);
-  WinTerminate(hab);
+}
+
+// A box opened by a modal dialog's button (through its mnemonic) is answered by the keyboard,
+// and the dialog goes on afterwards.
+TEST_F(MessageBox, OpenedFromAModalDialog) {
+  static ULONG answer = 0;
+  static HWND focusInBox = 0, box = 0;
+  answer = 0;
+  auto proc = [](HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
+    if (msg == WM_COMMAND && SHORT1FROMMP(mp1) == 5) {
+      answer = WinMessageBox(HWND_DESKTOP, hwnd, "Inhalt", "Eingaben", 1, MB_OK | MB_INFORMATION);
+      return 0;
+    }
+    if (msg == WM_COMMAND && SHORT1FROMMP(mp1) == 6) {
+      WinDismissDlg(hwnd, 66);
+      return 0;
+    }
+    return WinDefDlgProc(hwnd, msg, mp1, mp2);
+  };
+  DLGITEM open = Control(5, "~Nachricht", 0, WS_TABSTOP | WS_GROUP, 10, 10);
+  open.className = WC_BUTTON;
+  open.flStyle = WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON;
+  DLGITEM end = open;
+  end.id = 6;
+  end.text = "~Ende";
+  end.x = 120;
+  DLGTEMPLATE t = Dialog(FS_DLGBORDER | FCF_TITLEBAR, {open, end});
+  HWND dlg = WinCreateDlg(HWND_DESKTOP, client_, proc, &t, nullptr);
+  ASSERT_NE(dlg, NULLHANDLE);
+  ASSERT_TRUE(pm::testing::QueueScript("key alt+n"));
+  Later([&] {
+    box = Active();
+    focusInBox = WinQueryWindow(WinQueryFocus(HWND_DESKTOP), QW_PARENT);
+    pm::testing::QueueScript("key enter\nkey alt+e");
+  });
+  EXPECT_EQ(WinProcessDlg(dlg), 66u);
+  EXPECT_EQ(answer, MBID_OK);
+  EXPECT_EQ(focusInBox, box) << "the box's button has the focus";
+  WinDestroyWindow(dlg);
 }

@@ -67,6 +67,16 @@ TEST(MessageBoxLayout, TextBreaksAtLineFeedsAndBetweenWords) {
     EXPECT_EQ(WrapMessageText(c.text, c.max, Fixed8), c.lines) << c.text << " / " << c.max;
 }
 
+TEST(MessageBoxLayout, TooManyLinesAreCutVisibly) {
+  std::vector<std::string> lines = {"a", "b", "c", "d"};
+  LimitMessageLines(&lines, 4);
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c", "d"}));
+  LimitMessageLines(&lines, 2);
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b..."}));
+  LimitMessageLines(&lines, 0);
+  EXPECT_EQ(lines, (std::vector<std::string>{"a..."}));
+}
+
 TEST(MessageBoxLayout, GeometryHoldsTextIconAndButtons) {
   MsgBoxMetrics m;
   m.border = 4;
