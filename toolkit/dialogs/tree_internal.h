@@ -18,12 +18,14 @@ LpxTextBlock* TextBlock(const LpxObject* o);
 // True for the types whose type block is a text block.
 bool HasTextBlockType(int16_t type);
 
-// Calls visit(n) for every descendant of object in depth-first order.
+// Calls visit(n) for every descendant of object in depth-first order. A tree has fewer
+// descendants than objects, which bounds the walk over links that run in circles.
 template <typename Visit>
 void ForEachDescendant(LpxDialogTree* tree, int16_t object, Visit visit) {
-  for (int16_t n = Li_get_next_child(tree, object, object); n != -1;
-       n = Li_get_next_child(tree, object, n)) {
+  int16_t n = Li_get_next_child(tree, object, object);
+  for (int steps = 0; n != -1 && steps < tree->objectCount; ++steps) {
     visit(n);
+    n = Li_get_next_child(tree, object, n);
   }
 }
 

@@ -60,9 +60,7 @@ int16_t Li_get_next_child(LpxDialogTree* tree, int16_t parent, int16_t object) {
 int16_t Li_lpx_child_count(LpxDialogTree* tree, int16_t object) {
   if (!lpxtree::Object(tree, object)) return 0;
   int16_t count = 0;
-  lpxtree::ForEachDescendant(tree, object, [&](int16_t) {
-    if (count < tree->objectCount) ++count;
-  });
+  lpxtree::ForEachDescendant(tree, object, [&](int16_t) { ++count; });
   return count;
 }
 

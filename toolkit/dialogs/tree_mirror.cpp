@@ -94,7 +94,9 @@ void ReadBackEdit(LpxDialogTree* tree, int16_t object, pm::HWND control) {
 extern "C" {
 
 int16_t Li_set_control_state(LpxDialogTree* tree, int16_t object, int16_t window) {
-  if (!tree || window != tree->currentWindow) return 0;
+  if (!tree) return 0;
+  if (window == -1) window = tree->currentWindow;
+  if (window != tree->currentWindow) return 0;
   const LpxObject* o = lpxtree::Object(tree, object);
   pm::HWND control = Li_get_object_control(tree, object, window);
   if (!o || !control) return 0;

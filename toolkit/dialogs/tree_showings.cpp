@@ -43,7 +43,8 @@ int16_t Li_set_dial_list_entry(LpxDialogTree* tree, pm::HWND dialog, int16_t win
   if (Find(tree, window)) Li_Message(tree->instance, 1, kInUse);
   LpxDialogShowing* entry = &tree->showings;
   if (entry->dialog != 0) {
-    auto* added = static_cast<LpxDialogShowing*>(Li_Calloc(tree->instance, sizeof(LpxDialogShowing)));
+    auto* added = static_cast<LpxDialogShowing*>(
+        Li_Calloc(tree->instance, static_cast<int32_t>(sizeof(LpxDialogShowing))));
     if (!added) return 0;
     while (entry->next) entry = entry->next;
     entry->next = added;

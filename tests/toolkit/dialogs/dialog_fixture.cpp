@@ -1,20 +1,16 @@
 #include "dialogs/dialog_fixture.h"
 
-#include "resources/lpx_tools.h"
 
 namespace dialogtest {
 
 void DialogTest::SetUp() {
-  instance_ = Li_init_lpx(&record_);
-  ASSERT_GE(instance_, 0);
-  record_.charWidth = 8;
-  record_.charHeight = 16;
+  LpxTest::SetUp();
   record_.screenWidth = 640;
   record_.screenHeight = 480;
   const lpxtest::Bytes lpx = lpxtest::Compile(
       lpxtest::ReadText(std::string(LPX_TEST_DATA) + "/dialogs_lpx/all_objects.lpxt"));
   ASSERT_FALSE(lpx.empty());
-  ASSERT_EQ(Li_Lpx_Load_Mem(instance_, lpx.data(), static_cast<int32_t>(lpx.size())), 1);
+  ASSERT_EQ(LoadMem(lpx), 1);
   ASSERT_EQ(record_.dialogCount, 2);
   ASSERT_EQ(tree()->objectCount, kObjectCount);
   ASSERT_EQ(findTree()->objectCount, 6);

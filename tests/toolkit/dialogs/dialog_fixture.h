@@ -1,6 +1,6 @@
-// Shared set-up of the dialog tree and list tests: an instance with an 8 x 16 character cell
-// that has loaded tests/data/dialogs_lpx/all_objects.lpxt (compiled with lpxc), with messages
-// captured. The object numbers of the two trees are named below.
+// Shared set-up of the dialog tree and list tests: the resource tests' instance (8 x 16
+// character cell, messages captured) with tests/data/dialogs_lpx/all_objects.lpxt compiled by
+// lpxc and loaded. The object numbers of the two trees are named below.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,9 +8,7 @@
 #include <string>
 
 #include "lpx/dialog_tree.h"
-#include "lpx/instance.h"
-#include "lpx/messages.h"
-#include "lpx/resources.h"
+#include "resources/lpx_fixture.h"
 
 namespace dialogtest {
 
@@ -23,7 +21,7 @@ enum Obj : int16_t {
 // Objects of the second tree ("Finden").
 enum FindObj : int16_t { kA = 1, kA1, kB, kC, kC1 };
 
-class DialogTest : public ::testing::Test {
+class DialogTest : public lpxtest::LpxTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -33,10 +31,6 @@ class DialogTest : public ::testing::Test {
   LpxObject* object(int16_t n) const { return tree()->objects[n]; }
   // The text of an object as a string ("<null>" without a text).
   std::string text(int16_t n) const;
-
-  LpxInstance record_{};
-  int16_t instance_ = -1;
-  lpx::MessageCapture messages_;
 };
 
 }  // namespace dialogtest

@@ -5,6 +5,7 @@
 #include "pm/buttons.h"
 #include "pm/combobox.h"
 #include "pm/entryfield.h"
+#include "pm/gpi.h"
 #include "pm/listbox.h"
 #include "pm/mle.h"
 #include "pm/statics.h"
@@ -14,7 +15,15 @@ namespace {
 
 using namespace pm;
 
+// Paints the dialog white, so that a control that goes leaves white behind.
 MRESULT DialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_PAINT) {
+    RECTL r;
+    HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &r);
+    WinFillRect(hps, &r, CLR_WHITE);
+    WinEndPaint(hps);
+    return 0;
+  }
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
@@ -67,7 +76,9 @@ void ShowingTest::SetUp() {
   }
   ASSERT_EQ(Li_set_dial_list_entry(tree(), dialog_, LPX_MODAL_WINDOW), 1);
   // A showing starts with every object's state applied to its control.
-  for (int16_t n = 1; n < tree()->objectCount; ++n) Li_set_control_state(tree(), n, LPX_MODAL_WINDOW);
+  for (int16_t n = 1; n < tree()->objectCount; ++n) {
+    Li_set_control_state(tree(), n, LPX_MODAL_WINDOW);
+  }
   pm::testing::PumpUntilIdle();
 }
 
@@ -89,6 +100,19 @@ std::string ShowingTest::windowText(int16_t n) const {
   char buffer[256] = "";
   WinQueryWindowText(control(n), sizeof buffer, buffer);
   return buffer;
+}
+
+int ShowingTest::whitePixels(int16_t n) const {
+  const SWP p = pos(n);
+  POINTL corner{p.x, p.y};
+  WinMapWindowPoints(dialog_, HWND_DESKTOP, &corner, 1);
+  int white = 0;
+  for (LONG y = 0; y < p.cy; ++y) {
+    for (LONG x = 0; x < p.cx; ++x) {
+      if (pm::testing::ScreenPixel(corner.x + x, corner.y + y) == 0xFFFFFF) ++white;
+    }
+  }
+  return white;
 }
 
 void ShowingTest::clickIn(int16_t n, LONG x, LONG y) const {

@@ -20,6 +20,8 @@ class ShowingTest : public DialogTest {
   // The control's position in the dialog, bottom-up.
   pm::SWP pos(int16_t n) const;
   std::string windowText(int16_t n) const;
+  // How many screen pixels of the control's rectangle are white.
+  int whitePixels(int16_t n) const;
   // Clicks mouse button 1 at a point of the control (its own coordinates, bottom-up).
   void clickIn(int16_t n, pm::LONG x, pm::LONG y) const;
 

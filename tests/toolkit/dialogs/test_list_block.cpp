@@ -196,6 +196,22 @@ TEST_F(ListBlock, ObjectsThatAreNoListsAreRefused) {
   EXPECT_EQ(text(kEdit), "Hans");
 }
 
+TEST_F(ListBlock, AListThatCannotGrowStaysAsItWas) {
+  // An entry array the memory manager refuses to resize stands in for a shortage of memory.
+  char a[] = "a", b[] = "b";
+  LpxListEntry foreign[2] = {{a, 0}, {b, 1}};
+  *list() = LpxListBlock{};
+  list()->entries = foreign;
+  list()->capacity = 2;
+  list()->count = 2;
+  EXPECT_EQ(L_Add_At_List(tree(), kList, "c", 0), -1);
+  EXPECT_EQ(L_Insert_Element(tree(), kList, 0, "c", 0), -1);
+  EXPECT_EQ(list()->entries, foreign);
+  EXPECT_EQ(list()->capacity, 2);
+  EXPECT_EQ(entries(), (std::vector<std::string>{"a:0", "b:1"}));
+  *list() = LpxListBlock{};
+}
+
 TEST_F(ListBlock, ResizeGrowsOnlyAFullList) {
   LpxListBlock block{};
   ASSERT_EQ(Li_resize_listbox(instance_, &block), 1);

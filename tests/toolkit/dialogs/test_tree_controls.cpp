@@ -61,6 +61,18 @@ TEST_F(TreeControls, ChangesGoToTheTreeAndThenToTheControl) {
   EXPECT_EQ(windowText(kEdit), "123");
 }
 
+TEST_F(TreeControls, HidingAndShowingOnTheScreen) {
+  const SWP ok = pos(kOk);
+  const int all = static_cast<int>(ok.cx * ok.cy);
+  ASSERT_LT(whitePixels(kOk), all) << "the button is drawn";
+  L_Hide_Control(tree(), kOk);
+  pm::testing::PumpUntilIdle();
+  EXPECT_EQ(whitePixels(kOk), all);
+  L_Show_Control(tree(), kOk);
+  pm::testing::PumpUntilIdle();
+  EXPECT_LT(whitePixels(kOk), all);
+}
+
 TEST_F(TreeControls, OnlyTheCurrentWindowsShowingIsUpdated) {
   L_Set_Tree_At_Wind(tree(), 12);
   L_Deselect_Control(tree(), kBold);

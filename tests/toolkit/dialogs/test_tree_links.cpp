@@ -136,5 +136,27 @@ TEST_F(TreeLinks, FindControlUsesAbsolutePositions) {
   EXPECT_EQ(L_Find_Control(findTree(), 0, 0, 300 + 170, 200 + 170), kC1);
 }
 
+TEST(TreeLinksBroken, WalksOverLinksThatRunInCirclesEnd) {
+  // A tree made in memory whose second object has the first as its child again.
+  LpxObject root{}, first{}, second{};
+  root.width = root.height = first.width = first.height = second.width = second.height = 50;
+  root.next = -1;
+  root.head = root.tail = 1;
+  first.next = 0;
+  first.head = first.tail = 2;
+  second.next = 1;
+  second.head = second.tail = 1;
+  LpxObject* objects[] = {&root, &first, &second};
+  LpxDialogTree tree{};
+  tree.objectCount = 3;
+  tree.objects = objects;
+  EXPECT_LE(Li_lpx_child_count(&tree, 0), 3);
+  EXPECT_EQ(L_Disable_Control(&tree, 0), 0);
+  EXPECT_NE(L_Find_Control(&tree, 0, 0, 10, 10), -1);
+  int16_t x = 0, y = 0;
+  EXPECT_EQ(L_Object_Offset(&tree, 2, &x, &y), 0);
+  EXPECT_EQ(L_Get_Parent(&tree, 2), 1);
+}
+
 }  // namespace
 }  // namespace dialogtest

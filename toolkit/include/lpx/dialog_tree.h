@@ -156,9 +156,10 @@ int16_t Li_delete_dial_list_entry(LpxDialogTree* tree, pm::HWND dialog);
 // The control of the object in the window's showing (-1: the current window), 0 if none.
 pm::HWND Li_get_object_control(LpxDialogTree* tree, int16_t object, int16_t window);
 
-// Applies the object's state to its control in the window's showing: check mark, enabled,
-// visible and text (with its first "[" or else "&" as the "~" mnemonic). Does nothing unless
-// the window is the tree's current window and has a showing. 1 when a control was updated.
+// Applies the object's state to its control in the window's showing (-1: the current
+// window): check mark, enabled, visible and text (with its first "[" or else "&" as the "~"
+// mnemonic). Does nothing unless the window is the tree's current window and has a showing.
+// 1 when a control was updated.
 int16_t Li_set_control_state(LpxDialogTree* tree, int16_t object, int16_t window);
 // Reads the controls of the dialog back into the tree: check marks of radio buttons and check
 // boxes, texts of edit fields, selections of list and combo boxes.
