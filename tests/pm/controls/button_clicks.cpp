@@ -2,6 +2,7 @@
 // automatic check boxes and radio groups, mnemonics and dialog codes.
 #include "control_fixture.h"
 #include "pm/buttons.h"
+#include "pm/statics.h"
 
 using namespace pm;
 using namespace ctltest;
@@ -186,4 +187,25 @@ TEST_F(Buttons, AButtonDestroyedByItsCommandIsSafe) {
   WinDestroyWindow(b);
   Pump();
   EXPECT_EQ(Notes(WM_COMMAND).size(), 1u);
+}
+
+TEST_F(Buttons, RadioGroupsAsResourceDialogsLayThemOut) {
+  // Object 1 a group box (WS_GROUP, as every child of the dialog's root), objects 2 and 3 its
+  // auto radio buttons, object 4 a radio button beside it (WS_GROUP again); then every control
+  // is brought to the top from the last object to the first, so object 1 ends up topmost.
+  HWND box = Make(WC_STATIC, "~Wahl", SS_GROUPBOX | WS_GROUP, 10, 10, 200, 120, 1);
+  HWND a = Make(WC_BUTTON, "A", BS_AUTORADIOBUTTON | WS_TABSTOP, 20, 80, 100, 20, 2);
+  HWND b = Make(WC_BUTTON, "B", BS_AUTORADIOBUTTON, 20, 50, 100, 20, 3);
+  HWND c = Make(WC_BUTTON, "C", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 250, 50, 100, 20, 4);
+  for (HWND h : {c, b, a, box}) WinSetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+  ASSERT_EQ(WinQueryWindow(box, QW_NEXT), a);
+  WinSendMsg(a, BM_SETCHECK, MPFROMSHORT(1), 0);
+  WinSendMsg(c, BM_SETCHECK, MPFROMSHORT(1), 0);
+  // The group box lets the mouse through to the button under it.
+  ClickAt(b, 5, 10);
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(a, BM_QUERYCHECK, 0, 0)), 0);
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(b, BM_QUERYCHECK, 0, 0)), 1);
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(c, BM_QUERYCHECK, 0, 0)), 1);
+  EXPECT_EQ(Codes(3), (std::vector<int>{BN_CLICKED}));
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(a, BM_QUERYCHECKINDEX, 0, 0)), 1);
 }
