@@ -36,8 +36,7 @@ LpxDialogTree* Li_get_building_tree(void) { return g_buildingTree; }
 
 int16_t L_Init_STClass(void) {
   const LpxInstance* record = Li_get_current_record();
-  HAB hab = record && record->hab ? record->hab : WinQueryAnchorBlock(HWND_DESKTOP);
-  if (!hab) hab = 1;
+  const HAB hab = record && record->hab ? record->hab : WinQueryAnchorBlock(HWND_DESKTOP);
   struct ClassEntry {
     const char* name;
     PFNWP proc;
