@@ -85,8 +85,7 @@ uint16_t TextFlags(const LpxObject* o) {
 
 // Class and style of the object's control; false for types without a control. Radio buttons
 // take a tab stop when they start a group; group boxes and frames with children start one.
-bool ControlKind(LpxDialogTree* tree, const LpxObject* o, PCSZ* cls, ULONG* style,
-                 LONG* height) {
+bool ControlKind(const LpxObject* o, PCSZ* cls, ULONG* style, LONG* height) {
   State& s = Dialogs();
   const uint16_t tf = TextFlags(o);
   switch (o->type) {
@@ -150,7 +149,6 @@ bool ControlKind(LpxDialogTree* tree, const LpxObject* o, PCSZ* cls, ULONG* styl
       *style |= WS_TABSTOP;
       return true;
     default:
-      (void)tree;
       return false;
   }
 }
@@ -171,7 +169,7 @@ void CreateControls(LpxDialogTree* tree, HWND dialog, int16_t parent, LONG px, L
     if (o->flags & LPX_OF_HIDDEN) style &= ~WS_VISIBLE;
     PCSZ cls = nullptr;
     LONG height = o->height;
-    if (ControlKind(tree, o, &cls, &style, &height)) {
+    if (ControlKind(o, &cls, &style, &height)) {
       const std::string text = ControlText(o);
       WinCreateWindow(dialog, cls, text.c_str(), style, x + s.border,
                       s.dialogHeight - y - height - s.border, o->width, height, dialog, HWND_TOP,
