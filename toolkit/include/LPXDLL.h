@@ -6,6 +6,7 @@
 #include "lpx/colours.h"
 #include "lpx/controls.h"
 #include "lpx/dialog_tree.h"
+#include "lpx/dialogs.h"
 #include "lpx/draw.h"
 #include "lpx/files.h"
 #include "lpx/files_system.h"
