@@ -62,9 +62,8 @@ void PaintText(HPS hps, HWND hwnd, const RECTL& r, ULONG style, bool enabled) {
 void PaintGroupBox(HPS hps, HWND hwnd, const RECTL& r, bool enabled) {
   const std::string text = ControlText(hwnd);
   const LONG lineHeight = QueryFontExtent(hps).height();
-  // Siblings above a window always clip it, so nothing else paints the inside: it gets the
-  // face colour. The frame runs through the middle of the title line.
-  FillBox(hps, r, kFaceColor);
+  // The box is see-through: the controls inside and the parent's face show through, so only the
+  // frame and the title are drawn. The frame runs through the middle of the title line.
   const LONG frameTop = r.yTop - lineHeight / 2;
   EtchedFrame(hps, RECTL{r.xLeft, r.yBottom, r.xRight, frameTop + 1});
   if (text.empty()) return;
@@ -87,15 +86,33 @@ void PaintStatic(HWND hwnd) {
     case SS_FGNDRECT: FillBox(hps, r, kOutlineColor); break;
     case SS_HALFTONERECT: FillBox(hps, r, kShadowColor); break;
     case SS_BKGNDRECT: FillBox(hps, r, kFaceColor); break;
-    case SS_FGNDFRAME: FillBox(hps, Bevel(hps, r, kOutlineColor, kOutlineColor), kFaceColor); break;
-    case SS_HALFTONEFRAME: FillBox(hps, Bevel(hps, r, kShadowColor, kShadowColor), kFaceColor); break;
-    case SS_BKGNDFRAME: FillBox(hps, r, kFaceColor); break;
+    // Frames are see-through: only the one-pixel edge is drawn.
+    case SS_FGNDFRAME: Bevel(hps, r, kOutlineColor, kOutlineColor); break;
+    case SS_HALFTONEFRAME: Bevel(hps, r, kShadowColor, kShadowColor); break;
+    case SS_BKGNDFRAME: Bevel(hps, r, kFaceColor, kFaceColor); break;
     default: break;
+  }
+}
+
+// Group boxes and frames surround other controls, which lie below them in z-order (z-order is
+// also the tab order): they must not hide them.
+bool IsSeeThrough(ULONG style) {
+  switch (style & SS_PRIMARYSTYLES) {
+    case SS_GROUPBOX:
+    case SS_FGNDFRAME:
+    case SS_HALFTONEFRAME:
+    case SS_BKGNDFRAME: return true;
+    default: return false;
   }
 }
 
 MRESULT StaticWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
+    case WM_CREATE: {
+      const ULONG style = WinQueryWindowULong(hwnd, QWL_STYLE);
+      if (IsSeeThrough(style)) WinSetWindowULong(hwnd, QWL_STYLE, style | WS_SEETHROUGH);
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    }
     case WM_PAINT:
       PaintStatic(hwnd);
       return 0;

@@ -60,6 +60,16 @@ void TakeDesktopText() {
 
 }  // namespace
 
+namespace detail {
+
+void ReleaseClipboard() {
+  Clipboard& c = Clip();
+  for (auto& [fmt, e] : c.formats) Release(fmt, e);
+  c = Clipboard{};
+}
+
+}  // namespace detail
+
 BOOL WinOpenClipbrd(HAB hab) {
   if (!hab || Clip().open) return FALSE;
   Clip().open = true;

@@ -10,7 +10,7 @@ namespace pm::detail {
 // ---- visibility and exposure (visibility.cpp)
 // Device pixels of w that are visible on the screen: inside w and every ancestor, outside every
 // visible sibling above w or above an ancestor, and outside w's visible children when
-// clipChildren. Empty when w or an ancestor is hidden.
+// clipChildren; WS_SEETHROUGH windows clip nothing. Empty when w or an ancestor is hidden.
 Region VisibleRegion(const Window* w, bool clipChildren);
 // What w shows of itself when it paints (children clipped when it has WS_CLIPCHILDREN).
 Region PaintRegion(const Window* w);
@@ -29,7 +29,12 @@ void WithExposure(const std::vector<HWND>& windows, const std::function<void()>&
 bool IsShown(const Window* w);
 
 // ---- update regions (paint.cpp)
+// Adds r (window coordinates) to w's update region, and to the windows that must paint again
+// after w there: its children unless w clips them, and the WS_SEETHROUGH windows drawn over it.
 void InvalidateWindowRect(Window* w, const IRect& r, bool includeChildren);
+// Invalidates the WS_SEETHROUGH siblings above w and above its ancestors where they overlap
+// `device` (device coordinates): they must draw over w again there.
+void InvalidateSeeThroughAbove(const Window* w, const IRect& device);
 // The next window (parents first, lower siblings first) with a non-empty update region among
 // hwndFilter and its descendants (0: all windows); 0 when none.
 HWND FindInvalidWindow(HWND hwndFilter);
@@ -79,6 +84,10 @@ ULONG Now();
 // The earliest due time of any timer; false when there is none.
 bool NextTimerDue(ULONG* due);
 
+// ---- clipboard (clipboard.cpp)
+// Frees what the clipboard holds and closes it: it starts empty in the next session.
+void ReleaseClipboard();
+
 // ---- input (input.cpp)
 // The msg value of an InputMsg that only changes the keyboard state (its message was dropped).
 constexpr ULONG kStateOnlyMsg = 0xFFFFFFFF;
@@ -91,6 +100,9 @@ void PushInput(const InputEvent& ev);
 void PollHeadless();
 
 // ---- session (session.cpp)
+// Ends the session's life: destroys the windows still there (each hears WM_DESTROY as usual)
+// and empties the clipboard, so nothing a session made outlives it.
+void EndSession();
 // The program's end at an idle point with no more input: screenshot, exit status 0.
 [[noreturn]] void EndAtIdle();
 void WriteScreenshotIfAsked();

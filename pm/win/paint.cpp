@@ -7,7 +7,47 @@ using namespace detail;
 
 namespace detail {
 
-void InvalidateWindowRect(Window* w, const IRect& r, bool includeChildren) {
+namespace {
+
+void Invalidate(Window* w, const IRect& r, bool includeChildren, bool fromParent);
+
+// Invalidates the part of `device` where the see-through window h shows.
+void RedrawSeeThrough(HWND h, const IRect& device) {
+  Window* x = Win(h);
+  if (!x || !(x->style & WS_VISIBLE) || !(x->style & WS_SEETHROUGH)) return;
+  IRect d = device.intersect(DeviceRectOf(x));
+  if (!d.empty()) Invalidate(x, DeviceToWindow(x, d), false, true);
+}
+
+}  // namespace
+
+void InvalidateSeeThroughAbove(const Window* w, const IRect& device) {
+  for (const Window* cur = w; cur && !IsDesktop(cur); cur = Win(cur->parent)) {
+    const Window* p = Win(cur->parent);
+    if (!p) break;
+    // Invalidating changes no window tree, so the list can be walked as it is.
+    for (HWND h : p->children) {
+      if (h == cur->hwnd) break;
+      RedrawSeeThrough(h, device);
+    }
+  }
+}
+
+namespace {
+
+// See-through windows paint after the windows they show through: what w paints again in
+// `device` they must draw on top again. Those are the see-through siblings above w and above its
+// ancestors, and, when w clips its children (so does not invalidate them all), its see-through
+// children. When the parent invalidates all its children, the siblings come along anyway.
+void InvalidateSeeThroughOver(const Window* w, const IRect& device, bool fromParent) {
+  if (w->style & WS_CLIPCHILDREN) {
+    std::vector<HWND> kids = w->children;
+    for (HWND h : kids) RedrawSeeThrough(h, device);
+  }
+  if (!fromParent) InvalidateSeeThroughAbove(w, device);
+}
+
+void Invalidate(Window* w, const IRect& r, bool includeChildren, bool fromParent) {
   if (!(w->style & WS_VISIBLE)) return;
   IRect c = r.intersect(IRect{0, 0, w->cx, w->cy});
   if (c.empty()) return;
@@ -17,8 +57,15 @@ void InvalidateWindowRect(Window* w, const IRect& r, bool includeChildren) {
   if (includeChildren || !(w->style & WS_CLIPCHILDREN)) {
     std::vector<HWND> kids = w->children;
     for (HWND h : kids)
-      if (Window* k = Win(h)) InvalidateWindowRect(k, c.offset(-k->x, -k->y), includeChildren);
+      if (Window* k = Win(h)) Invalidate(k, c.offset(-k->x, -k->y), includeChildren, true);
   }
+  InvalidateSeeThroughOver(w, WindowToDevice(w, c), fromParent);
+}
+
+}  // namespace
+
+void InvalidateWindowRect(Window* w, const IRect& r, bool includeChildren) {
+  Invalidate(w, r, includeChildren, false);
 }
 
 namespace {

@@ -139,6 +139,23 @@ void WriteScreenshotIfAsked() {
   s.screenshotWritten = true;
 }
 
+void EndSession() {
+  if (!WmActive()) {
+    ReleaseClipboard();
+    return;
+  }
+  // Top windows first, each with its subtree. A procedure may make new windows while it is
+  // destroyed; a few rounds catch those without looping for ever on one that always does.
+  for (int round = 0; round < 8; ++round) {
+    std::vector<HWND> tops;
+    for (HWND root : {HWND_DESKTOP, HWND_OBJECT})
+      if (const Window* r = Win(root)) tops.insert(tops.end(), r->children.begin(), r->children.end());
+    if (tops.empty()) break;
+    for (HWND h : tops) WinDestroyWindow(h);
+  }
+  ReleaseClipboard();
+}
+
 void EndAtIdle() {
   WriteScreenshotIfAsked();
   std::fflush(nullptr);
@@ -182,7 +199,9 @@ BOOL WinTerminate(HAB hab) {
   auto it = std::find(s.habs.begin(), s.habs.end(), hab);
   if (it == s.habs.end()) return FALSE;
   s.habs.erase(it);
-  if (s.habs.empty() && !s.screenshotWritten) WriteScreenshotIfAsked();
+  if (!s.habs.empty()) return TRUE;
+  if (!s.screenshotWritten) WriteScreenshotIfAsked();
+  EndSession();
   return TRUE;
 }
 

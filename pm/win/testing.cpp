@@ -23,7 +23,10 @@ Session::Session(int cx, int cy) {
   hmq_ = WinCreateMsgQueue(hab_, 0);
 }
 
-Session::~Session() { ResetWm(); }
+Session::~Session() {
+  EndSession();
+  ResetWm();
+}
 
 void MouseMove(LONG x, LONG y) { InjectMove(x, y); }
 void MousePress(int button, LONG x, LONG y) { InjectButton(button, true, x, y); }

@@ -23,6 +23,9 @@ bool UpdateSuppressed(const Window* w) {
 
 namespace {
 
+// A window that covers what lies beneath it on the screen.
+bool Covers(const Window* w) { return w && (w->style & WS_VISIBLE) && !(w->style & WS_SEETHROUGH); }
+
 Region ComputeVisibleRegion(const Window* w, bool clipChildren) {
   if (!IsShown(w)) return {};
   IRect r = DeviceRectOf(w).intersect(IRect{0, 0, Wm().screenW, Wm().screenH});
@@ -30,20 +33,19 @@ Region ComputeVisibleRegion(const Window* w, bool clipChildren) {
     r = r.intersect(DeviceRectOf(a));
   Region reg(r);
   if (reg.empty()) return reg;
-  // Siblings above this window and above each of its ancestors cover it.
+  // Siblings above this window and above each of its ancestors cover it, unless see-through.
   for (const Window* cur = w; cur && !IsDesktop(cur); cur = Win(cur->parent)) {
     const Window* p = Win(cur->parent);
     if (!p) break;
     for (HWND s : p->children) {
       if (s == cur->hwnd) break;
-      const Window* sw = Win(s);
-      if (sw && (sw->style & WS_VISIBLE)) reg.subtract(DeviceRectOf(sw));
+      if (const Window* sw = Win(s); Covers(sw)) reg.subtract(DeviceRectOf(sw));
     }
     if (reg.empty()) return reg;
   }
   if (clipChildren)
     for (HWND c : w->children)
-      if (const Window* cw = Win(c); cw && (cw->style & WS_VISIBLE)) reg.subtract(DeviceRectOf(cw));
+      if (const Window* cw = Win(c); Covers(cw)) reg.subtract(DeviceRectOf(cw));
   return reg;
 }
 
@@ -99,6 +101,11 @@ void WithExposure(const std::vector<HWND>& windows, const std::function<void()>&
   Region before = covered();
   change();
   Region after = covered();
+  // See-through windows now above a changed window must draw over it again (a window lowered
+  // below one keeps its pixels, but they belong under the see-through one's drawing now).
+  for (HWND h : windows)
+    if (const Window* w = Win(h); w && !after.empty())
+      InvalidateSeeThroughAbove(w, VisibleRegion(w, false).bounds());
   // Pixels that changed owner: what the windows no longer cover goes to the windows beneath,
   // what they now cover to them and their descendants.
   Region lost = before;

@@ -37,7 +37,7 @@ BOOL WinSetWindowULong(HWND hwnd, LONG index, ULONG ul) {
   switch (index) {
     case QWL_STYLE:
       // Visibility and the clip styles decide who owns which pixels.
-      if ((w->style ^ ul) & (WS_VISIBLE | WS_CLIPCHILDREN)) GeometryChanged();
+      if ((w->style ^ ul) & (WS_VISIBLE | WS_CLIPCHILDREN | WS_SEETHROUGH)) GeometryChanged();
       w->style = ul;
       return TRUE;
     case QWS_ID: w->id = static_cast<USHORT>(ul); return TRUE;

@@ -11,9 +11,9 @@
 // mnemonic, as on a button. SS_FGNDRECT /
 // SS_HALFTONERECT / SS_BKGNDRECT fill the window in the text colour, a halftone of it, or the
 // face colour; SS_FGNDFRAME / SS_HALFTONEFRAME / SS_BKGNDFRAME draw a one-pixel frame in those
-// colours. Group boxes and frames fill their inside with the face colour: a window is always
-// clipped by the siblings above it, so controls meant to show inside a group box or frame must
-// lie above it in z-order. WM_QUERYDLGCODE answers DLGC_STATIC.
+// colours. Group boxes and frames are WS_SEETHROUGH: they draw only their edge and title, and the
+// controls inside them show whether they lie above or below them in z-order.
+// WM_QUERYDLGCODE answers DLGC_STATIC.
 #pragma once
 
 #include "pm/dlgcodes.h"

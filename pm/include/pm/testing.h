@@ -18,6 +18,7 @@ namespace pm::testing {
 class Session {
  public:
   explicit Session(int cx = 640, int cy = 480);
+  // Ends the session as the last WinTerminate does: its windows are destroyed, the clipboard emptied.
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;

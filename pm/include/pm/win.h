@@ -24,7 +24,8 @@ using HAPP = LHANDLE;
 // display backend chosen by PM_DISPLAY (headless or sdl) with the screen size of PM_SCREEN.
 // Further calls return further anchor blocks of the same session.
 HAB WinInitialize(ULONG flOptions);
-// Ends an anchor block; ending the last one writes PM_SCREENSHOT if it was not written yet.
+// Ends an anchor block; ending the last one writes PM_SCREENSHOT if it was not written yet, then
+// destroys the windows still there (WM_DESTROY as usual) and empties the clipboard.
 BOOL WinTerminate(HAB hab);
 // The anchor block of the session that owns hwnd (the first one started); 0 for a bad window.
 HAB WinQueryAnchorBlock(HWND hwnd);
@@ -260,7 +261,8 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 constexpr ULONG WS_VISIBLE = 0x80000000;
 constexpr ULONG WS_DISABLED = 0x40000000;
 constexpr ULONG WS_CLIPCHILDREN = 0x20000000;  // painting leaves the children's areas alone
-// Accepted for compatibility: a window is always clipped by the siblings above it.
+// Accepted for compatibility: a window is always clipped by the siblings above it that are not
+// WS_SEETHROUGH.
 constexpr ULONG WS_CLIPSIBLINGS = 0x10000000;
 constexpr ULONG WS_PARENTCLIP = 0x08000000;
 constexpr ULONG WS_SAVEBITS = 0x04000000;
@@ -270,6 +272,9 @@ constexpr ULONG WS_MAXIMIZED = 0x00800000;
 constexpr ULONG WS_GROUP = 0x00010000;
 constexpr ULONG WS_TABSTOP = 0x00020000;
 constexpr ULONG WS_MULTISELECT = 0x00040000;
+// See-through: the window does not clip the siblings below it (nor its parent); it paints only
+// what it draws, after them. Group boxes and frames use it to surround the controls below them.
+constexpr ULONG WS_SEETHROUGH = 0x00080000;
 
 // Frame creation flags. A frame's style word carries them in its low 16 bits (the FS_ frame
 // styles are the same bits), so the kind of a frame can be read back from QWL_STYLE.
