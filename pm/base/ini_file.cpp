@@ -97,8 +97,11 @@ IniFile IniFile::parse(const std::string& text) {
     if (line.empty() || line[0] == ';' || line[0] == '#') continue;
     if (line[0] == '[') {
       std::size_t close = line.rfind(']');
-      inApp = close != std::string::npos && close > 1;
-      if (inApp) app = unescape(trim(line.substr(1, close - 1)));
+      // A name of blanks only is no name, as with "[]": the file could not hold it again.
+      std::string name;
+      if (close != std::string::npos && close > 1) name = trim(line.substr(1, close - 1));
+      inApp = !name.empty();
+      if (inApp) app = unescape(name);
       continue;
     }
     std::size_t eq = line.find('=');
