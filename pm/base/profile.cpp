@@ -125,7 +125,8 @@ std::optional<std::string> queryValue(HINI hini, const char* app, const char* ke
 }
 
 BOOL writeValue(HINI hini, const char* app, const char* key, const std::string* value) {
-  if (!app || !*app) return FALSE;
+  // An empty name cannot be stored: the file form would read it back as something else.
+  if (!app || !*app || (key && !*key)) return FALSE;
   std::optional<Sources> src = sourcesOf(hini);
   if (!src) return FALSE;
   bool ok = src->writeTo->modify([&](IniFile& ini) {

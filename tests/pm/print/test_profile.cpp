@@ -45,6 +45,14 @@ TEST_F(Profile, WrittenTextIsReadBackAndStoredInTheUserFile) {
   EXPECT_EQ(size, 5u);
 }
 
+TEST_F(Profile, EmptyNamesAreRefusedAndWriteNothing) {
+  const char data[] = {1, 2, 3};
+  EXPECT_FALSE(PrfWriteProfileString(HINI_USERPROFILE, "App", "", "x"));
+  EXPECT_FALSE(PrfWriteProfileData(HINI_USERPROFILE, "App", "", data, sizeof data));
+  EXPECT_FALSE(PrfWriteProfileString(HINI_USERPROFILE, "", "Key", "x"));
+  EXPECT_FALSE(std::filesystem::exists(userIni()));
+}
+
 TEST_F(Profile, BothProfilesPreferTheUserAndWriteThere) {
   ASSERT_TRUE(PrfWriteProfileString(HINI_SYSTEMPROFILE, "App", "Shared", "system"));
   ASSERT_TRUE(PrfWriteProfileString(HINI_SYSTEMPROFILE, "App", "SystemOnly", "sys"));
