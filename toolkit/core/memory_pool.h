@@ -2,6 +2,7 @@
 // inside one pool. The exported memory functions (memory.cpp) combine them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -15,10 +16,20 @@ namespace lpx::memory {
 // the gap after the last block. The two arrays mirror the pool's block chain so that best
 // fit scans a short contiguous array instead of chasing the chain through 16 KB; the chain
 // in the pool stays the record that the pool check inspects.
+//
+// Every capacity is a multiple of 8 (offsets and footprints are), so a gap belongs to class
+// capacity / 8. The pool counts its gaps of each class and keeps a bit per class that has
+// any: best fit finds the smallest class that holds a request with a few bit scans, then
+// the first gap of exactly that capacity; the largest gap is the highest class in use.
 struct Pool {
+  // A fresh pool at base: one gap, the whole pool, in front of the closing entry.
+  explicit Pool(unsigned char* base);
+
   unsigned char* base;
   std::vector<int16_t> offsets;
   std::vector<int16_t> capacities;
+  std::vector<uint16_t> gapsOfClass;     // gaps per class (negative capacities: none)
+  std::array<uint64_t, 32> classesInUse;  // bit k set while gapsOfClass[k] > 0
 };
 
 // Chain of pools -------------------------------------------------------------------------
