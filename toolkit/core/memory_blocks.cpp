@@ -178,8 +178,7 @@ Pool::Pool(unsigned char* start)
   addGap(*this, kEmptyPoolGap);
 }
 
-int16_t checkPool(int16_t instance, const Pool& index) {
-  if (g_checking == 0) return 0;
+int16_t walkPool(int16_t instance, const Pool& index) {
   const unsigned char* pool = index.base;
   // The walk follows the chain as the pool stores it. While the chain agrees with the pool's
   // block index, the next block is taken from the index, so the loads of successive block

@@ -49,9 +49,17 @@ void releasePool(int16_t instance, Pool* pool);
 
 // Blocks of one pool -----------------------------------------------------------------------
 
-// Runs the pool check while checking is on: the number of the first damage found (1 ... 7,
-// shown as a system message), 0 for none or while checking is off.
-int16_t checkPool(int16_t instance, const Pool& pool);
+// Memory-check switch (non-zero = on).
+extern int16_t g_checking;
+
+// The pool check: walks the pool's chain and returns the number of the first damage found
+// (1 ... 7, shown as a system message), 0 for none.
+int16_t walkPool(int16_t instance, const Pool& pool);
+// Runs the pool check while checking is on, else 0. Inline so that the unchecked paths pay
+// one test, not a call, for each of the checks they would make.
+inline int16_t checkPool(int16_t instance, const Pool& pool) {
+  return g_checking == 0 ? 0 : walkPool(instance, pool);
+}
 // Places a block of `size` bytes by best fit; returns its data, or null after "Calloc:
 // Fehler 1" when no gap holds it. The data is not cleared.
 unsigned char* placeBlock(int16_t instance, Pool& pool, int32_t size);
@@ -64,8 +72,5 @@ void unlinkBlock(Pool& pool, int32_t index);
 // Sets the size of the block of slot `index` in place when the pool has room after it;
 // false when it has not.
 bool resizeInPlace(Pool& pool, int32_t index, int32_t size);
-
-// Memory-check switch (non-zero = on).
-extern int16_t g_checking;
 
 }  // namespace lpx::memory
