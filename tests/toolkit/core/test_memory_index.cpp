@@ -41,22 +41,27 @@ void expectIndexAgreesWithChain(int step) {
     const mem::Pool* pool = mem::poolAt(base);
     ASSERT_NE(pool, nullptr) << step;
     std::vector<Gap> gaps = gapsFromChain(base);
-    ASSERT_EQ(pool->offsets.size(), gaps.size()) << step;
-    ASSERT_EQ(pool->capacities.size(), gaps.size()) << step;
-    std::vector<int> perClass(pool->gapsOfClass.size(), 0);
+    std::vector<int16_t> offsets;
+    std::vector<int16_t> capacities;
+    std::vector<uint16_t> perClass(pool->gapsOfClass.size(), 0);
+    decltype(pool->classesInUse) inUse{};
     int32_t largest = 0;
-    for (size_t i = 0; i < gaps.size(); ++i) {
-      ASSERT_EQ(pool->capacities[i], gaps[i].capacity) << step << " gap " << i;
-      ASSERT_EQ(pool->offsets[i], gaps[i].following) << step << " gap " << i;
-      ASSERT_EQ(gaps[i].capacity % 8, 0) << step;
-      if (gaps[i].capacity >= 0) ++perClass[static_cast<size_t>(gaps[i].capacity / 8)];
-      largest = std::max(largest, gaps[i].capacity);
+    for (const Gap& g : gaps) {
+      offsets.push_back(static_cast<int16_t>(g.following));
+      capacities.push_back(static_cast<int16_t>(g.capacity));
+      ASSERT_EQ(g.capacity % 8, 0) << step;
+      if (g.capacity >= 0) {
+        auto k = static_cast<size_t>(g.capacity / 8);
+        ++perClass[k];
+        inUse[k / 64] |= uint64_t{1} << (k % 64);
+      }
+      largest = std::max(largest, g.capacity);
     }
-    for (size_t k = 0; k < perClass.size(); ++k) {
-      ASSERT_EQ(pool->gapsOfClass[k], perClass[k]) << step << " class " << k;
-      bool inUse = (pool->classesInUse[k / 64] >> (k % 64)) & 1;
-      ASSERT_EQ(inUse, perClass[k] > 0) << step << " class " << k;
-    }
+    // Whole arrays at once: one assertion per pool keeps the test quick under sanitizers.
+    ASSERT_TRUE(pool->offsets == offsets) << step << ": block offsets";
+    ASSERT_TRUE(pool->capacities == capacities) << step << ": gap capacities";
+    ASSERT_TRUE(pool->gapsOfClass == perClass) << step << ": gaps per class";
+    ASSERT_TRUE(pool->classesInUse == inUse) << step << ": classes in use";
     ASSERT_EQ(poolField(base, mem::kPoolLargestAt), largest) << step;
   }
 }
