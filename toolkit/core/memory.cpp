@@ -60,10 +60,31 @@ int32_t blockOffset(const unsigned char* pool, const unsigned char* q) {
   return static_cast<int32_t>(q - pool) - kBlockHeaderSize;
 }
 
+// Large blocks come cleared from the system (calloc); pool blocks hold whatever was there.
+bool arrivesCleared(int32_t size) { return size > kMaxPoolRequest; }
+
+// A block of `size` bytes, cleared only when arrivesCleared says so, or null after the
+// out-of-memory message. Both allocating functions clear what they do not fill themselves.
+unsigned char* allocate(int16_t instance, int32_t size) {
+  if (size <= 0) return nullptr;
+  unsigned char* data = nullptr;
+  if (size > kMaxPoolRequest) {
+    data = allocateLarge(size);
+  } else if (Pool* pool = poolForRequest(size)) {
+    if (checkPool(instance, *pool) == 0) data = placeBlock(instance, *pool, size);
+  }
+  if (data == nullptr) Li_Sys_Message(instance, kOutOfMemory);
+  return data;
+}
+
+// A moved block holds the old contents and zeros after them, as if it had been allocated
+// cleared and then filled; only the bytes not copied are cleared.
 void* moveBlock(int16_t instance, unsigned char* q, int32_t oldSize, int32_t size) {
-  void* moved = Li_Calloc(instance, size);
+  unsigned char* moved = allocate(instance, size);
   if (moved == nullptr) return nullptr;
-  std::memcpy(moved, q, static_cast<size_t>(std::min(oldSize, size)));
+  const int32_t kept = std::min(oldSize, size);
+  std::memcpy(moved, q, static_cast<size_t>(kept));
+  if (!arrivesCleared(size)) std::memset(moved + kept, 0, static_cast<size_t>(size - kept));
   Li_Free(instance, q);
   return moved;
 }
@@ -78,15 +99,8 @@ void Li_init_mem(void) {
 }
 
 void* Li_Calloc(int16_t instance, int32_t size) {
-  if (size <= 0) return nullptr;
-  unsigned char* data = nullptr;
-  if (size > kMaxPoolRequest) {
-    data = allocateLarge(size);
-  } else if (Pool* pool = poolForRequest(size)) {
-    if (checkPool(instance, *pool) == 0) data = placeBlock(instance, *pool, size);
-    if (data != nullptr) std::memset(data, 0, static_cast<size_t>(size));
-  }
-  if (data == nullptr) Li_Sys_Message(instance, kOutOfMemory);
+  unsigned char* data = allocate(instance, size);
+  if (data != nullptr && !arrivesCleared(size)) std::memset(data, 0, static_cast<size_t>(size));
   return data;
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <tuple>
 #include <vector>
 
 #ifdef __SSE2__
@@ -30,11 +31,49 @@ int32_t nextAt(const unsigned char* pool, int32_t p) { return load16(pool + p + 
 // A block header at p lies wholly inside the pool and can be read.
 bool readable(int32_t p) { return p >= 0 && p <= kPoolSize - kBlockHeaderSize; }
 
+constexpr int32_t kGapClasses = kEmptyPoolGap / 8 + 1;
+constexpr size_t kClassWords = std::tuple_size_v<decltype(Pool::classesInUse)>;
+static_assert(kClassWords * 64 >= static_cast<size_t>(kGapClasses));
+
+// Counts a gap of `capacity` into its class; gaps of negative capacity (a block directly
+// after its predecessor) hold nothing and are not counted.
+void addGap(Pool& pool, int32_t capacity) {
+  if (capacity < 0) return;
+  auto k = static_cast<size_t>(capacity >> 3);
+  if (pool.gapsOfClass[k]++ == 0) pool.classesInUse[k >> 6] |= uint64_t{1} << (k & 63);
+}
+
+void removeGap(Pool& pool, int32_t capacity) {
+  if (capacity < 0) return;
+  auto k = static_cast<size_t>(capacity >> 3);
+  if (--pool.gapsOfClass[k] == 0) pool.classesInUse[k >> 6] &= ~(uint64_t{1} << (k & 63));
+}
+
+// Replaces the capacity of slot i, keeping the class counts in step.
+void setCapacity(Pool& pool, size_t i, int32_t capacity) {
+  removeGap(pool, pool.capacities[i]);
+  pool.capacities[i] = static_cast<int16_t>(capacity);
+  addGap(pool, capacity);
+}
+
+// The smallest class in use at or above k, or -1.
+int32_t classAtLeast(const Pool& pool, size_t k) {
+  size_t w = k >> 6;
+  uint64_t bits = pool.classesInUse[w] & (~uint64_t{0} << (k & 63));
+  while (bits == 0) {
+    if (++w == kClassWords) return -1;
+    bits = pool.classesInUse[w];
+  }
+  return static_cast<int32_t>(w * 64) + __builtin_ctzll(bits);
+}
+
 // The largest gap of the pool, never below 0.
 int32_t largestGap(const Pool& pool) {
-  int32_t largest = 0;
-  for (int16_t capacity : pool.capacities) largest = std::max<int32_t>(largest, capacity);
-  return largest;
+  for (size_t w = kClassWords; w-- > 0;) {
+    uint64_t bits = pool.classesInUse[w];
+    if (bits != 0) return static_cast<int32_t>(w * 64 + 63 - __builtin_clzll(bits)) * 8;
+  }
+  return 0;
 }
 
 void raiseLargestGap(unsigned char* pool, int32_t capacity) {
@@ -98,49 +137,48 @@ void reportBlockError(int16_t instance, const unsigned char* pool, int32_t p, in
   Li_Sys_Message(instance, message);
 }
 
-// Best fit over the gap capacities: the index of the smallest capacity that holds size,
-// the lowest index among equals, or -1; *capacity receives it. Eight capacities at a time
-// where the machine has SSE2: a minimum first, then the first lane that equals it.
-int32_t bestFit(const int16_t* capacities, int32_t count, int32_t size, int32_t* capacity) {
-  constexpr int32_t kNone = INT16_MAX;  // no gap of a 16 KB pool reaches it
-  int32_t best = kNone;
-  int32_t i = 0;
-#ifdef __SSE2__
-  const __m128i tooSmallLimit = _mm_set1_epi16(static_cast<int16_t>(size));
-  const __m128i none = _mm_set1_epi16(INT16_MAX);
-  __m128i minimum = none;
-  for (; i + 8 <= count; i += 8) {
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(capacities + i));
-    __m128i tooSmall = _mm_cmpgt_epi16(tooSmallLimit, v);
-    minimum = _mm_min_epi16(minimum, _mm_or_si128(_mm_and_si128(tooSmall, none),
-                                                  _mm_andnot_si128(tooSmall, v)));
-  }
-  alignas(16) int16_t lanes[8];
-  _mm_store_si128(reinterpret_cast<__m128i*>(lanes), minimum);
-  for (int16_t lane : lanes) best = std::min<int32_t>(best, lane);
-#endif
-  for (; i < count; ++i) {
-    if (capacities[i] >= size) best = std::min<int32_t>(best, capacities[i]);
-  }
-  if (best == kNone) return -1;
-  *capacity = best;
+// The first index whose capacity equals `wanted`, or -1. Eight capacities at a time where
+// the machine has SSE2.
+int32_t firstCapacity(const int16_t* capacities, int32_t count, int32_t wanted) {
   int32_t at = 0;
 #ifdef __SSE2__
-  const __m128i wanted = _mm_set1_epi16(static_cast<int16_t>(best));
+  const __m128i lanes = _mm_set1_epi16(static_cast<int16_t>(wanted));
   for (; at + 8 <= count; at += 8) {
     __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(capacities + at));
-    int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(v, wanted));
+    int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(v, lanes));
     if (mask != 0) return at + __builtin_ctz(static_cast<unsigned>(mask)) / 2;
   }
 #endif
-  while (capacities[at] != best) ++at;
-  return at;
+  for (; at < count; ++at) {
+    if (capacities[at] == wanted) return at;
+  }
+  return -1;
+}
+
+// Best fit: the index of the smallest capacity that holds size, the lowest index among
+// equals, or -1; *capacity receives it. Capacities are multiples of 8, so the smallest that
+// holds size is the smallest class in use from round8(size) / 8 on, and the gap is the
+// first of exactly that capacity.
+int32_t bestFit(const Pool& pool, int32_t size, int32_t* capacity) {
+  int32_t k = classAtLeast(pool, static_cast<size_t>(roundedSize(size) >> 3));
+  if (k < 0) return -1;
+  *capacity = k * 8;
+  return firstCapacity(pool.capacities.data(), static_cast<int32_t>(pool.capacities.size()),
+                       *capacity);
 }
 
 }  // namespace
 
-int16_t checkPool(int16_t instance, const Pool& index) {
-  if (g_checking == 0) return 0;
+Pool::Pool(unsigned char* start)
+    : base(start),
+      offsets{kPoolSize},
+      capacities{kEmptyPoolGap},
+      gapsOfClass(kGapClasses, 0),
+      classesInUse{} {
+  addGap(*this, kEmptyPoolGap);
+}
+
+int16_t walkPool(int16_t instance, const Pool& index) {
   const unsigned char* pool = index.base;
   // The walk follows the chain as the pool stores it. While the chain agrees with the pool's
   // block index, the next block is taken from the index, so the loads of successive block
@@ -187,8 +225,7 @@ int16_t checkPool(int16_t instance, const Pool& index) {
 unsigned char* placeBlock(int16_t instance, Pool& pool, int32_t size) {
   // The manager's hot path: the best gap of the pool (see bestFit).
   int32_t best = 0;
-  const int32_t found = bestFit(pool.capacities.data(),
-                                static_cast<int32_t>(pool.capacities.size()), size, &best);
+  const int32_t found = bestFit(pool, size, &best);
   if (found < 0) {
     Li_Sys_Message(instance, "Calloc:  Fehler 1");
     return nullptr;
@@ -210,7 +247,7 @@ unsigned char* placeBlock(int16_t instance, Pool& pool, int32_t size) {
     store16(base + before + kBlockNextAt, p);
   }
   if (after != -1) store16(base + after + kBlockPreviousAt, p);
-  pool.capacities[at] = static_cast<int16_t>(best - kBlockHeaderSize - roundedSize(size));
+  setCapacity(pool, at, best - kBlockHeaderSize - roundedSize(size));
   auto index = static_cast<std::ptrdiff_t>(at);
   pool.offsets.insert(pool.offsets.begin() + index, static_cast<int16_t>(p));
   pool.capacities.insert(pool.capacities.begin() + index, -kBlockHeaderSize);
@@ -251,7 +288,8 @@ void unlinkBlock(Pool& pool, int32_t index) {
   if (nx != -1) store16(base + nx + kBlockPreviousAt, pv);
   // The freed space joins the gaps on both sides; no other gap changes.
   int32_t merged = following - p + pool.capacities[i];
-  pool.capacities[i + 1] = static_cast<int16_t>(merged);
+  removeGap(pool, pool.capacities[i]);
+  setCapacity(pool, i + 1, merged);
   raiseLargestGap(base, merged);
   pool.offsets.erase(pool.offsets.begin() + index);
   pool.capacities.erase(pool.capacities.begin() + index);
@@ -266,7 +304,7 @@ bool resizeInPlace(Pool& pool, int32_t index, int32_t size) {
   int32_t old = sizeAt(base, p);
   store16(base + p + kBlockSizeAt, size);
   int32_t after = following - p - kBlockHeaderSize - roundedSize(size) - kBlockHeaderSize;
-  pool.capacities[i + 1] = static_cast<int16_t>(after);
+  setCapacity(pool, i + 1, after);
   if (size <= old) {
     raiseLargestGap(base, after);
   } else {

@@ -38,7 +38,7 @@ Pool* createPool() {
   if (g_tail != nullptr) storePtr(g_tail + kPoolNextAt, base);
   if (g_head == nullptr) g_head = base;
   g_tail = base;
-  auto pool = std::make_unique<Pool>(Pool{base, {kPoolSize}, {kEmptyPoolGap}});
+  auto pool = std::make_unique<Pool>(base);
   Pool* created = pool.get();
   std::ptrdiff_t at = lastPoolAtOrBelow(base) + 1;
   g_bases.insert(g_bases.begin() + at, base);

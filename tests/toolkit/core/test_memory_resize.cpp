@@ -100,6 +100,29 @@ TEST_F(MemoryTest, GrowingABlockWithANeighbourMovesItAndKeepsItsData) {
   L_Free(b);
 }
 
+// The gap a block moves into still holds the bytes of a released block; past the copied
+// contents the moved block must read as zeros all the same.
+TEST_F(MemoryTest, ABlockMovedIntoAUsedGapIsClearedPastItsContents) {
+  void* a = L_Calloc(16);
+  auto* b = static_cast<unsigned char*>(L_Calloc(200));
+  void* c = L_Calloc(16);
+  void* d = L_Calloc(16);
+  std::memset(b, 0xAA, 200);
+  L_Free(b);
+  fill(c, 16, 5);
+  void* moved = L_Realloc(c, 150);
+  ASSERT_EQ(moved, b) << "best fit puts it into the released gap";
+  EXPECT_TRUE(hasFill(moved, 16, 5));
+  auto* bytes = static_cast<unsigned char*>(moved);
+  for (int i = 16; i < 150; ++i) ASSERT_EQ(bytes[i], 0) << i;
+  void* large = L_Realloc(moved, 6000);
+  ASSERT_NE(large, nullptr);
+  EXPECT_TRUE(hasFill(large, 16, 5));
+  bytes = static_cast<unsigned char*>(large);
+  for (int i = 16; i < 6000; ++i) ASSERT_EQ(bytes[i], 0) << i;
+  for (void* p : {a, d, large}) L_Free(p);
+}
+
 TEST_F(MemoryTest, LargeBlocksAlwaysMoveAndCopyTheSmallerSize) {
   void* big = L_Calloc(5000);
   fill(big, 5000, 11);
