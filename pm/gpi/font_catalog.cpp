@@ -142,14 +142,14 @@ long RoundScaled(long units, double em, long upem) {
 
 class FreeTypeFont final : public FontInstance {
  public:
-  FreeTypeFont(FT_Face face, const FileChoice& choice, const FontSpec& spec, double emX, double emY)
+  FreeTypeFont(FT_Face face, const FileChoice& choice, const FontSpec& request, double emX, double emY)
       : face_(face), choice_(choice), emX_(emX), emY_(emY) {
     FT_New_Size(face_, &size_);
     FT_Activate_Size(size_);
     FT_Set_Char_Size(face_, static_cast<FT_F26Dot6>(std::lround(emX_ * 64)),
                      static_cast<FT_F26Dot6>(std::lround(emY_ * 64)), 72, 72);
     activate();
-    computeMetrics(spec);
+    computeMetrics(request);
   }
   ~FreeTypeFont() override { FT_Done_Size(size_); }
 
@@ -218,7 +218,7 @@ class FreeTypeFont final : public FontInstance {
     return g;
   }
 
-  void computeMetrics(const FontSpec& spec) {
+  void computeMetrics(const FontSpec& request) {
     FONTMETRICS& m = metrics_;
     const long upem = face_->units_per_EM > 0 ? face_->units_per_EM : 2048;
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
@@ -228,7 +228,7 @@ class FreeTypeFont final : public FontInstance {
     const long ascUnits = os2 != nullptr && os2->usWinAscent > 0 ? os2->usWinAscent : face_->bbox.yMax;
     const long descUnits = os2 != nullptr && os2->usWinAscent > 0 ? os2->usWinDescent : -face_->bbox.yMin;
     std::strncpy(m.szFamilyname, face_->family_name != nullptr ? face_->family_name : "", FACESIZE - 1);
-    std::strncpy(m.szFacename, spec.face.c_str(), FACESIZE - 1);
+    std::strncpy(m.szFacename, request.face.c_str(), FACESIZE - 1);
     m.lMaxAscender = CeilScaled(ascUnits, emY_, upem);
     m.lMaxDescender = CeilScaled(descUnits, emY_, upem);
     m.lMaxBaselineExt = m.lMaxAscender + m.lMaxDescender;
@@ -248,13 +248,13 @@ class FreeTypeFont final : public FontInstance {
     }
     m.lAveCharWidth = (weighted + total / 2) / total;
     m.lMaxCharInc = CeilScaled(face_->max_advance_width, emX_, upem);
-    m.usWeightClass = (spec.selection & FATTR_SEL_BOLD) ? 7 : 5;
+    m.usWeightClass = (request.selection & FATTR_SEL_BOLD) ? 7 : 5;
     m.sNominalPointSize = static_cast<SHORT>(std::lround(emY_ * 72.0 / 96.0 * 10.0));
     m.sMinimumPointSize = 10;
     m.sMaximumPointSize = 7200;
     m.fsType = FT_IS_FIXED_WIDTH(face_) ? FM_TYPE_FIXED : 0;
     m.fsDefn = FM_DEFN_OUTLINE;
-    m.fsSelection = spec.selection & (FATTR_SEL_BOLD | FATTR_SEL_ITALIC | FATTR_SEL_UNDERSCORE | FATTR_SEL_STRIKEOUT);
+    m.fsSelection = request.selection & (FATTR_SEL_BOLD | FATTR_SEL_ITALIC | FATTR_SEL_UNDERSCORE | FATTR_SEL_STRIKEOUT);
     if (post != nullptr) {
       m.lUnderscorePosition = std::max(1L, RoundScaled(-post->underlinePosition, emY_, upem));
       m.lUnderscoreSize = std::max(1L, RoundScaled(post->underlineThickness, emY_, upem));
@@ -327,40 +327,40 @@ double EmForExtent(FT_Face face, long extent) {
 
 }  // namespace
 
-FontInstance* RealiseFont(const FontSpec& spec, bool* matched) {
+FontInstance* RealiseFont(const FontSpec& request, bool* matched) {
   Registry& r = Fonts();
-  const bool bold = (spec.selection & FATTR_SEL_BOLD) != 0;
-  const bool italic = (spec.selection & FATTR_SEL_ITALIC) != 0;
-  const auto choiceKey = std::make_tuple(spec.face, bold, italic);
+  const bool bold = (request.selection & FATTR_SEL_BOLD) != 0;
+  const bool italic = (request.selection & FATTR_SEL_ITALIC) != 0;
+  const auto choiceKey = std::make_tuple(request.face, bold, italic);
   auto c = r.choices.find(choiceKey);
-  if (c == r.choices.end()) c = r.choices.emplace(choiceKey, ChooseFile(spec.face, bold, italic)).first;
+  if (c == r.choices.end()) c = r.choices.emplace(choiceKey, ChooseFile(request.face, bold, italic)).first;
   if (!c->second) return nullptr;
   const FileChoice& choice = *c->second;
   FT_Face face = OpenFace(choice);
   if (face == nullptr) return nullptr;
   if (matched != nullptr) *matched = choice.matched;
-  double emY = spec.emY;
-  double emX = spec.emX;
-  if (spec.baselineExtent > 0) {
-    emY = EmForExtent(face, spec.baselineExtent);
+  double emY = request.emY;
+  double emX = request.emX;
+  if (request.baselineExtent > 0) {
+    emY = EmForExtent(face, request.baselineExtent);
     emX = emY;
   }
   emY = std::clamp(emY, 1.0, kMaxEmPixels);
   emX = std::clamp(emX > 0 ? emX : emY, 1.0, kMaxEmPixels);
   const auto key = std::make_tuple(choice.file, choice.index, std::lround(emX * 64), std::lround(emY * 64), bold,
-                                   italic, static_cast<USHORT>(spec.selection), spec.face);
+                                   italic, static_cast<USHORT>(request.selection), request.face);
   auto it = r.instances.find(key);
   if (it == r.instances.end()) {
     std::size_t bytes = 0;
     for (const auto& [k, font] : r.instances) bytes += font->bytes();
     if (r.instances.size() >= kMaxCachedFonts || bytes > kMaxCachedGlyphBytes) r.instances.clear();
-    it = r.instances.emplace(key, std::make_unique<FreeTypeFont>(face, choice, spec, emX, emY)).first;
+    it = r.instances.emplace(key, std::make_unique<FreeTypeFont>(face, choice, request, emX, emY)).first;
   }
   return it->second.get();
 }
 
 const FontSpec& DefaultFontSpec() {
-  static const FontSpec spec = [] {
+  static const FontSpec request = [] {
     // The classic system font has a cell of 8 x 16 (average width 6 plus 2, baseline extent
     // 16); the sans family reaches it at some whole pixel em, which is searched for so a
     // different installed family still gets the nearest match.
@@ -382,7 +382,7 @@ const FontSpec& DefaultFontSpec() {
     }
     return s;
   }();
-  return spec;
+  return request;
 }
 
 double FaceScale(const std::string& face) {

@@ -52,10 +52,10 @@ class FontInstance {
   virtual bool synthItalic() const = 0;
 };
 
-// The realised font for a spec (cached; lives until the process ends), or null when no font
+// The realised font for a request (cached; lives until the process ends), or null when no font
 // can be found at all. *matched tells whether the face name was found (else a default family
 // stands in).
-FontInstance* RealiseFont(const FontSpec& spec, bool* matched = nullptr);
+FontInstance* RealiseFont(const FontSpec& request, bool* matched = nullptr);
 
 // The default font of every space: "System" at 10 points, at the em size (in pixels) that
 // gives the 8 x 16 character cell (lAveCharWidth 6, lMaxBaselineExt 16).

@@ -192,10 +192,10 @@ LONG GpiQueryFonts(HPS hps, ULONG, const char* pszFacename, LONG* plReqFonts, LO
     if (pszFacename != nullptr && strcasecmp(pszFacename, faces[i].c_str()) != 0) continue;
     ++found;
     if (stored >= *plReqFonts) continue;
-    gpi::FontSpec spec;
-    spec.face = faces[i];
-    spec.emX = spec.emY = 10.0 * 96.0 / 72.0 * gpi::FaceScale(spec.face);  // a nominal 10 points
-    FontInstance* font = gpi::RealiseFont(spec);
+    gpi::FontSpec request;
+    request.face = faces[i];
+    request.emX = request.emY = 10.0 * 96.0 / 72.0 * gpi::FaceScale(request.face);  // a nominal 10 points
+    FontInstance* font = gpi::RealiseFont(request);
     if (font == nullptr) continue;
     FONTMETRICS m = font->metrics();
     m.lMatch = static_cast<LONG>(i + 1);

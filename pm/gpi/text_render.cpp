@@ -25,22 +25,22 @@ FontInstance* CurrentFont(const PresentationSpace& ps) {
     auto it = ps.fonts.find(ps.state.charSet);
     if (it != ps.fonts.end()) {
       const FATTRS& f = it->second;
-      FontSpec spec;
-      spec.face.assign(f.szFacename, strnlen(f.szFacename, FACESIZE));
+      FontSpec request;
+      request.face.assign(f.szFacename, strnlen(f.szFacename, FACESIZE));
       const auto& catalog = CatalogFaces();
-      if (spec.face.empty() && f.lMatch > 0 && static_cast<std::size_t>(f.lMatch) <= catalog.size()) {
-        spec.face = catalog[static_cast<std::size_t>(f.lMatch - 1)];
+      if (request.face.empty() && f.lMatch > 0 && static_cast<std::size_t>(f.lMatch) <= catalog.size()) {
+        request.face = catalog[static_cast<std::size_t>(f.lMatch - 1)];
       }
-      spec.selection = f.fsSelection;
+      request.selection = f.fsSelection;
       if (f.lMaxBaselineExt > 0 && !(f.fsFontUse & FATTR_FONTUSE_OUTLINE)) {
-        spec.baselineExtent = std::max(1LL, ToPixelsY(ps, f.lMaxBaselineExt));
+        request.baselineExtent = std::max(1LL, ToPixelsY(ps, f.lMaxBaselineExt));
       } else {
-        const double scale = FaceScale(spec.face);
-        spec.emY = std::fabs(ps.state.charBox.cy / 65536.0 * PageScaleY(ps)) * scale;
-        spec.emX = std::fabs(ps.state.charBox.cx / 65536.0 * PageScaleX(ps)) * scale;
-        if (spec.emX <= 0) spec.emX = spec.emY;
+        const double scale = FaceScale(request.face);
+        request.emY = std::fabs(ps.state.charBox.cy / 65536.0 * PageScaleY(ps)) * scale;
+        request.emX = std::fabs(ps.state.charBox.cx / 65536.0 * PageScaleX(ps)) * scale;
+        if (request.emX <= 0) request.emX = request.emY;
       }
-      if (FontInstance* font = RealiseFont(spec)) return font;
+      if (FontInstance* font = RealiseFont(request)) return font;
     }
   }
   return RealiseFont(DefaultFontSpec());

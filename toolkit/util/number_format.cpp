@@ -49,20 +49,20 @@ void L_ftoa(char* out, float x, const uint16_t* format) {
   unsigned decimals = (d >> 8) & 0xF;
   bool sign = ((d >> 12) & 0xF) != 0;
 
-  char spec[8];
+  char pattern[8];
   size_t n = 0;
-  spec[n++] = '%';
-  spec[n++] = '-';
-  if (sign) spec[n++] = '+';
-  spec[n++] = firstDigit(width);
-  spec[n++] = '.';
-  spec[n++] = firstDigit(decimals);
+  pattern[n++] = '%';
+  pattern[n++] = '-';
+  if (sign) pattern[n++] = '+';
+  pattern[n++] = firstDigit(width);
+  pattern[n++] = '.';
+  pattern[n++] = firstDigit(decimals);
   bool exponential = wantsExponent(kind, decimals, x);
-  spec[n++] = exponential ? 'e' : 'f';
-  spec[n] = '\0';
+  pattern[n++] = exponential ? 'e' : 'f';
+  pattern[n] = '\0';
 
   char text[kFormatBuffer];
-  std::snprintf(text, sizeof text, spec, static_cast<double>(x));
+  std::snprintf(text, sizeof text, pattern, static_cast<double>(x));
   if (exponential) shortenExponent(text);
   std::strcpy(out, text);
 }

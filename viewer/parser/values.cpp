@@ -172,19 +172,19 @@ std::vector<LSColSpec> parseColSpec(const char* value) {
     for (const char* p = value; p != nullptr;) {
         char entry[24];
         p = listEntry(p, entry);
-        LSColSpec spec{0, 0};
+        LSColSpec column{0, 0};
         char first = char(std::toupper(uint8_t(entry[0])));
         switch (first) {
-        case 'L': spec.align = 1; break;
-        case 'C': spec.align = 4; break;
-        case 'R': spec.align = 2; break;
-        case 'J': spec.align = 8; break;
-        case 'D': spec.align = 16; break;
+        case 'L': column.align = 1; break;
+        case 'C': column.align = 4; break;
+        case 'R': column.align = 2; break;
+        case 'J': column.align = 8; break;
+        case 'D': column.align = 16; break;
         default: break;
         }
-        if (entry[0] >= '0' && entry[0] <= '9') spec.width = leadingInt(entry);
-        else if (entry[0]) spec.width = leadingInt(entry + 1);
-        specs.push_back(spec);
+        if (entry[0] >= '0' && entry[0] <= '9') column.width = leadingInt(entry);
+        else if (entry[0]) column.width = leadingInt(entry + 1);
+        specs.push_back(column);
     }
     return specs;
 }
