@@ -19,3 +19,4 @@
 #include "lpx/resources.h"
 #include "lpx/texts.h"
 #include "lpx/userdraw.h"
+#include "lpx/windows.h"
