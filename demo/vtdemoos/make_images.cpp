@@ -3,14 +3,14 @@
 // binary files and every build makes the same bytes.
 //
 //   vtdemoos_images <directory>
-#include <gif_lib.h>
-#include <jpeglib.h>
-
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
+#include <cstdio>  // before jpeglib.h, which uses FILE
 #include <string>
 #include <vector>
+
+#include <gif_lib.h>
+#include <jpeglib.h>
 
 namespace {
 

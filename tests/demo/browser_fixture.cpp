@@ -9,7 +9,9 @@
 
 #include "LPXDLL.h"
 #include "history.h"
+#include "pm/listbox.h"
 #include "pm/win.h"
+#include "rules.h"
 #include "startup.h"
 
 namespace vtdemoos::testing {
@@ -75,6 +77,59 @@ std::string BrowserTest::ClickToolbar(int16_t object) {
 std::string BrowserTest::MoveOntoToolbar(int16_t object) {
   const Point p = ControlCentre(browser().toolbar, object);
   return "move " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+}
+
+std::string BrowserTest::ChooseFile(const std::string& name) {
+  return ClickToolbar(kLoadFile) + "text " + name + "\nkey enter\n";
+}
+
+std::string BrowserTest::ClickHistoryTop() {
+  const pm::HWND list = Li_get_object_control(browser().toolbar, kHistory, browser().record.desktopWindow);
+  pm::RECTL r{};
+  pm::WinQueryWindowRect(list, &r);
+  pm::POINTL top{r.xLeft + 20, r.yTop - 6};
+  pm::WinMapWindowPoints(list, pm::HWND_DESKTOP, &top, 1);
+  const int screenHeight = static_cast<int>(pm::WinQuerySysValue(pm::HWND_DESKTOP, pm::SV_CYSCREEN));
+  return "click " + std::to_string(top.x) + " " + std::to_string(screenHeight - 1 - top.y) + "\n";
+}
+
+namespace {
+
+// The viewer window's client rectangle on the screen, bottom-up.
+pm::RECTL ViewerArea() {
+  pm::RECTL r{};
+  const LpxWindow* w = L_get_wind_ptr(TheBrowser().viewerWindow);
+  if (!w) return r;
+  pm::WinQueryWindowRect(w->client, &r);
+  pm::WinMapWindowPoints(w->client, pm::HWND_DESKTOP, reinterpret_cast<pm::POINTL*>(&r), 2);
+  return r;
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> BrowserTest::InkRuns() {
+  const pm::RECTL r = ViewerArea();
+  std::vector<std::pair<int, int>> runs;
+  bool inRun = false;
+  for (int row = 0; r.yTop - 1 - row >= r.yBottom; ++row) {
+    bool ink = false;
+    for (int x = r.xLeft; x < r.xRight - 20 && !ink; ++x) {  // leave a scroll bar out
+      const uint32_t p = pm::testing::ScreenPixel(x, r.yTop - 1 - row);
+      ink = ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 300;
+    }
+    if (ink && !inRun) runs.push_back({row, row});
+    if (ink) runs.back().second = row;
+    inRun = ink;
+  }
+  return runs;
+}
+
+int BrowserTest::CountPixels(uint32_t rgb) {
+  const pm::RECTL r = ViewerArea();
+  int n = 0;
+  for (int y = r.yBottom; y < r.yTop; ++y)
+    for (int x = r.xLeft; x < r.xRight; ++x) n += pm::testing::ScreenPixel(x, y) == rgb;
+  return n;
 }
 
 std::string BrowserTest::StatusLine() {

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "pm/testing.h"
 #include "pm/types.h"
@@ -39,6 +41,11 @@ class BrowserTest : public ::testing::Test {
   // Steps that click tool bar control `object`, and that move the mouse onto it.
   std::string ClickToolbar(int16_t object);
   std::string MoveOntoToolbar(int16_t object);
+  // Steps that choose the file in the dialog of tool bar control 6.
+  std::string ChooseFile(const std::string& name);
+  // Steps that click the top line of the history list (its first entry while it is scrolled
+  // to the top).
+  std::string ClickHistoryTop();
   // The centre of an object's control in the window's showing, in script coordinates.
   Point ControlCentre(LpxDialogTree* tree, int16_t object);
 
@@ -48,6 +55,11 @@ class BrowserTest : public ::testing::Test {
   std::vector<std::string> History();
   int16_t HistorySelection();
   bool Enabled(int16_t toolbarObject);
+
+  // The rows of the viewer's drawing area that hold dark pixels, as runs [first, last] counted
+  // from the top of the viewer window's client; and the number of its pixels of a colour.
+  std::vector<std::pair<int, int>> InkRuns();
+  int CountPixels(uint32_t rgb);
 
   Browser& browser() { return TheBrowser(); }
 

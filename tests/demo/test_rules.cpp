@@ -76,7 +76,7 @@ TEST(Hints, EachToolbarButtonHasItsText) {
   }
   EXPECT_STREQ(HintText(kLogo), kMakerLine);
   EXPECT_NE(std::strstr(kMakerLine, "LPX"), nullptr);
-  for (int other : {-1, 0, kHistory, 11})
+  for (int other : {-1, 0, static_cast<int>(kHistory), 11})
     EXPECT_EQ(HintText(other), nullptr) << other;
 }
 
