@@ -21,3 +21,4 @@
 #include "lpx/startup.h"
 #include "lpx/texts.h"
 #include "lpx/userdraw.h"
+#include "lpx/windows.h"
