@@ -12,8 +12,8 @@ int16_t Li_Start_Timer(int16_t instance) {
   // A negative interval cannot be timed either; it runs like 0.
   if (record->timerInterval <= 0) record->timerInterval = LPX_TIMER_DEFAULT_INTERVAL;
   // Restarting puts the next message a whole interval after now.
-  pm::WinStopTimer(record->hab, record->mainFrame, LPX_TIMER_FUNCTION);
-  pm::WinStartTimer(record->hab, record->mainFrame, LPX_TIMER_FUNCTION,
+  pm::WinStopTimer(record->hab, record->mainFrame, LPX_TIMER_INSTANCE);
+  pm::WinStartTimer(record->hab, record->mainFrame, LPX_TIMER_INSTANCE,
                     static_cast<pm::ULONG>(record->timerInterval));
   return 1;
 }
@@ -21,7 +21,7 @@ int16_t Li_Start_Timer(int16_t instance) {
 void Li_Stop_Timer(int16_t instance) {
   LpxInstance* record = Li_get_global_variables(instance);
   if (record == nullptr) return;
-  pm::WinStopTimer(record->hab, record->mainFrame, LPX_TIMER_FUNCTION);
+  pm::WinStopTimer(record->hab, record->mainFrame, LPX_TIMER_INSTANCE);
 }
 
 void Li_Set_Timer_Func(int16_t instance, LpxTimerFunc function, int32_t interval) {

@@ -20,11 +20,11 @@ TEST_F(EventsTest, SettingAFunctionWithAnIntervalStartsTimerOne) {
   EXPECT_EQ(L_Get_Timer_Value(), 100);
   EXPECT_EQ(record_.timerFunc, &Tick);
   pm::testing::AdvanceClock(99);
-  EXPECT_EQ(TimerMessages(LPX_TIMER_FUNCTION), 0);
+  EXPECT_EQ(TimerMessages(LPX_TIMER_INSTANCE), 0);
   pm::testing::AdvanceClock(1);
-  EXPECT_EQ(TimerMessages(LPX_TIMER_FUNCTION), 1);
+  EXPECT_EQ(TimerMessages(LPX_TIMER_INSTANCE), 1);
   pm::testing::AdvanceClock(300);
-  EXPECT_EQ(TimerMessages(LPX_TIMER_FUNCTION), 4);
+  EXPECT_EQ(TimerMessages(LPX_TIMER_INSTANCE), 4);
 }
 
 TEST_F(EventsTest, AZeroIntervalOrNoFunctionStopsTheTimer) {
@@ -33,13 +33,13 @@ TEST_F(EventsTest, AZeroIntervalOrNoFunctionStopsTheTimer) {
   EXPECT_EQ(L_Get_Timer_Func(), &Tick);
   EXPECT_EQ(L_Get_Timer_Value(), 0);
   pm::testing::AdvanceClock(200);
-  EXPECT_EQ(TimerMessages(LPX_TIMER_FUNCTION), 0);
+  EXPECT_EQ(TimerMessages(LPX_TIMER_INSTANCE), 0);
 
   L_Set_Timer_Func(nullptr, 50);
   EXPECT_EQ(L_Get_Timer_Func(), nullptr);
   EXPECT_EQ(L_Get_Timer_Value(), 0);
   pm::testing::AdvanceClock(200);
-  EXPECT_EQ(TimerMessages(LPX_TIMER_FUNCTION), 0);
+  EXPECT_EQ(TimerMessages(LPX_TIMER_INSTANCE), 0);
 }
 
 TEST_F(EventsTest, DeletingClearsBothAndStops) {
@@ -48,13 +48,13 @@ TEST_F(EventsTest, DeletingClearsBothAndStops) {
   EXPECT_EQ(L_Get_Timer_Func(), nullptr);
   EXPECT_EQ(L_Get_Timer_Value(), 0);
   pm::testing::AdvanceClock(100);
-  EXPECT_EQ(TimerMessages(LPX_TIMER_FUNCTION), 0);
+  EXPECT_EQ(TimerMessages(LPX_TIMER_INSTANCE), 0);
 }
 
 TEST_F(EventsTest, StartingNeedsAFunctionAndTurnsZeroIntoTen) {
   EXPECT_EQ(L_Start_Timer(), 0);
   pm::testing::AdvanceClock(100);
-  EXPECT_EQ(TimerMessages(LPX_TIMER_FUNCTION), 0);
+  EXPECT_EQ(TimerMessages(LPX_TIMER_INSTANCE), 0);
 
   // A client may set the record's fields directly.
   record_.timerFunc = Tick;
@@ -62,10 +62,10 @@ TEST_F(EventsTest, StartingNeedsAFunctionAndTurnsZeroIntoTen) {
   EXPECT_EQ(L_Start_Timer(), 1);
   EXPECT_EQ(record_.timerInterval, LPX_TIMER_DEFAULT_INTERVAL);
   pm::testing::AdvanceClock(LPX_TIMER_DEFAULT_INTERVAL);
-  EXPECT_EQ(TimerMessages(LPX_TIMER_FUNCTION), 1);
+  EXPECT_EQ(TimerMessages(LPX_TIMER_INSTANCE), 1);
   L_Stop_Timer();
   pm::testing::AdvanceClock(100);
-  EXPECT_EQ(TimerMessages(LPX_TIMER_FUNCTION), 1);
+  EXPECT_EQ(TimerMessages(LPX_TIMER_INSTANCE), 1);
 }
 
 TEST_F(EventsTest, StartingAgainPutsTheNextTickAWholeIntervalAway) {
@@ -73,9 +73,9 @@ TEST_F(EventsTest, StartingAgainPutsTheNextTickAWholeIntervalAway) {
   pm::testing::AdvanceClock(80);
   EXPECT_EQ(L_Start_Timer(), 1);
   pm::testing::AdvanceClock(80);
-  EXPECT_EQ(TimerMessages(LPX_TIMER_FUNCTION), 0);
+  EXPECT_EQ(TimerMessages(LPX_TIMER_INSTANCE), 0);
   pm::testing::AdvanceClock(20);
-  EXPECT_EQ(TimerMessages(LPX_TIMER_FUNCTION), 1);
+  EXPECT_EQ(TimerMessages(LPX_TIMER_INSTANCE), 1);
 }
 
 }  // namespace

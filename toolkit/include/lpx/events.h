@@ -14,11 +14,11 @@
 
 #include "lpx/instance.h"
 #include "lpx/resources.h"
+#include "lpx/windows.h"
 #include "pm/types.h"
 
-// Timer ids on the instance's main frame.
-constexpr pm::ULONG LPX_TIMER_FUNCTION = 1;  // calls the instance's timer function
-constexpr pm::ULONG LPX_TIMER_CLICK = 2;     // ends the counting of a click
+// The main loop uses timers LPX_TIMER_INSTANCE (the instance's timer function) and
+// LPX_TIMER_CLICK (the end of a click count) of the main frame (lpx/windows.h).
 // The interval a timer of 0 ms runs with.
 constexpr int32_t LPX_TIMER_DEFAULT_INTERVAL = 10;
 
