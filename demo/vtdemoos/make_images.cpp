@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>  // before jpeglib.h, which uses FILE
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,13 @@ bool WriteGif(const std::string& path) {
     ok = EGifPutLine(gif, row.data(), kSize) == GIF_OK;
   }
   GifFreeMapObject(map);
-  return EGifCloseFile(gif, &error) == GIF_OK && ok;
+  ok = EGifCloseFile(gif, &error) == GIF_OK && ok;
+  // giflib creates the file readable by its owner only; the pages are for everyone.
+  std::error_code ignored;
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                         std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                               ignored);
+  return ok;
 }
 
 // A landscape: sky gradient, a hill and a lake, 160 x 100, in 24-bit colour.
