@@ -25,7 +25,7 @@ int32_t LoadPage(const char* name) {
   char file[kNameSize];
   std::snprintf(file, sizeof file, "%s", name);
   std::snprintf(b.currentFile, sizeof b.currentFile, "%s", file);
-  char text[kNameSize];
+  char text[kNameSize + 32];  // cut to the status text's size when shown
   std::snprintf(text, sizeof text, "lade : %s", file);
   ShowStatus(text);
   return L_showHTMLFile(b.viewer, file);
@@ -36,7 +36,7 @@ int32_t LoadPageOrComplain(const char* name) {
   std::snprintf(file, sizeof file, "%s", name);
   const int32_t result = LoadPage(file);
   if (result != 0) {
-    char text[kNameSize];
+    char text[kNameSize + 32];  // cut to the status text's size when shown
     std::snprintf(text, sizeof text, "Fehler :%s nicht gefunden", file);
     ShowStatus(text);
   }
