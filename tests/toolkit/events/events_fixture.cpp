@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "lpx/controls.h"
 #include "lpx/events.h"
 #include "pm/frame.h"
 #include "pm/menu.h"
@@ -70,6 +71,8 @@ pm::MRESULT ClientProc(pm::HWND hwnd, pm::ULONG msg, pm::MPARAM mp1, pm::MPARAM 
       msg == pm::WM_BUTTON1CLICK || msg == pm::WM_BUTTON2CLICK)
     ClientMessages().emplace_back(msg, pm::SHORT1FROMMP(mp1));
   if (msg == pm::WM_COMMAND || msg == pm::WM_CHAR || msg == pm::WM_HELP) return pm::TRUE;
+  // Every move repaints, so that each move ends a wait of the main loop.
+  if (msg == pm::WM_MOUSEMOVE) pm::WinInvalidateRect(hwnd, nullptr, pm::FALSE);
   if (msg == pm::WM_PAINT) {
     pm::RECTL r;
     pm::HPS hps = pm::WinBeginPaint(hwnd, 0, &r);
@@ -142,11 +145,14 @@ void EventsTest::SetUp() {
                                    pm::CS_SIZEREDRAW, 0));
   pm::ULONG flags = pm::FCF_TITLEBAR | pm::FCF_SYSMENU | pm::FCF_SIZEBORDER;
   frame_ = pm::WinCreateStdWindow(pm::HWND_DESKTOP, pm::WS_VISIBLE, &flags, "LpxEventsClient",
-                                  "Hauptfenster", 0, 0, 0, &client_);
+                                  "Hauptfenster", pm::WS_VISIBLE, 0, 0, &client_);
   ASSERT_NE(frame_, 0u);
   pm::WinSetWindowPos(frame_, pm::HWND_TOP, 0, 0, 640, 480,
                       pm::SWP_SIZE | pm::SWP_MOVE | pm::SWP_SHOW | pm::SWP_ACTIVATE);
   g_frameProc = pm::WinSubclassWindow(frame_, FrameProc);
+  // The toolkit's window class and control classes, as the start-up registers them.
+  ASSERT_EQ(Li_register_window_class(session_.hab()), 1);
+  ASSERT_EQ(L_Init_STClass(), 1);
   record_.mainFrame = frame_;
   record_.mainClient = client_;
   if (LpxWindow* desk = L_get_wind_ptr(record_.desktopWindow)) {
