@@ -51,8 +51,8 @@ TEST(ClickPrefixes, FirstNonEmptyPrefixOfTheTargetMatches) {
 }
 
 TEST(ClickPrefixes, OnlyTheFirst128BytesOfTheListAreExamined) {
-    // 120 bytes of filler entry, then "app:" which ends beyond byte 128: not an entry.
-    std::string filler(119, 'f');
+    // 123 bytes of filler entry, then "app:xyz" whose end lies beyond byte 128: not an entry.
+    std::string filler(122, 'f');
     std::string beyond = list({filler.c_str(), "app:xyz"});
     char prefix[kClickPrefixBytes];
     EXPECT_EQ(matchClickPrefix(beyond.data(), "app:xyz/1", prefix), 0);

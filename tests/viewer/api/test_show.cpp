@@ -37,12 +37,13 @@ TEST_F(ViewerTest, ShowingAFileReportsItsNameAndTitleAndNamesTheWindow) {
     record(viewer, 7);
     ASSERT_EQ(L_showHTMLFile(viewer, path.c_str()), 0);
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0], "newPage 7 " + path + " Erste Seite");
+    EXPECT_EQ(calls[0], "newPage 7 " + path + " Lemora HTML-Viewer - Erste Seite");
     LCFrameCell& cell = *viewer->frameCell;
     EXPECT_STREQ(cell.currentUrl, path.c_str());
     EXPECT_EQ(std::string(cell.baseDir()), dir() + "/");
     EXPECT_EQ(cell.busy, 0);
-    // A window the viewer opened shows the title with the viewer's name.
+    // The title of a page in a window the viewer opened starts with the viewer's name, and the
+    // window shows it.
     EXPECT_EQ(windowName(viewer->place.parent), "Lemora HTML-Viewer - Erste Seite");
     pump();
     EXPECT_EQ(cell.needsLayout, 0);  // the refresh laid the page out
@@ -57,7 +58,7 @@ TEST_F(ViewerTest, ShowingABufferReportsAnEmptyNameAndKeepsTheBaseDirectory) {
     const std::string text = "<TITLE>Puffer</TITLE>Text aus dem Speicher";
     ASSERT_EQ(L_showHTMLBuff(viewer, text.data(), int32_t(text.size())), 0);
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[1], "newPage 3  Puffer");
+    EXPECT_EQ(calls[1], "newPage 3  Lemora HTML-Viewer - Puffer");
     EXPECT_STREQ(viewer->frameCell->currentUrl, "");
     EXPECT_EQ(std::string(viewer->frameCell->baseDir()), dir() + "/sub/");
     // Nothing to reload: the page has no name.

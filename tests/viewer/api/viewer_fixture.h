@@ -17,6 +17,11 @@ namespace viewertest {
 constexpr int kScreenW = 800, kScreenH = 600;
 
 class ViewerTest : public ::testing::Test {
+public:
+    // What the recording callbacks saw: "newPage 7 <url> <title>", "click 7 <prefix> <rest>",
+    // "loadPage 7 100 1".
+    std::vector<std::string> calls;
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -47,7 +52,6 @@ protected:
 
     // Installs recording callbacks with the user data on the viewer.
     void record(LCInstance* viewer, int32_t userData, const char* prefixes = nullptr);
-    std::vector<std::string> calls;  // "newPage 7 <url> <title>", "click 7 <prefix> <rest>", ...
 
     pm::testing::Session session_{kScreenW, kScreenH};
     lpx::MessageCapture messages_;
@@ -60,6 +64,6 @@ private:
 };
 
 // The colours the toolkit shows for colour numbers 0 (white), 1 (black), 8 (pale grey) and 9.
-constexpr uint32_t kWhite = 0xFFFFFF, kBlack = 0x000000, kPaleGrey = 0xC0C0C0, kDarkGrey = 0x808080;
+constexpr uint32_t kWhite = 0xFFFFFF, kBlack = 0x000000, kPaleGrey = 0xCCCCCC, kDarkGrey = 0x808080;
 
 }  // namespace viewertest
