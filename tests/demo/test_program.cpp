@@ -43,7 +43,7 @@ TEST_F(Program, TheInformationBoxNamesTheProgramAndItsMaker) {
   lpx::MessageCapture alerts;
   Drive("key alt+o i\n");
   ASSERT_EQ(alerts.texts().size(), 1u);
-  const std::string& text = alerts.texts()[0];
+  const std::string text = alerts.texts()[0];
   EXPECT_EQ(text.rfind("[0][Ventara-Demo (OS/2 V1.01a)| |", 0), 0u) << text;
   EXPECT_NE(text.find(kMakerName), std::string::npos) << text;
   EXPECT_EQ(text.substr(text.size() - 4), "[OK]");
