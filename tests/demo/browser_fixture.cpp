@@ -52,10 +52,26 @@ std::string BrowserTest::SamplePicture(const std::string& name) {
 
 void BrowserTest::Drive(const std::string& script) {
   std::string error;
-  ASSERT_TRUE(pm::testing::QueueScript(script + "\nkey alt+d e\n", &error)) << error;
+  ASSERT_TRUE(pm::testing::QueueScript(script + "\n" + ChooseMenu(kMenuExit), &error)) << error;
   browser().record.quit = 0;
   RunBrowser();
   browser().record.quit = 0;
+}
+
+std::string BrowserTest::ChooseMenu(int16_t entry) {
+  // Places in the menu bar and its menus of the main frame as the 800 x 600 session places it:
+  // "Datei" and "Optionen", and the entries below them.
+  const char* title = entry <= kMenuExit && entry != kMenuAbout ? "click 46 50\n" : "click 107 50\n";
+  const char* item = "";
+  switch (entry) {
+    case kMenuLoad: item = "click 100 73\n"; break;
+    case kMenuPrint: item = "click 70 93\n"; break;
+    case kMenuExit: item = "click 60 113\n"; break;
+    case kMenuSettings: item = "click 140 73\n"; break;
+    case kMenuAbout: item = "click 110 101\n"; break;
+    default: break;
+  }
+  return std::string(title) + "wait 20\n" + item;
 }
 
 Point BrowserTest::ControlCentre(LpxDialogTree* tree, int16_t object) {

@@ -36,8 +36,10 @@ class BrowserTest : public ::testing::Test {
   static std::string SamplePicture(const std::string& name);
 
   // Runs the main loop over the script's steps, then ends the loop with the menu entry "Ende"
-  // (chosen with the keyboard) and lets the quit flag go again.
+  // (chosen with the mouse) and lets the quit flag go again.
   void Drive(const std::string& script);
+  // Steps that choose a menu entry with the mouse (kMenuAbout ... kMenuSettings).
+  static std::string ChooseMenu(int16_t entry);
   // Steps that click tool bar control `object`, and that move the mouse onto it.
   std::string ClickToolbar(int16_t object);
   std::string MoveOntoToolbar(int16_t object);

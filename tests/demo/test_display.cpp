@@ -64,7 +64,7 @@ TEST_F(Display, ImagesOffShowTheAltTextAndOnShowThePictureAgain) {
   const auto inkWithPicture = InkRuns();
 
   // The settings dialog: the check box switches images off, the close button ends it.
-  const std::string toggle = "key alt+o e\nwait 10\n" + ClickModal(browser().settings, kShowImages) +
+  const std::string toggle = ChooseMenu(kMenuSettings) + "wait 10\n" + ClickModal(browser().settings, kShowImages) +
                              ClickModal(browser().settings, kCloseSettings);
   Drive(toggle);
   EXPECT_FALSE(L_Is_Control_Select(browser().settings, kShowImages));

@@ -48,7 +48,7 @@ TEST_F(Failures, ChoosingAMissingHomePageInTheSettingsGivesTheAlert) {
   int16_t cx = 0, cy = 0;
   L_Object_Offset(browser().settings, kCloseSettings, &cx, &cy);
   const std::string close = "click " + std::to_string(cx + 5) + " " + std::to_string(cy + 5) + "\n";
-  Drive("key alt+o e\nwait 10\n" + click + "text " + dir_ + "/nirgends.htm\nkey enter\n" + close);
+  Drive(ChooseMenu(kMenuSettings) + "wait 10\n" + click + "text " + dir_ + "/nirgends.htm\nkey enter\n" + close);
   EXPECT_EQ(alerts.texts(), (std::vector<std::string>{"[1] [|Fehler:|Datei nicht gefunden |] [OK]"}));
   EXPECT_STREQ(browser().homePage, "index.htm") << "the home page stays";
 }

@@ -41,7 +41,7 @@ TEST_F(Program, ThePageNamedAtStartIsShownAndRecorded) {
 
 TEST_F(Program, TheInformationBoxNamesTheProgramAndItsMaker) {
   lpx::MessageCapture alerts;
-  Drive("key alt+o i\n");
+  Drive(ChooseMenu(kMenuAbout));
   ASSERT_EQ(alerts.texts().size(), 1u);
   const std::string text = alerts.texts()[0];
   EXPECT_EQ(text.rfind("[0][Ventara-Demo (OS/2 V1.01a)| |", 0), 0u) << text;
@@ -52,7 +52,7 @@ TEST_F(Program, TheInformationBoxNamesTheProgramAndItsMaker) {
 TEST_F(Program, PrintingWithoutAPrintJobLeavesTheBrowserRunning) {
   const std::string page = WritePage("p.htm", "<TITLE>Druck</TITLE><P>Papier</P>");
   LoadStartPage(page.c_str());
-  Drive(ClickToolbar(kPrint) + "key alt+d d\n");
+  Drive(ClickToolbar(kPrint) + ChooseMenu(kMenuPrint));
   EXPECT_EQ(StatusLine(), "Druck");
   EXPECT_NE(browser().viewer, nullptr);
 }
