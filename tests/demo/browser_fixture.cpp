@@ -58,6 +58,14 @@ void BrowserTest::Drive(const std::string& script) {
   browser().record.quit = 0;
 }
 
+void BrowserTest::DriveKeepingPointer(const std::string& script) {
+  std::string error;
+  ASSERT_TRUE(pm::testing::QueueScript(script + "\nkey alt+d e\n", &error)) << error;
+  browser().record.quit = 0;
+  RunBrowser();
+  browser().record.quit = 0;
+}
+
 std::string BrowserTest::ChooseMenu(int16_t entry) {
   // Places in the menu bar and its menus of the main frame as the 800 x 600 session places it:
   // "Datei" and "Optionen", and the entries below them.
@@ -111,6 +119,9 @@ std::string BrowserTest::ClickHistoryTop() {
 
 namespace {
 
+// Pixels of the viewer's border that InkRuns leaves out.
+constexpr int kBorder = 4;
+
 // The viewer window's client rectangle on the screen, bottom-up.
 pm::RECTL ViewerArea() {
   pm::RECTL r{};
@@ -127,9 +138,10 @@ std::vector<std::pair<int, int>> BrowserTest::InkRuns() {
   const pm::RECTL r = ViewerArea();
   std::vector<std::pair<int, int>> runs;
   bool inRun = false;
-  for (int row = 0; r.yTop - 1 - row >= r.yBottom; ++row) {
+  // Inside the viewer's border, and left of a scroll bar.
+  for (int row = kBorder; r.yTop - 1 - row >= r.yBottom + kBorder; ++row) {
     bool ink = false;
-    for (int x = r.xLeft; x < r.xRight - 20 && !ink; ++x) {  // leave a scroll bar out
+    for (int x = r.xLeft + kBorder; x < r.xRight - 24 && !ink; ++x) {
       const uint32_t p = pm::testing::ScreenPixel(x, r.yTop - 1 - row);
       ink = ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 300;
     }
@@ -140,11 +152,11 @@ std::vector<std::pair<int, int>> BrowserTest::InkRuns() {
   return runs;
 }
 
-int BrowserTest::CountPixels(uint32_t rgb) {
+int BrowserTest::CountPixels(bool (*wanted)(uint32_t rgb)) {
   const pm::RECTL r = ViewerArea();
   int n = 0;
   for (int y = r.yBottom; y < r.yTop; ++y)
-    for (int x = r.xLeft; x < r.xRight; ++x) n += pm::testing::ScreenPixel(x, y) == rgb;
+    for (int x = r.xLeft; x < r.xRight; ++x) n += wanted(pm::testing::ScreenPixel(x, y));
   return n;
 }
 

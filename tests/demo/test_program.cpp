@@ -65,7 +65,8 @@ TEST_F(Program, MenuEntryEndSetsTheQuitFlag) {
 }
 
 TEST_F(Program, ClosingTheFrameClosesTheWindowsAndQuits) {
-  ASSERT_TRUE(pm::testing::QueueScript("key alt+f4\n"));
+  // "Schliessen" in the system menu of the main frame.
+  ASSERT_TRUE(pm::testing::QueueScript("click 30 30\nwait 20\nclick 72 161\n"));
   EXPECT_EQ(RunBrowser(), 1);
   EXPECT_EQ(L_get_wind_ptr(browser().viewerWindow), nullptr) << "the viewer window is closed";
 }
