@@ -82,6 +82,13 @@ std::string BrowserTest::ChooseMenu(int16_t entry) {
   return std::string(title) + "wait 20\n" + item;
 }
 
+std::string BrowserTest::ClickModal(LpxDialogTree* tree, int16_t object) {
+  int16_t x = 0, y = 0;
+  L_Object_Offset(tree, object, &x, &y);
+  const LpxObject* o = tree->objects[object];
+  return "click " + std::to_string(x + o->width / 2) + " " + std::to_string(y + o->height / 2) + "\n";
+}
+
 Point BrowserTest::ControlCentre(LpxDialogTree* tree, int16_t object) {
   const pm::HWND control = Li_get_object_control(tree, object, browser().record.desktopWindow);
   EXPECT_NE(control, 0u) << "object " << object << " has no control";

@@ -51,6 +51,9 @@ class BrowserTest : public ::testing::Test {
   // Steps that click the top line of the history list (its first entry while it is scrolled
   // to the top).
   std::string ClickHistoryTop();
+  // Steps that click an object of a modal dialog. The steps are taken by the dialog's own loop
+  // once it runs, so the place is worked out beforehand from the tree alone.
+  static std::string ClickModal(LpxDialogTree* tree, int16_t object);
   // The centre of an object's control in the window's showing, in script coordinates.
   Point ControlCentre(LpxDialogTree* tree, int16_t object);
 

@@ -16,14 +16,6 @@ class Display : public BrowserTest {
     return ClickToolbar(kFont) + "wait 10\n" + ClickModal(browser().font, button) +
            ClickModal(browser().font, 7);
   }
-  // A click on an object of a modal dialog, found while the dialog runs: the steps are taken
-  // by the modal loop, so the position is worked out here from the tree alone.
-  std::string ClickModal(LpxDialogTree* tree, int16_t object) {
-    int16_t x = 0, y = 0;
-    L_Object_Offset(tree, object, &x, &y);
-    const LpxObject* o = tree->objects[object];
-    return "click " + std::to_string(x + o->width / 2) + " " + std::to_string(y + o->height / 2) + "\n";
-  }
   int Height(const std::pair<int, int>& run) { return run.second - run.first + 1; }
 };
 
