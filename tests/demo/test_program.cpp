@@ -73,3 +73,37 @@ TEST_F(Program, ClosingTheFrameClosesTheWindowsAndQuits) {
 
 }  // namespace
 }  // namespace vtdemoos::testing
+
+namespace vtdemoos::testing {
+namespace {
+
+TEST_F(Program, TheViewerAndTheToolBarFollowTheMainWindowsSize) {
+  pm::SWP before{};
+  pm::WinQueryWindowPos(browser().record.mainFrame, &before);
+  ASSERT_LT(before.cx, 700) << "the new size must differ from the first one";
+  pm::WinSetWindowPos(browser().record.mainFrame, 0, 0, 0, 780, 560, pm::SWP_SIZE | pm::SWP_MOVE);
+  ASSERT_GE(pm::testing::PumpUntilIdle(), 0);
+  int16_t wx = 0, wy = 0, workW = 0, workH = 0;
+  L_Get_Wind_Pos(browser().record.desktopWindow, 2, &wx, &wy, &workW, &workH);
+  ASSERT_GT(workW, before.cx - 40) << "the client grew with the frame";
+  int16_t tx = 0, ty = 0, tw = 0, th = 0;
+  L_Get_Control_Pos(browser().toolbar, 0, &tx, &ty, &tw, &th);
+  int16_t sx = 0, sy = 0, sw = 0, sh = 0;
+  L_Get_Control_Pos(browser().status, 0, &sx, &sy, &sw, &sh);
+
+  int16_t vx = 0, vy = 0, vw = 0, vh = 0;
+  L_Get_Wind_Pos(browser().viewerWindow, 1, &vx, &vy, &vw, &vh);
+  EXPECT_EQ(vw, workW - 6);
+  EXPECT_EQ(vh, sy - ty - th - 6) << "between tool bar and status line";
+  int16_t lx = 0, ly = 0, lw = 0, lh = 0;
+  L_Get_Control_Pos(browser().toolbar, kLogo, &lx, &ly, &lw, &lh);
+  EXPECT_EQ(lx, tw - 55);
+  EXPECT_EQ(lw, 46);
+  int16_t hx = 0, hy = 0, hw = 0, hh = 0;
+  L_Get_Control_Pos(browser().toolbar, kHistory, &hx, &hy, &hw, &hh);
+  EXPECT_EQ(hw, tw - 138);
+  EXPECT_EQ(hx, 4);
+}
+
+}  // namespace
+}  // namespace vtdemoos::testing
