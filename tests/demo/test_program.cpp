@@ -49,7 +49,7 @@ TEST_F(Program, TheInformationBoxNamesTheProgramAndItsMaker) {
   EXPECT_EQ(text.substr(text.size() - 4), "[OK]");
 }
 
-TEST_F(Program, PrintingWithoutAPrintJobLeavesTheBrowserRunning) {
+TEST_F(Program, APrintThatFailsLeavesTheBrowserRunning) {
   const std::string page = WritePage("p.htm", "<TITLE>Druck</TITLE><P>Papier</P>");
   LoadStartPage(page.c_str());
   Drive(ClickToolbar(kPrint) + ChooseMenu(kMenuPrint));
