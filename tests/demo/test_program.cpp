@@ -6,6 +6,7 @@
 #include "pm/win.h"
 #include "rules.h"
 #include "startup.h"
+#include "toolbar.h"
 
 namespace vtdemoos::testing {
 namespace {
@@ -103,6 +104,24 @@ TEST_F(Program, TheViewerAndTheToolBarFollowTheMainWindowsSize) {
   L_Get_Control_Pos(browser().toolbar, kHistory, &hx, &hy, &hw, &hh);
   EXPECT_EQ(hw, tw - 138);
   EXPECT_EQ(hx, 4);
+}
+
+}  // namespace
+}  // namespace vtdemoos::testing
+
+namespace vtdemoos::testing {
+namespace {
+
+TEST_F(Program, TheMenuLoadsAFileLikeTheToolBar) {
+  const std::string page = WritePage("menu.htm", "<TITLE>Aus dem Menue</TITLE><P>da</P>");
+  Drive(ChooseMenu(kMenuLoad) + "text " + page + "\nkey enter\n");
+  EXPECT_EQ(StatusLine(), "Aus dem Menue");
+  EXPECT_EQ(History(), (std::vector<std::string>{page}));
+}
+
+TEST_F(Program, TheLinkCallbackSaysSoInTheStatusLine) {
+  OnLink(browser().viewer, kViewerUserData, "x.htm");
+  EXPECT_EQ(StatusLine(), "Hier sollte dann auf onLink reagiert werden...");
 }
 
 }  // namespace
