@@ -17,6 +17,7 @@
 #include "lpx/memory.h"
 #include "lpx/messages.h"
 #include "lpx/mouse.h"
+#include "lpx/printing.h"
 #include "lpx/resources.h"
 #include "lpx/startup.h"
 #include "lpx/texts.h"
