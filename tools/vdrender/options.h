@@ -126,6 +126,10 @@ inline Command parseArguments(const std::vector<std::string>& args, Options* opt
     return Command::Render;
 }
 
+// The file a name to show stands for: the viewer takes what follows a '#' as the anchor to
+// scroll to ("page.htm#part"), so only the part before it must be a file.
+inline std::string fileOfName(const std::string& name) { return name.substr(0, name.find('#')); }
+
 // True when path names a regular file this process can read; otherwise *message says why not.
 inline bool checkInputFile(const std::string& path, std::string* message) {
     struct stat st {};

@@ -93,6 +93,13 @@ TEST(VdrenderOptions, HelpWinsOverEverythingElse) {
     EXPECT_NE(std::string(vdrender::usageText()).find("--no-images"), std::string::npos);
 }
 
+TEST(VdrenderOptions, AnAnchorBehindTheFileNameIsNoPartOfTheFile) {
+    EXPECT_EQ(vdrender::fileOfName("page.htm"), "page.htm");
+    EXPECT_EQ(vdrender::fileOfName("dir/page.htm#teil"), "dir/page.htm");
+    EXPECT_EQ(vdrender::fileOfName("page.htm#a#b"), "page.htm");
+    EXPECT_EQ(vdrender::fileOfName("#oben"), "");
+}
+
 TEST(VdrenderOptions, InputFileMustBeAReadableFile) {
     std::string dir = ::testing::TempDir() + "vdropt_" + std::to_string(getpid());
     mkdir(dir.c_str(), 0700);
