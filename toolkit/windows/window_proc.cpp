@@ -46,23 +46,25 @@ void DrawDockedDialogs(int16_t window, const LpxWindow* w) {
   }
 }
 
-void OnMove(int16_t window, LpxWindow* w, HWND hwnd) {
+// Takes the client's place and size into the record and lays out the work area and the
+// dialogs again. Returns the client, 0 when there is none.
+HWND Relayout(int16_t window, LpxWindow* w, HWND hwnd, int16_t redraw) {
   HWND frame = 0, client = 0;
   Handles(hwnd, &frame, &client);
-  if (!client) return;
+  if (!client) return 0;
   lpxwin::ReadClientArea(w, frame, client);
   L_set_wind_work(window);
-  L_set_dialog_koord(window, 0);
-  lpxwin::ReadDesktopArea(lpxwin::InstanceOf(w));
+  L_set_dialog_koord(window, redraw);
+  return client;
+}
+
+void OnMove(int16_t window, LpxWindow* w, HWND hwnd) {
+  if (Relayout(window, w, hwnd, 0)) lpxwin::ReadDesktopArea(lpxwin::InstanceOf(w));
 }
 
 void OnSize(int16_t window, LpxWindow* w, HWND hwnd) {
-  HWND frame = 0, client = 0;
-  Handles(hwnd, &frame, &client);
+  const HWND client = Relayout(window, w, hwnd, 1);
   if (!client) return;
-  lpxwin::ReadClientArea(w, frame, client);
-  L_set_wind_work(window);
-  L_set_dialog_koord(window, 1);
   DrawDockedDialogs(window, w);
   if (LpxSizerHandler sizer = w->sizer) {
     // The toolkit neither fills nor reads the two values; they are the handler's.
