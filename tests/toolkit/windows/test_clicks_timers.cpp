@@ -59,25 +59,31 @@ TEST_F(Clicks, CountsAreDeliveredWhenTheDoubleClickTimeIsOver) {
   }
 }
 
-TEST_F(Clicks, PressesApartAreTwoClicks) {
+TEST_F(Clicks, SequencesOfPresses) {
+  // A step is a click of a button (1, 2), or 0: wait out the double-click time.
+  struct Case {
+    const char* what;
+    std::vector<int> steps;
+    std::vector<std::pair<int16_t, int16_t>> delivered;  // (button, clicks)
+  };
+  const Case cases[] = {
+      {"presses apart are two clicks", {1, 0, 1, 0}, {{1, 1}, {1, 1}}},
+      {"another button while counting does not count", {1, 2, 0}, {{1, 1}}},
+      {"three presses in time", {2, 2, 2, 0}, {{2, 3}}},
+  };
   const POINTL p = ScreenPoint(rec(window_), 10, 10);
-  pm::testing::Click(1, p.x, p.y);
-  pm::testing::AdvanceClock(doubleClickTime_ + 10);
-  pm::testing::Click(1, p.x, p.y);
-  pm::testing::AdvanceClock(doubleClickTime_ + 10);
-  ASSERT_EQ(g_clicks.size(), 2u);
-  EXPECT_EQ(g_clicks[0].clicks, 1);
-  EXPECT_EQ(g_clicks[1].clicks, 1);
-}
-
-TEST_F(Clicks, AnotherButtonWhileCountingDoesNotCount) {
-  const POINTL p = ScreenPoint(rec(window_), 10, 10);
-  pm::testing::Click(1, p.x, p.y);
-  pm::testing::Click(2, p.x, p.y);
-  pm::testing::AdvanceClock(doubleClickTime_ + 10);
-  ASSERT_EQ(g_clicks.size(), 1u);
-  EXPECT_EQ(g_clicks[0].button, 1);
-  EXPECT_EQ(g_clicks[0].clicks, 1);
+  for (const Case& c : cases) {
+    g_clicks.clear();
+    for (int step : c.steps) {
+      if (step == 0)
+        pm::testing::AdvanceClock(doubleClickTime_ + 10);
+      else
+        pm::testing::Click(step, p.x, p.y);
+    }
+    std::vector<std::pair<int16_t, int16_t>> delivered;
+    for (const ClickCall& call : g_clicks) delivered.emplace_back(call.button, call.clicks);
+    EXPECT_EQ(delivered, c.delivered) << c.what;
+  }
 }
 
 TEST_F(Clicks, WithoutAHandlerTheInstanceCallbackGetsScreenCoordinates) {

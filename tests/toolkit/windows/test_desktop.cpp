@@ -162,6 +162,39 @@ TEST_F(Desktop, AdoptedFrameBecomesAToolkitWindow) {
   EXPECT_EQ(L_Create_Compatible_LPX_Window(client, 0), -1);  // no client of its own
 }
 
+TEST_F(Desktop, AdoptingWithoutAFreeSlotGivesTheAlert) {
+  ULONG flags = FCF_TITLEBAR;
+  HWND client = 0;
+  const HWND frame =
+      WinCreateStdWindow(HWND_DESKTOP, 0, &flags, WC_STATIC, "", 0, 0, 0, &client);
+  ASSERT_NE(frame, 0u);
+  while (Li_new_window(instance_) > 0) {
+  }
+  messages_.clear();
+  EXPECT_EQ(Li_Create_Compatible_LPX_Window(instance_, frame, 0), -1);
+  ASSERT_FALSE(messages_.texts().empty());
+  EXPECT_EQ(messages_.texts().back(), "[3][ | Fenster konnte | nicht ge\x94" "ffnet werden! | ][Ok]");
+  WinDestroyWindow(frame);
+}
+
+TEST_F(Desktop, AdoptedHiddenFrameIsFiledHidden) {
+  ULONG flags = FCF_TITLEBAR;
+  HWND client = 0;
+  const HWND frame =
+      WinCreateStdWindow(HWND_DESKTOP, 0, &flags, WC_STATIC, "", 0, 0, 0, &client);
+  ASSERT_NE(frame, 0u);
+  const int16_t window = Li_Create_Compatible_LPX_Window(instance_, frame, 0);
+  ASSERT_GT(window, 0);
+  EXPECT_EQ(L_Is_Wind_Visible(window), 0);
+  EXPECT_EQ(L_Show_Window(window), 0);
+  EXPECT_TRUE(WinIsWindowVisible(frame));
+  // Not subclassed: the frame keeps its own procedure.
+  EXPECT_NE(WinQueryWindowProc(frame), Li_window_proc);
+  Li_delete_window(window);
+  --record_.windowCount;
+  WinDestroyWindow(frame);
+}
+
 TEST_F(Desktop, CoordinateHelpers) {
   const int16_t window = OpenPlain(30, 40, 200, 100);
   const HWND client = rec(window)->client;
