@@ -77,6 +77,8 @@ Place AlertButton(const char* text, int16_t defaultButton, int n) {
   return Place{l.box.x + b.x, l.box.y + b.y, b.w, b.h};
 }
 
+Place AskCloseButton(int n) { return AlertButton(L_Ex_Get_String_Ptr(lpxdemo::kStrAskClose), 2, n); }
+
 std::string ClickAt(const Place& p) {
   return "click " + std::to_string(p.cx()) + " " + std::to_string(p.cy()) + "\n";
 }
@@ -89,7 +91,7 @@ std::string MenuCommand(int titleSteps, int entrySteps) {
 }
 
 std::string QuitAndConfirm() {
-  return MenuCommand(0, 3) + ClickAt(AlertButton(L_Ex_Get_String_Ptr(lpxdemo::kStrAskClose), 2, 1));
+  return MenuCommand(0, 3) + ClickAt(AskCloseButton(1));
 }
 
 }  // namespace apptest

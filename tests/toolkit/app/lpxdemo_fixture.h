@@ -46,6 +46,8 @@ Place DrawingWorkArea();
 Place ToolbarButton(int16_t object);
 // The buttons of the alert box this string gets.
 Place AlertButton(const char* text, int16_t defaultButton, int n);
+// Button n ("Ja", "Nein") of the alert that asks before the drawing window closes.
+Place AskCloseButton(int n);
 
 // Script steps.
 std::string ClickAt(const Place& p);

@@ -196,7 +196,7 @@ TEST_F(LpxDemoTest, ClosingTheDrawingIsRefusedThenAllowedAndItOpensAgain) {
   Place yes;
   EXPECT_EQ(Run([&] {
               page.work = DrawingWorkArea();
-              yes = AlertButton(L_Ex_Get_String_Ptr(lpxdemo::kStrAskClose), 2, 1);
+              yes = AskCloseButton(1);
               // Datei / Zeichnung schließen: Enter takes the default "Nein"; then "Ja".
               return MenuCommand(0, 2) + Shot("asked") + "key enter\nwait 50\n" + Shot("refused") +
                      MenuCommand(0, 2) + ClickAt(yes) + "wait 50\n" + Shot("closed") +
@@ -223,7 +223,7 @@ TEST_F(LpxDemoTest, QuitIsRefusedWhileTheDrawingWindowStaysOpen) {
   Page page;
   EXPECT_EQ(Run([&] {
               page.work = DrawingWorkArea();
-              no = AlertButton(L_Ex_Get_String_Ptr(lpxdemo::kStrAskClose), 2, 2);
+              no = AskCloseButton(2);
               return MenuCommand(0, 3) + ClickAt(no) + "wait 50\n" + Shot("still") + QuitAndConfirm();
             }),
             0);
