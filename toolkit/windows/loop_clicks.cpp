@@ -26,6 +26,14 @@ int AttachmentHolding(int16_t window, const LpxWindow* w, pm::HWND hwnd) {
   return -1;
 }
 
+// Converts a screen point (top-left) to the work area of a window inside the main client.
+// Work areas are kept relative to the main client, so the point is taken there first (for a
+// client without a main window of its own the two are the same).
+void ScreenToWork(const LoopState& st, int16_t window, int16_t* x, int16_t* y) {
+  if (st.record->mainClient != pm::HWND_DESKTOP) Li_ScreenXYToWindow(st.record->mainClient, x, y);
+  L_GlobalXYLocal(window, x, y);
+}
+
 bool IsClientWindow(pm::HWND hwnd) {
   return pm::WinQueryWindowUShort(hwnd, pm::QWS_ID) == pm::FID_CLIENT;
 }
@@ -72,7 +80,7 @@ void LoopDeliverClick(LoopState& st) {
   const int16_t found = Li_Find_Wind(st.instance, x, y);
   const LpxWindow* w = Record(found);
   if (w && w->click) {
-    L_GlobalXYLocal(found, &x, &y);
+    ScreenToWork(st, found, &x, &y);
     w->click(found, x, y, st.button, st.clicks);
   } else if (st.record->clickFunc) {
     st.record->clickFunc(x, y, st.button, st.clicks);
@@ -89,7 +97,7 @@ void LoopMouseMove(LoopState& st) {
   int16_t window = st.record->desktopWindow;
   const int16_t found = Li_Find_Wind(st.instance, x, y);
   if (const LpxWindow* w = Record(found)) {
-    L_GlobalXYLocal(found, &x, &y);
+    ScreenToWork(st, found, &x, &y);
     if (x >= 0 && y >= 0 && x < w->workW && y < w->workH) window = found;
   }
   const int16_t form = L_Get_Mouse();

@@ -70,21 +70,21 @@ void LCViewer::anchorCommand(LSAnchor* a) {
         if (openAnchor_ == a) openAnchor_ = nullptr;
         if (a->rectCount == 2) {
             a->rects[2].left = a->rects[1].left;
-            a->rects[1].bottom = clampShort(c.y);
+            a->rects[1].bottom = c.y;
             a->rectCount = 3;
         }
         if (a->rectCount < 1) return;
         LSHotRect& last = a->rects[a->rectCount - 1];
-        last.right = clampShort(c.x);
-        last.top = clampShort(c.y);
-        last.bottom = clampShort(c.y + c.lineHeight);
+        last.right = c.x;
+        last.top = c.y;
+        last.bottom = c.y + c.lineHeight;
         return;
     }
     if (anchors_.count() >= kAnchorLimit) return;
     anchors_.append(a);
     if (!a->nameOnly) openAnchor_ = a;
     a->rectCount = 1;
-    a->rects[0] = {clampShort(c.x), clampShort(c.y), clampShort(c.x), clampShort(c.y + c.lineHeight)};
+    a->rects[0] = {c.x, c.y, c.x, c.y + c.lineHeight};
     a->streamPosition = c.streamPosition;
 }
 
@@ -107,6 +107,14 @@ LSPictureSize pictureSize(const LSPictureRecord& r, int32_t available) {
     return p;
 }
 
+// On printed pages pictures are enlarged by the printer's resolution over the screen's;
+// widths given in percent of the line already are the page's.
+LSPictureSize printedSize(LSPictureSize p, const LSPictureRecord& r, const LSPageLayout& pages) {
+    if (!(r.width >= 1 && r.widthUnit == WIDTH_PERCENT)) p.width *= pages.scaleX;
+    p.height *= pages.scaleY;
+    return p;
+}
+
 int32_t floatSide(int32_t align) {
     if (align & kAlignLeft) return kMarginLeft;
     if (align & kAlignRight) return kMarginRight;
@@ -118,6 +126,7 @@ int32_t floatSide(int32_t align) {
 void LCViewer::imageCommand(LSImage& image, bool draw) {
     LSLinePos& c = context.line.current;
     LSPictureSize p = pictureSize(image, rightEdgeAt(c.y) - leftEdgeAt(c.y));
+    if (printing) p = printedSize(p, image, pages);
     int32_t side = floatSide(image.align);
     if (side == kMarginText) {
         int32_t offset = placeInline(p.height + 2 * p.vspace, image.align, draw);
@@ -134,6 +143,7 @@ void LCViewer::figureCommand(LSFigure& figure, bool draw) {
     if (!draw || repainting) return;
     const LSLinePos& c = context.line.current;
     LSPictureSize p = pictureSize(figure, rightEdgeAt(c.y) - leftEdgeAt(c.y));
+    if (printing) p = printedSize(p, figure, pages);
     int32_t side = floatSide(figure.align);
     if (side != kMarginText) {
         figure.marginBlock = placeFloat(figure.picture.bitmap, p.width, p.height, p.hspace, p.vspace, side, p.vspace);

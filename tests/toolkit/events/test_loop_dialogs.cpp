@@ -88,6 +88,66 @@ TEST_F(DialogExitTest, WmUserForAnotherWindowIsThatWindows) {
   EXPECT_TRUE(CallsOf("exit").empty());
 }
 
+void OnWindowClick(int16_t window, int16_t x, int16_t y, int16_t button, int16_t clicks) {
+  Record({"wclick", window, x, y, button, clicks});
+}
+
+TEST_F(DialogExitTest, ClicksOnADialogGoToTheToolkitWhenTheAttachmentOrTheWindowSaysSo) {
+  struct Case {
+    uint16_t windowState;
+    uint16_t placement;
+    bool toolkit;  // the loop counts the click and gives it to the window's click handler
+  };
+  const Case cases[] = {
+      {0, LPX_ATTACH_CLICKS, true},
+      {LPX_WSTATE_DIALOG_CLICKS, 0, true},
+      {0, 0, false},
+  };
+  for (const Case& c : cases) {
+    Calls().clear();
+    record_.quit = 0;
+    const int16_t window = Li_Open_Wind(instance_, 0, 60, 60, 300, 200, LPX_WKIND_TITLEBAR,
+                                        c.windowState, nullptr, nullptr, nullptr);
+    ASSERT_GE(window, 1);
+    L_Set_Hdl_Click(window, OnWindowClick);
+    ASSERT_EQ(L_Add_Wind_Dial(window, toolBar(), c.placement, OnExit, 0), 1);
+    pm::testing::PumpUntilIdle();
+    // A point of the dialog's background, right of its buttons.
+    const LpxWindow* w = L_get_wind_ptr(window);
+    const pm::HWND dialog = Li_get_tree_handle(toolBar(), window);
+    pm::SWP box;
+    pm::WinQueryWindowPos(dialog, &box);
+    pm::POINTL p{box.cx - 5, box.cy / 2};
+    pm::WinMapWindowPoints(dialog, pm::HWND_DESKTOP, &p, 1);
+    // Where the point lies in the window's work area (the loop delivers y one row lower, as
+    // it counts from the screen height without the last row).
+    pm::POINTL inClient = p;
+    pm::WinMapWindowPoints(pm::HWND_DESKTOP, w->client, &inClient, 1);
+    pm::SWP client;
+    pm::WinQueryWindowPos(w->client, &client);
+    const int workX = inClient.x - (w->workX - w->clientX);
+    const int workY = client.cy - inClient.y - (w->workY - w->clientY);
+
+    // A click on the main client's background ends each run.
+    record_.clickFunc = [](int16_t x, int16_t y, int16_t button, int16_t clicks) {
+      Record({"click", x, y, button, clicks});
+    };
+    QuitOn("click");
+    Script("click " + std::to_string(p.x) + " " + std::to_string(479 - p.y) +
+           "\nwait 700\nclick 630 470\nwait 700\n");
+    L_Main_Loop();
+    const std::vector<Call> clicks = CallsOf("wclick");
+    if (c.toolkit) {
+      EXPECT_EQ(clicks, (std::vector<Call>{{"wclick", window, workX, workY, 1, 1}}))
+          << c.windowState << " " << c.placement;
+    } else {
+      EXPECT_TRUE(clicks.empty()) << c.windowState << " " << c.placement;
+    }
+    L_Set_Hdl_Closer(window, L_Standard_Exit);
+    L_Close_Wind(window);
+  }
+}
+
 TEST_F(EventsTest, TheLoopStartCallbackGetsTheFrontWindow) {
   record_.loopStartFunc = [](int16_t front) { Record({"start", front}); };
   const int16_t window = Li_Open_Wind(instance_, 0, 40, 40, 200, 120, LPX_WKIND_TITLEBAR, 0,
