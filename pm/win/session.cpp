@@ -210,4 +210,6 @@ HAB WinQueryAnchorBlock(HWND hwnd) {
   return Wm().habs.front();
 }
 
+BOOL WinSessionUnattended() { return detail::SessionRunsUnattended(); }
+
 }  // namespace pm

@@ -49,6 +49,8 @@ void TypeText(const std::string& text) { InjectText(text); }
 
 ULONG Now() { return detail::Now(); }
 
+std::vector<ULONG> Alarms() { return WmActive() ? Wm().alarms : std::vector<ULONG>{}; }
+
 int PumpUntilIdle(int maxMessages) {
   if (!WmActive() || Wm().habs.empty()) return 0;
   HAB hab = Wm().habs.front();

@@ -139,6 +139,9 @@ struct WmState {
   // Presentation spaces made by WinGetPS / WinGetScreenPS / WinBeginPaint.
   std::unordered_map<HPS, HWND> spaces;
 
+  // The kinds of the alarms sounded (WinAlarm), in order.
+  std::vector<ULONG> alarms;
+
   // Script steps waiting to be fed at idle points (PM_INPUT or a test's QueueScript).
   class ScriptRunner* script = nullptr;
 };

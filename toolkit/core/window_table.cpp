@@ -3,11 +3,7 @@
 #include "lpx/instance.h"
 #include "lpx/memory.h"
 #include "lpx/messages.h"
-
-// Enabling and disabling a window belong to the windows family; the core reaches them only
-// when that family is linked into the library.
-extern "C" int16_t L_Enable_Wind(int16_t window) __attribute__((weak));
-extern "C" int16_t L_Disable_Wind(int16_t window) __attribute__((weak));
+#include "lpx/windows.h"
 
 using lpx::g_state;
 
@@ -31,7 +27,7 @@ int16_t takeSpecialSlot(int16_t instance, int16_t slotKind) {
 int16_t forEachSlotOfInstance(int16_t instance, int16_t (*action)(int16_t)) {
   for (int16_t i = 1; i <= kLastSlot; ++i) {
     LpxWindow* w = g_state.windows[i];
-    if (w != nullptr && w->instance == instance && action != nullptr) action(i);
+    if (w != nullptr && w->instance == instance) action(i);
   }
   return 1;
 }

@@ -15,7 +15,8 @@
 
 #include <cstdint>
 
-#include "LPXDLL.h"
+#include "lpx/instance.h"
+#include "pm/types.h"
 
 // The library root: a toolkit instance and 32 viewer slots.
 class LCRoot;

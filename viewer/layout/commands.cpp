@@ -70,21 +70,21 @@ void LCViewer::anchorCommand(LSAnchor* a) {
         if (openAnchor_ == a) openAnchor_ = nullptr;
         if (a->rectCount == 2) {
             a->rects[2].left = a->rects[1].left;
-            a->rects[1].bottom = clampShort(c.y);
+            a->rects[1].bottom = c.y;
             a->rectCount = 3;
         }
         if (a->rectCount < 1) return;
         LSHotRect& last = a->rects[a->rectCount - 1];
-        last.right = clampShort(c.x);
-        last.top = clampShort(c.y);
-        last.bottom = clampShort(c.y + c.lineHeight);
+        last.right = c.x;
+        last.top = c.y;
+        last.bottom = c.y + c.lineHeight;
         return;
     }
     if (anchors_.count() >= kAnchorLimit) return;
     anchors_.append(a);
     if (!a->nameOnly) openAnchor_ = a;
     a->rectCount = 1;
-    a->rects[0] = {clampShort(c.x), clampShort(c.y), clampShort(c.x), clampShort(c.y + c.lineHeight)};
+    a->rects[0] = {c.x, c.y, c.x, c.y + c.lineHeight};
     a->streamPosition = c.streamPosition;
 }
 

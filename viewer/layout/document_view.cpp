@@ -2,10 +2,11 @@
 
 namespace {
 
-LSDocumentPlace placeOf(LCUrl& url, int16_t instance, int16_t window) {
+LSDocumentPlace placeOf(LCUrl& url, int16_t instance, int16_t window, int32_t ownsWindow) {
     LSDocumentPlace place;
     place.instance = instance;
     place.window = window;
+    place.ownsWindow = ownsWindow;
     place.loadImage = LCUrl::loadPicture;
     place.imageOwner = &url;
     place.onDocumentStart = LCUrl::documentStart;
@@ -15,8 +16,9 @@ LSDocumentPlace placeOf(LCUrl& url, int16_t instance, int16_t window) {
 
 }  // namespace
 
-LCDocumentView::LCDocumentView(int16_t instance, int16_t window, int32_t width, int32_t height)
-    : url(instance), document(placeOf(url, instance, window)),
+LCDocumentView::LCDocumentView(int16_t instance, int16_t window, int32_t width, int32_t height,
+                               int32_t ownsWindow)
+    : url(instance), document(placeOf(url, instance, window, ownsWindow)),
       viewer(document.output, document.styles, document.view) {
     viewer.view.instance = instance;
     viewer.view.window = window;

@@ -12,8 +12,8 @@
 class LCDocumentView {
 public:
     // A view drawing into `window` of toolkit instance `instance`, with a work area of
-    // width x height pixels.
-    LCDocumentView(int16_t instance, int16_t window, int32_t width, int32_t height);
+    // width x height pixels. With ownsWindow the page titles start with the viewer's name.
+    LCDocumentView(int16_t instance, int16_t window, int32_t width, int32_t height, int32_t ownsWindow = 0);
     LCDocumentView(const LCDocumentView&) = delete;
     LCDocumentView& operator=(const LCDocumentView&) = delete;
 

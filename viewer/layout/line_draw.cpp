@@ -95,12 +95,12 @@ void LCViewer::anchorLineStart() {
     LSAnchor* a = openAnchor_;
     if (a == nullptr) return;
     const LSLinePos& c = context.line.current;
-    int16_t bottom = clampShort(c.y + c.lineHeight);
+    int32_t bottom = c.y + c.lineHeight;
     if (a->rectCount == 1) {
-        a->rects[1] = {clampShort(c.x), clampShort(c.y), 0, bottom};
+        a->rects[1] = {c.x, c.y, 0, bottom};
         a->rectCount = 2;
     } else if (a->rectCount >= 2) {
-        a->rects[1].left = clampShort(std::min<int32_t>(a->rects[1].left, c.x));
+        a->rects[1].left = std::min(a->rects[1].left, c.x);
         a->rects[1].bottom = bottom;
     }
 }
@@ -110,6 +110,6 @@ void LCViewer::anchorLineEnd() {
     if (a == nullptr || a->rectCount < 1) return;
     const LSLinePos& c = context.line.current;
     LSHotRect& last = a->rects[a->rectCount - 1];
-    last.right = clampShort(std::max<int32_t>(last.right, c.x));
-    last.bottom = clampShort(c.y + c.lineHeight);
+    last.right = std::max(last.right, c.x);
+    last.bottom = c.y + c.lineHeight;
 }

@@ -38,9 +38,10 @@ struct LSBullet {
     int32_t size = 0;               // filled by the measure pass
 };
 
-// A hot rectangle of a link in document pixels.
+// A hot rectangle of a link in document pixels. 32-bit, because documents may be taller than
+// 32767 pixels and their links and named places must still be found there.
 struct LSHotRect {
-    int16_t left = 0, top = 0, right = 0, bottom = 0;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
 };
 
 // A link (HREF) or a named place (NAME or ID only).

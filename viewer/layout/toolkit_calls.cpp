@@ -1,10 +1,18 @@
 #include "layout/toolkit_calls.h"
 
 #include "lpx/colours.h"
+#include "lpx/windows.h"
+
+namespace {
+
+void setWindowName(int16_t window, const char* name) { L_Set_Wind_Name(window, name); }
+
+void eraseBackground(int16_t window, int16_t flag) { L_Erase_Bkg_Wind(window, flag); }
+
+}  // namespace
 
 LSToolkitCalls& toolkitCalls() {
-    // The user colours come from the toolkit; the window services are filled in by the
-    // viewer window once the toolkit has them.
-    static LSToolkitCalls calls = {Li_Get_Usercolor, Li_Set_Next_Usercolor, Li_Delete_Usercolors, nullptr, nullptr};
+    static LSToolkitCalls calls = {Li_Get_Usercolor, Li_Set_Next_Usercolor, Li_Delete_Usercolors, setWindowName,
+                                   eraseBackground};
     return calls;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "pm/types.h"
 
@@ -56,6 +57,9 @@ void MoveClock(ULONG ms);
 // Dispatches messages until nothing is posted, queued, invalid or due; returns the number of
 // messages dispatched, or -1 when maxMessages were dispatched without reaching idle.
 int PumpUntilIdle(int maxMessages = 100000);
+
+// The kinds of the alarms sounded with WinAlarm in this session (WA_*), in order.
+std::vector<ULONG> Alarms();
 
 // Screen pixel as 0xRRGGBB (0 outside the screen).
 ULONG ScreenPixel(LONG x, LONG y);

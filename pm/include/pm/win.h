@@ -29,6 +29,9 @@ HAB WinInitialize(ULONG flOptions);
 BOOL WinTerminate(HAB hab);
 // The anchor block of the session that owns hwnd (the first one started); 0 for a bad window.
 HAB WinQueryAnchorBlock(HWND hwnd);
+// TRUE when nobody can answer a modal window: the headless display with no input script left
+// and not under a test's control. Modal boxes then take their default answer at once.
+BOOL WinSessionUnattended();
 
 // Creates the one message queue of the process; 0 if one exists already or hab is invalid.
 HMQ WinCreateMsgQueue(HAB hab, LONG cmsg);
@@ -750,5 +753,16 @@ constexpr LONG SV_CYFULLSCREEN = 38;
 constexpr LONG SV_POINTERLEVEL = 39;
 // 0 for an unknown value.
 LONG WinQuerySysValue(HWND hwndDesktop, LONG iSysValue);
+
+// ---------------------------------------------------------------------------------------------
+// Alarms
+// ---------------------------------------------------------------------------------------------
+// Kinds of alarm sound.
+constexpr ULONG WA_WARNING = 0;
+constexpr ULONG WA_NOTE = 1;
+constexpr ULONG WA_ERROR = 2;
+// Sounds an alarm of that kind. The session records it (pm::testing::Alarms); no display backend
+// makes a sound. FALSE for an unknown kind or without a session.
+BOOL WinAlarm(HWND hwndDesktop, ULONG rgfType);
 
 }  // namespace pm

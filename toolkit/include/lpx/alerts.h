@@ -46,9 +46,21 @@ struct LpxAlertLayout {
   LpxAlertRect buttonRects[LPX_ALERT_MAX_BUTTONS];
 };
 
-struct LpxBitBlock;  // a monochrome bit image (lpx/resources.h)
+struct LpxBitBlock;    // a monochrome bit image (lpx/resources.h)
+struct LpxDialogTree;  // a dialog object tree (lpx/resources.h)
 
 extern "C" {
+
+// Builds the instance's alert dialog (once: later calls do nothing), a tree of ten objects on
+// the instance's character cell: the box, the icon picture, five centred lines and three push
+// buttons. It lives until Li_Delete_AlertBox. 1, or 0 when memory is short or the instance
+// number is not registered; alerts of such an instance cannot be shown (L_Message then writes
+// the text to standard error and answers with the default button).
+int16_t Build_AlertBox(int16_t instance);
+// Releases the instance's alert dialog; 1, or 0 when it has none or one of its alerts is open.
+int16_t Li_Delete_AlertBox(int16_t instance);
+// The instance's alert tree (each alert re-uses it), or null before Build_AlertBox.
+LpxDialogTree* Li_Alert_Tree(int16_t instance);
 
 // Converts the three built-in icon images into the layout of bit images (once: later calls
 // do nothing). 1, or 0 when the toolkit had no memory for the conversion (it is tried again

@@ -14,11 +14,11 @@
 
 #include "lpx/instance.h"
 #include "lpx/resources.h"
+#include "lpx/windows.h"
 #include "pm/types.h"
 
-// Timer ids on the instance's main frame.
-constexpr pm::ULONG LPX_TIMER_FUNCTION = 1;  // calls the instance's timer function
-constexpr pm::ULONG LPX_TIMER_CLICK = 2;     // ends the counting of a click
+// The main loop uses timers LPX_TIMER_INSTANCE (the instance's timer function) and
+// LPX_TIMER_CLICK (the end of a click count) of the main frame (lpx/windows.h).
 // The interval a timer of 0 ms runs with.
 constexpr int32_t LPX_TIMER_DEFAULT_INTERVAL = 10;
 
@@ -49,7 +49,8 @@ extern "C" {
 
 // Main loop -------------------------------------------------------------------------------
 
-// Runs the loop of the instance until its quit flag is non-zero; returns the flag. Each run
+// Runs the loop of the instance until its quit flag is non-zero; returns the flag (at once
+// when it is set already), or -1 when the instance has no message queue to read. Each run
 // starts with fresh click counting. Each time the loop (re)starts waiting it restarts timer 1
 // when a timer function is set and calls the loop-start callback with L_Front_Wind().
 int16_t Li_Main_Loop(int16_t instance);
@@ -70,8 +71,8 @@ LpxTimerFunc Li_Get_Timer_Func(int16_t instance);
 LpxTimerFunc L_Get_Timer_Func(void);
 int32_t Li_Get_Timer_Value(int16_t instance);
 int32_t L_Get_Timer_Value(void);
-// Restarts timer 1 of the main frame with the stored interval (an interval of 0 becomes
-// LPX_TIMER_DEFAULT_INTERVAL, also in the record). 0 without a timer function, else 1.
+// Restarts timer 1 of the main frame with the stored interval (an interval of 0 or below
+// becomes LPX_TIMER_DEFAULT_INTERVAL, also in the record). 0 without a timer function, else 1.
 int16_t Li_Start_Timer(int16_t instance);
 int16_t L_Start_Timer(void);
 // Stops timer 1 of the main frame.

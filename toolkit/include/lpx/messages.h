@@ -9,14 +9,26 @@
 
 extern "C" {
 
-// Shows the alert string modally; returns the number of the button pressed (1 ... 3), or 4
-// when the string is malformed. defaultButton 1 ... 3 marks that button as the default.
+// Shows the alert string modally in the instance's alert dialog (lpx/alerts.h) and returns the
+// number of the button pressed (1 ... 3), or 4 when the string is malformed (nothing is shown).
+// defaultButton 1 ... 3 marks that button as the default (Enter presses it); other values mark
+// none. Where the box cannot be shown (no alert dialog, no window system, one of the instance's
+// alerts already open, or a headless run that nobody answers) the text goes to standard error
+// and the answer is the default button, else the first. A message hook takes it before all that.
 int16_t Li_Message(int16_t instance, int16_t defaultButton, const char* text);
 int16_t L_Message(int16_t defaultButton, const char* text);
+// As Li_Message; a non-null title first becomes the text of the box object (object 0).
+int16_t Li_Message_Name(int16_t instance, int16_t defaultButton, const char* text,
+                        const char* title);
 
-// Shows a system message box with an OK button; returns 1 when it was confirmed.
+// Shows a system message box (OK button, critical-error icon, empty title) owned by the
+// instance's main frame; returns what the box returns (1 for OK). Without a window system the
+// text goes to standard error.
 int16_t Li_Sys_Message(int16_t instance, const char* text);
 int16_t L_Sys_Message(const char* text);
+
+// Sounds the note alarm.
+void L_Beep(void);
 
 // What kind of message a message hook receives.
 enum LpxMessageKind : int16_t { LPX_MESSAGE_ALERT = 0, LPX_MESSAGE_SYSTEM = 1 };

@@ -1,0 +1,193 @@
+// A viewer painting in a real toolkit window: background colour and image, rules, scrolling,
+// relayout on width changes, styles and images switched for the next document.
+#include <string>
+
+#include "../api/viewer_fixture.h"
+#include "api/instance.h"
+#include "layout/style_sheet.h"
+#include "lpx/windows.h"
+#include "paint/frame_cell.h"
+
+using namespace viewertest;
+
+namespace {
+
+class Painting : public ViewerTest {
+protected:
+    LCInstance* showing(const std::string& html) {
+        LCInstance* viewer = newViewer();
+        EXPECT_NE(viewer, nullptr);
+        if (viewer == nullptr) return nullptr;
+        EXPECT_EQ(L_showHTMLBuff(viewer, html.data(), int32_t(html.size())), 0);
+        pump();
+        return viewer;
+    }
+    static LCViewer& layout(LCInstance* viewer) { return viewer->frameCell->viewer(); }
+};
+
+}  // namespace
+
+TEST_F(Painting, WorkAreaIsClearedWithThePagesBackgroundColour) {
+    LCInstance* viewer = showing("<BODY BGCOLOR=#FF0000>");
+    auto [w, h] = workSize(viewer);
+    for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}, {w / 2, h / 2}}) {
+        EXPECT_EQ(pixel(viewer, x, y), 0xFF0000u) << x << "," << y;
+    }
+    // The next page without a colour gets the pale grey of a new document.
+    const std::string plain = "nichts";
+    ASSERT_EQ(L_showHTMLBuff(viewer, plain.data(), int32_t(plain.size())), 0);
+    pump();
+    EXPECT_EQ(pixel(viewer, w - 1, h - 1), kPaleGrey);
+}
+
+TEST_F(Painting, BackgroundImageIsTiledOverTheWholeWidth) {
+    // 8 x 8 tiles: red in the top-left quarter, green elsewhere.
+    const std::string tile = writeBmp("kachel.bmp", 8, 8,
+                                      [](int x, int y) -> uint32_t { return x < 4 && y < 4 ? 0xFF0000 : 0x00FF00; });
+    std::string html = "<BODY BACKGROUND=\"" + tile + "\">";
+    for (int i = 0; i < 40; ++i) html += "<BR>";
+    LCInstance* viewer = showing(html);
+    auto [w, h] = workSize(viewer);
+    ASSERT_GT(layout(viewer).view.documentHeight, h);
+    for (int x : {0, 8, 16, 8 * (w / 8 - 1)}) {
+        EXPECT_EQ(pixel(viewer, x + 1, 1), 0xFF0000u) << x;
+        EXPECT_EQ(pixel(viewer, x + 5, 1), 0x00FF00u) << x;
+        EXPECT_EQ(pixel(viewer, x + 1, 8 * (h / 8 - 1) + 1), 0xFF0000u) << x;
+    }
+    EXPECT_EQ(pixel(viewer, w - 1, h - 1), w % 8 >= 1 && w % 8 <= 4 && h % 8 >= 1 && h % 8 <= 4 ? 0xFF0000u : 0x00FF00u);
+
+    // Scrolled by 3 rows, the tiles move up with the page.
+    Li_scroll_vertical(drawingWindow(viewer), 3);
+    pump();
+    ASSERT_EQ(scrollY(viewer), 3);
+    EXPECT_EQ(pixel(viewer, 1, 0), 0xFF0000u);
+    EXPECT_EQ(pixel(viewer, 1, 1), 0x00FF00u);
+    EXPECT_EQ(pixel(viewer, 1, 5), 0xFF0000u);
+}
+
+TEST_F(Painting, AMissingBackgroundImageFallsBackToTheColour) {
+    LCInstance* viewer = showing("<BODY BACKGROUND=fehlt.bmp BGCOLOR=#FF0000>Text");
+    auto [w, h] = workSize(viewer);
+    EXPECT_EQ(pixel(viewer, w - 1, h - 1), 0xFF0000u);
+}
+
+TEST_F(Painting, RulesAreFlatInTheDarkShadeOrSunkenFrames) {
+    // The default page: pale grey, with white as the light and dark grey as the dark shade.
+    LCInstance* viewer = showing("<HR NOSHADE SIZE=6><BR><BR><HR SIZE=6>");
+    const int mid = workSize(viewer).first / 2;
+    int flatTop = -1;
+    for (int y = 0; y < 100 && flatTop < 0; ++y) {
+        if (pixel(viewer, mid, y) != kPaleGrey) flatTop = y;
+    }
+    ASSERT_GE(flatTop, 0);
+    // The flat rule is filled in the dark shade.
+    for (int y = flatTop; y < flatTop + 6; ++y) EXPECT_EQ(pixel(viewer, mid, y), kDarkGrey) << y;
+    int y = flatTop + 6;
+    while (y < flatTop + 100 && pixel(viewer, mid, y) == kDarkGrey) ++y;
+    // The shaded rule below: a dark top edge, the page between, a light bottom edge.
+    int top = -1;
+    for (; y < flatTop + 150 && top < 0; ++y) {
+        if (pixel(viewer, mid, y) != kPaleGrey) top = y;
+    }
+    ASSERT_GT(top, flatTop + 6);
+    EXPECT_EQ(pixel(viewer, mid, top), kDarkGrey);
+    int bottom = top + 1;
+    while (bottom < top + 20 && pixel(viewer, mid, bottom) == kPaleGrey) ++bottom;
+    EXPECT_GE(bottom - top, 5);
+    EXPECT_EQ(pixel(viewer, mid, bottom), kWhite);
+    EXPECT_EQ(pixel(viewer, mid, top + 2), kPaleGrey);
+}
+
+TEST_F(Painting, DocumentTallerThan32767PixelsScrollsToItsEnd) {
+    std::string html = "<BODY BGCOLOR=#FFFFFF>";
+    for (int i = 0; i < 2600; ++i) html += "Zeile " + std::to_string(i) + "<BR>";
+    html += "<B>ENDE</B>";
+    LCInstance* viewer = showing(html);
+    LCViewer& v = layout(viewer);
+    ASSERT_GT(v.view.documentHeight, 40000);
+    int32_t extentX = 0, extentY = 0;
+    L_Get_Slider_Size(drawingWindow(viewer), &extentX, &extentY);
+    EXPECT_EQ(extentY, v.view.documentHeight);
+    EXPECT_EQ(extentX, 0);  // no horizontal range: lines never run wider than the window
+
+    auto [w, h] = workSize(viewer);
+    Li_scroll_vertical(drawingWindow(viewer), 1 << 20);
+    pump();
+    EXPECT_EQ(scrollY(viewer), v.view.documentHeight - h);
+    // The last line ("ENDE") is painted just above the bottom of the window, nothing below.
+    const LSLineSnapshot* last = v.lines.get(v.lines.count() - 1);
+    ASSERT_NE(last, nullptr);
+    const int lastTop = last->lineStart.y - scrollY(viewer);
+    ASSERT_GT(lastTop, 0);
+    ASSERT_LT(lastTop, h);
+    EXPECT_TRUE(hasInk(viewer, lastTop, last->lineStart.lineHeight > 0 ? last->lineStart.lineHeight : 12, kWhite));
+    // Scrolling replays: nothing was laid out again.
+    EXPECT_EQ(viewer->frameCell->needsLayout, 0);
+}
+
+TEST_F(Painting, AWidthChangeLaysOutAgainAndAHeightChangeOnlyRepaints) {
+    std::string html;
+    for (int i = 0; i < 60; ++i) html += "Wort" + std::to_string(i) + " ";
+    LCInstance* viewer = showing(html);
+    LCViewer& v = layout(viewer);
+    const int32_t wideLines = v.lines.count();
+    const int32_t wideHeight = v.view.documentHeight;
+    auto [w, h] = workSize(viewer);
+
+    ASSERT_EQ(L_posHTMLWindow(viewer, 0, 0, int16_t(w), int16_t(h - 40)), 0);
+    pump();
+    EXPECT_EQ(v.lines.count(), wideLines);
+    EXPECT_EQ(v.view.documentHeight, wideHeight);
+    EXPECT_LT(workSize(viewer).second, h - 30);
+
+    ASSERT_EQ(L_posHTMLWindow(viewer, 0, 0, int16_t(w / 2), int16_t(h)), 0);
+    pump();
+    EXPECT_EQ(v.view.workWidth, workSize(viewer).first);
+    EXPECT_GT(v.lines.count(), wideLines);
+    EXPECT_GT(v.view.documentHeight, wideHeight);
+}
+
+TEST_F(Painting, StyleChangesApplyFromTheNextDocumentOn) {
+    const std::string page = "<BODY BGCOLOR=#FFFFFF>Farbiger Text in Zeile eins";
+    LCInstance* viewer = showing(page);
+    auto redInFirstLine = [&] {
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                if (pixel(viewer, x, y) == 0xFF0000u) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(redInFirstLine());
+    ASSERT_EQ(L_setHTMLStyle(viewer, STYLE_DEFAULT, nullptr, -1, -1, 2), 0);  // colour 2: red
+    // The page shown keeps its styles, also when laid out again.
+    ASSERT_EQ(L_refreshHTMLWindow(viewer), 0);
+    pump();
+    EXPECT_FALSE(redInFirstLine());
+    ASSERT_EQ(L_showHTMLBuff(viewer, page.data(), int32_t(page.size())), 0);
+    pump();
+    EXPECT_TRUE(redInFirstLine());
+    restoreBuiltinStyles();
+}
+
+TEST_F(Painting, ImagesSwitchedOffShowTheirAltTextFromTheNextDocument) {
+    const std::string picture = writeBmp("bild.bmp", 20, 20, [](int, int) -> uint32_t { return 0x0000FF; });
+    const std::string page = "<BODY BGCOLOR=#FFFFFF><IMG SRC=\"" + picture + "\" ALT=Bild>";
+    LCInstance* viewer = showing(page);
+    LCFrameCell& cell = *viewer->frameCell;
+    EXPECT_EQ(cell.url().imageCount(), 1);
+    EXPECT_EQ(pixel(viewer, 15, 5), 0x0000FFu);
+
+    ASSERT_EQ(L_setHTMLShowImage(viewer, 0), 0);
+    EXPECT_EQ(cell.url().imageCount(), 1);  // the page shown keeps its picture
+    ASSERT_EQ(L_showHTMLBuff(viewer, page.data(), int32_t(page.size())), 0);
+    pump();
+    EXPECT_EQ(cell.url().imageCount(), 0);
+    EXPECT_NE(pixel(viewer, 15, 5), 0x0000FFu);
+    EXPECT_TRUE(hasInk(viewer, 0, 20, kWhite));  // " [Bild] "
+
+    ASSERT_EQ(L_setHTMLShowImage(viewer, 1), 0);
+    ASSERT_EQ(L_showHTMLBuff(viewer, page.data(), int32_t(page.size())), 0);
+    pump();
+    EXPECT_EQ(pixel(viewer, 15, 5), 0x0000FFu);
+}

@@ -1,0 +1,54 @@
+// Scroll bar notifications and the scrolling keys of a toolkit window.
+#include "pm/frame.h"
+#include "windows/window_internal.h"
+
+using namespace pm;
+
+namespace lpxwin {
+
+void OnScrollMessage(int16_t window, bool vertical, MPARAM mp2) {
+  LpxWindow* w = OpenWindow(window);
+  if (!w) return;
+  const bool bitmap = w->slotKind == LPX_SLOT_BITMAP;
+  if (bitmap) WinInvalidateRect(w->client, nullptr, TRUE);
+  const int32_t line = bitmap ? LPX_SCROLL_LINE_BITMAP : LPX_SCROLL_LINE;
+  const int32_t page = vertical ? w->workH : w->workW;
+  const int32_t position = vertical ? w->vPosition : w->hPosition;
+  int32_t delta = 0;
+  switch (SHORT2FROMMP(mp2)) {
+    case SB_LINEUP: delta = -line; break;
+    case SB_LINEDOWN: delta = line; break;
+    case SB_PAGEUP: delta = -page; break;
+    case SB_PAGEDOWN: delta = page; break;
+    case SB_SLIDERTRACK:
+    case SB_SLIDERPOSITION: delta = SHORT1FROMMP(mp2) - position; break;
+    default: return;
+  }
+  if (vertical)
+    Li_scroll_vertical(window, delta);
+  else
+    Li_scroll_horizontal(window, delta);
+}
+
+bool OnScrollKey(int16_t window, MPARAM mp1, MPARAM mp2) {
+  const LpxWindow* w = OpenWindow(window);
+  const CHARMSG cm = CharMsg(mp1, mp2);
+  if (!w || !(cm.fs & KC_VIRTUALKEY)) return false;
+  HWND bar = 0;
+  switch (cm.vkey) {
+    case VK_PAGEUP:
+    case VK_PAGEDOWN:
+    case VK_UP:
+    case VK_DOWN: bar = w->vScrollBar; break;
+    case VK_HOME:
+    case VK_END:
+    case VK_LEFT:
+    case VK_RIGHT: bar = w->hScrollBar; break;
+    default: return false;
+  }
+  if (!bar) return false;
+  WinSendMsg(bar, WM_CHAR, mp1, mp2);
+  return true;
+}
+
+}  // namespace lpxwin

@@ -1,0 +1,83 @@
+#include "paint/frame_cell.h"
+
+#include <strings.h>
+
+#include <new>
+
+#include "api/instance.h"
+#include "lpx/windows.h"
+#include "paint/hit_test.h"
+#include "paint/window_handlers.h"
+
+std::unique_ptr<LCFrameCell> LCFrameCell::open(LCInstance* instance, const LSViewerPlace& place,
+                                               int32_t ownsWindow) {
+    // The window is opened before the cell exists: the document is tied to its number. A paint
+    // that comes meanwhile finds no cell in the user word and does nothing.
+    int16_t window = Li_Open_Wind(place.instance, place.parent, 0, 0, place.width, place.height, 0, 0,
+                                  framePaintHandler, nullptr, nullptr);
+    if (window < 0) return nullptr;
+    std::unique_ptr<LCFrameCell> cell(new (std::nothrow) LCFrameCell(instance, window, place, ownsWindow));
+    if (cell == nullptr) {
+        L_Close_Wind(window);
+        return nullptr;
+    }
+    L_Set_Wind_User(window, reinterpret_cast<intptr_t>(cell.get()));
+    L_Set_Hdl_Click(window, frameClickHandler);
+    L_Set_Hdl_Sizer(window, frameSizeHandler);
+    L_Set_Hdl_Closer(window, frameCloseHandler);
+    cell->readWorkArea();
+    return cell;
+}
+
+LCFrameCell::LCFrameCell(LCInstance* owner, int16_t window, const LSViewerPlace& place, int32_t ownsWindow)
+    : instance(owner), view(place.instance, window, place.width, place.height, ownsWindow),
+      parentWindow(place.parent), initialWidth(place.width), initialHeight(place.height) {}
+
+LCFrameCell::~LCFrameCell() {
+    // The window may outlive the cell for a moment (closing asks the window first); nothing in
+    // it may reach the cell any more.
+    int16_t w = window();
+    if (ofWindow(w) != this) return;
+    L_Set_Wind_User(w, 0);
+    L_Set_Hdl_Redraw(w, nullptr);
+    L_Set_Hdl_Click(w, nullptr);
+    L_Set_Hdl_Sizer(w, nullptr);
+    L_Set_Hdl_Closer(w, nullptr);
+    L_Close_Wind(w);
+}
+
+LCFrameCell* LCFrameCell::ofWindow(int16_t window) {
+    return reinterpret_cast<LCFrameCell*>(L_Get_Wind_User(window));
+}
+
+void LCFrameCell::readWorkArea() {
+    int16_t x = 0, y = 0, w = 0, h = 0;
+    if (L_Get_Wind_Pos(window(), 2, &x, &y, &w, &h) != 0) return;
+    view.viewer.view.workWidth = w;
+    view.viewer.view.workHeight = h;
+}
+
+void LCFrameCell::readScrollPosition() {
+    int32_t x = 0, y = 0;
+    L_Get_Slider_Pos(window(), &x, &y);
+    view.viewer.view.scrollX = x;
+    view.viewer.view.scrollY = y;
+}
+
+bool LCFrameCell::scrollToAnchor(const char* name) {
+    const LSAnchor* anchor = findNamedAnchor(view.viewer, name);
+    if (anchor == nullptr) return false;
+    L_Set_Slider_Pos(window(), 0, anchor->rects[0].top, 0);
+    return true;
+}
+
+LCFrameCell* LCFrameCell::findTarget(const char* targetName) {
+    if (targetName == nullptr || targetName[0] == 0) return nullptr;
+    // The whole window and this cell are one and the same while no frame set divides it, so
+    // every special name comes back to this cell; named frames exist only in frame sets.
+    static const char* const kSpecial[] = {"_blank", "_self", "_parent", "_top"};
+    for (const char* special : kSpecial) {
+        if (strcasecmp(targetName, special) == 0) return this;
+    }
+    return nullptr;
+}

@@ -1,0 +1,90 @@
+#include "paint/window_handlers.h"
+
+#include <algorithm>
+
+#include "api/instance.h"
+#include "lpx/draw.h"
+#include "lpx/windows.h"
+#include "paint/frame_cell.h"
+#include "paint/hit_test.h"
+#include "paint/links.h"
+
+namespace {
+
+// Clears the whole work area with the page's background colour.
+void clearWorkArea(LCFrameCell& cell) {
+    const LSViewArea& view = cell.viewer().view;
+    int16_t window = cell.window();
+    L_Set_Writemode(window, 1);
+    L_Fill_Settings(window, clampShort(cell.document().view.background), 0, 0, 0);
+    LpxRect all{0, 0, clampShort(view.workWidth), clampShort(view.workHeight)};
+    L_Rect(window, &all);
+}
+
+bool backgroundTiled(const LCFrameCell& cell) {
+    const LSViewColors& colors = cell.view.document.view;
+    return colors.backgroundShown && colors.backgroundPresent && colors.backgroundBitmap;
+}
+
+// The first repaint after a show scrolls to the fragment of the name shown, once.
+void scrollToPendingAnchor(LCFrameCell& cell) {
+    LCInstance* instance = cell.instance;
+    if (instance == nullptr || instance->pendingAnchor[0] == 0) return;
+    char name[kUrlSize];
+    std::copy(instance->pendingAnchor, instance->pendingAnchor + kUrlSize, name);
+    // Cleared before the refresh, whose paint must not scroll again.
+    instance->pendingAnchor[0] = 0;
+    if (cell.scrollToAnchor(name)) L_Full_Redraw(cell.window());
+}
+
+}  // namespace
+
+void framePaintHandler(int16_t window, LpxRect* area, int32_t, int32_t) {
+    LCFrameCell* cell = LCFrameCell::ofWindow(window);
+    if (cell == nullptr || cell->busy) return;
+    cell->busy = 1;
+    cell->readWorkArea();
+    LSViewArea& view = cell->viewer().view;
+    if (area != nullptr) {
+        view.updateX = area->x1;
+        view.updateY = area->y1;
+        view.updateWidth = area->x2 - area->x1;
+        view.updateHeight = area->y2 - area->y1;
+    } else {
+        view.updateAll();
+    }
+    if (!backgroundTiled(*cell)) clearWorkArea(*cell);
+    cell->paintView(cell->needsLayout != 0);
+    cell->busy = 0;
+    cell->needsLayout = 0;
+    scrollToPendingAnchor(*cell);
+}
+
+void frameSizeHandler(int16_t window, int16_t*, int16_t*) {
+    LCFrameCell* cell = LCFrameCell::ofWindow(window);
+    if (cell == nullptr) return;
+    const LSViewArea& view = cell->viewer().view;
+    int32_t oldWidth = view.workWidth, oldHeight = view.workHeight;
+    cell->readWorkArea();
+    cell->readScrollPosition();
+    bool widthChanged = view.workWidth != oldWidth;
+    bool heightChanged = view.workHeight != oldHeight;
+    if (!widthChanged && !heightChanged) return;
+    // Lines depend on the width only; the frames of a frame set also on the height.
+    if (widthChanged || (cell->isFrameSet && heightChanged)) cell->needsLayout = 1;
+    L_Full_Redraw(window);
+}
+
+void frameClickHandler(int16_t window, int16_t x, int16_t y, int16_t, int16_t) {
+    LCFrameCell* cell = LCFrameCell::ofWindow(window);
+    // Until the new page is laid out, the anchors of the last pass belong to a page that is
+    // gone.
+    if (cell == nullptr || cell->busy || cell->needsLayout) return;
+    cell->readScrollPosition();
+    const LSViewArea& view = cell->viewer().view;
+    char href[kUrlSize], target[kUrlSize];
+    if (hitTest(cell->viewer(), x + view.scrollX, y + view.scrollY, href, target) != 0) return;
+    followLink(*cell, href, target);
+}
+
+int16_t frameCloseHandler(int16_t) { return 1; }
