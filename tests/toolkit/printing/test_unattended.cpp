@@ -12,7 +12,6 @@
 #include "pm/win.h"
 #include "printing/pdf_pages.h"
 #include "printing/print_env.h"
-#include "win/session.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ TEST(UnattendedPrinting, DialogEndsAtOnceAndPrintsToTheDefaultPrinter) {
   const pm::HAB hab = pm::WinInitialize(0);
   ASSERT_NE(hab, 0u);
   const pm::HMQ queue = pm::WinCreateMsgQueue(hab, 0);
-  ASSERT_TRUE(pm::detail::SessionRunsUnattended());
+  ASSERT_TRUE(pm::WinSessionUnattended());
 
   LpxInstance record{};
   const int16_t instance = Li_init_lpx(&record);
