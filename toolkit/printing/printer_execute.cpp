@@ -87,6 +87,10 @@ extern "C" {
 
 int16_t Li_Execute_PrinterDlg(int16_t instance) {
   lpxprint::PrinterState& p = lpxprint::Printer();
+  if (p.printDc) {
+    lpxprint::Message(instance, LPX_PRN_NO_PRINT);
+    return -1;
+  }
   if (!p.dialog && !Lo_init_drucker_dialog(instance)) {
     lpxprint::Message(instance, LPX_PRN_NO_MEMORY);
     return -1;

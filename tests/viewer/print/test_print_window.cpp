@@ -6,11 +6,11 @@
 #include "api/instance.h"
 #include "api/viewer_fixture.h"
 #include "lpx/controls.h"
-#include "lpx/dialog_tree.h"
 #include "lpx/printing.h"
 #include "paint/frame_cell.h"
 #include "tests/toolkit/printing/pdf_pages.h"
 #include "tests/toolkit/printing/print_env.h"
+#include "tests/toolkit/printing/printer_dialog_input.h"
 
 namespace {
 
@@ -29,16 +29,7 @@ protected:
         Leave();
     }
     // Answers the printer dialog with a click on the object.
-    static void Answer(int16_t object) {
-        LpxDialogTree* tree = Lpx_Printer_Dialog();
-        int16_t x = 0, y = 0;
-        L_Object_Offset(tree, object, &x, &y);
-        const LpxObject* o = tree->objects[object];
-        std::string error;
-        ASSERT_TRUE(pm::testing::QueueScript(
-            "click " + std::to_string(x + o->width / 2) + " " + std::to_string(y + o->height / 2) + "\n", &error))
-            << error;
-    }
+    static void Answer(int16_t object) { pdftest::QueueInput(pdftest::ClickPrinterDialog(object)); }
 };
 
 TEST_F(PrintWindowTest, ViewerPrintsItsPageWithTitleAndAddress) {
