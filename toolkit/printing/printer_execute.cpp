@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "../../pm/win/session.h"  // whether anybody can answer a dialog
 #include "lpx/dialog_tree.h"
 #include "lpx/dialogs.h"
 #include "lpx/instance.h"
 #include "lpx/listbox.h"
 #include "lpx/memory.h"
 #include "lpx/mouse.h"
+#include "pm/win.h"
 #include "printing/printer_state.h"
 
 namespace lpxprint {
@@ -87,12 +87,16 @@ extern "C" {
 
 int16_t Li_Execute_PrinterDlg(int16_t instance) {
   lpxprint::PrinterState& p = lpxprint::Printer();
+  if (p.printDc) {
+    lpxprint::Message(instance, LPX_PRN_NO_PRINT);
+    return -1;
+  }
   if (!p.dialog && !Lo_init_drucker_dialog(instance)) {
     lpxprint::Message(instance, LPX_PRN_NO_MEMORY);
     return -1;
   }
   // Nobody can answer the dialog: it ends at once with its default, printing.
-  const int16_t exit = pm::detail::SessionRunsUnattended() ? LPX_PRN_PRINT
+  const int16_t exit = pm::WinSessionUnattended() ? LPX_PRN_PRINT
                                                            : lpxprint::RunDialog(instance, p);
   if (exit != LPX_PRN_PRINT) return exit;
   const LpxInstance* in = Li_get_global_variables(instance);

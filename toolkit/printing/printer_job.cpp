@@ -132,6 +132,12 @@ int16_t Li_Start_Printing(int16_t instance, const LpxPrintJob* job, LpxPageFunc 
     }
     p.initialised = 1;
   }
+  // One job at a time: a job started from a page callback would take the running job's
+  // texts and device context away from it.
+  if (p.printDc) {
+    lpxprint::Message(instance, LPX_PRN_NO_PRINT);
+    return 1;
+  }
   if (!lpxprint::TakeJob(instance, p, job, callback)) return 1;
   Li_Execute_PrinterDlg(instance);
   lpxprint::FreeJobTexts(p);

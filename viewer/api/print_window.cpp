@@ -1,9 +1,17 @@
-// Printing a viewer's page. Page printing is not part of the library yet, so every request
-// fails; a busy viewer refuses before that, as it will once pages are printed.
+// Printing a viewer's page: the cell is busy for the whole job (paints are dropped meanwhile)
+// and is laid out and painted again afterwards.
 #include "api/instance.h"
+#include "lpx/windows.h"
 #include "paint/frame_cell.h"
+#include "print/print_cell.h"
 
 extern "C" int32_t L_printHTMLWindow(LCInstance* viewer) {
     if (viewer == nullptr || viewer->frameCell->busy) return -1;
-    return -1;
+    LCFrameCell& cell = *viewer->frameCell;
+    cell.busy = 1;
+    const int32_t result = printCell(cell);
+    cell.busy = 0;
+    cell.needsLayout = 1;
+    if (!cell.isFrameSet) L_Full_Redraw(cell.window());
+    return result;
 }

@@ -1,7 +1,6 @@
 #include "printing/print_fixture.h"
 
 #include "lpx/controls.h"
-#include "lpx/dialog_tree.h"
 
 namespace printtest {
 
@@ -34,19 +33,6 @@ void PrintTest::TearDown() {
 void PrintTest::UsePrinter(const char* name, const char* entry) {
   WriteProfile("PM_SPOOLER", "PRINTER", (std::string(name) + ";").c_str());
   WriteProfile("PM_SPOOLER_PRINTER", name, entry);
-}
-
-void PrintTest::Script(const std::string& steps) {
-  std::string error;
-  ASSERT_TRUE(pm::testing::QueueScript(steps, &error)) << error;
-}
-
-std::string PrintTest::ClickAt(int16_t object) {
-  LpxDialogTree* tree = Lpx_Printer_Dialog();
-  int16_t x = 0, y = 0;
-  L_Object_Offset(tree, object, &x, &y);
-  const LpxObject* o = tree->objects[object];
-  return "click " + std::to_string(x + o->width / 2) + " " + std::to_string(y + o->height / 2) + "\n";
 }
 
 }  // namespace printtest

@@ -15,6 +15,7 @@
 #include "pm/testing.h"
 #include "printing/pdf_pages.h"
 #include "printing/print_env.h"
+#include "printing/printer_dialog_input.h"
 
 namespace printtest {
 
@@ -32,9 +33,9 @@ class PrintTest : public ::testing::Test, protected pdftest::PrintEnvironment {
   // Makes `name` the default printer with the entry `entry` in the user profile.
   static void UsePrinter(const char* name, const char* entry);
   // Queues an input script; fails the test when it does not parse.
-  static void Script(const std::string& steps);
+  static void Script(const std::string& steps) { pdftest::QueueInput(steps); }
   // "click X Y" at the centre of an object of the printer dialog.
-  static std::string ClickAt(int16_t object);
+  static std::string ClickAt(int16_t object) { return pdftest::ClickPrinterDialog(object); }
   // The page rendered in grey at `dpi`.
   pdftest::Grey Render(const std::filesystem::path& pdf, int page, int dpi) const {
     return pdftest::Render(pdf, page, dpi, root() / "render");

@@ -70,6 +70,27 @@ TEST_F(PrinterErrorTest, FailedDeliveryIsReported) {
   EXPECT_EQ(messages_.texts(), (std::vector<std::string>{Alert("Kein Presentation Space !")}));
 }
 
+TEST_F(PrinterErrorTest, AJobStartedWhileOneRunsIsRefused) {
+  static int16_t nested = -1;
+  static int16_t nestedDialog = -1;
+  Script(ClickAt(LPX_PRN_PRINT));
+  EXPECT_EQ(Li_Start_Printing(instance_, nullptr, [](int16_t, LpxRect*, int32_t, int32_t) -> int16_t {
+              ++g_calls;
+              nested = L_Start_Printing(nullptr, Count);
+              nestedDialog = L_Execute_PrinterDlg();
+              return 0;
+            }),
+            1);
+  EXPECT_EQ(g_calls, 1);
+  EXPECT_EQ(nested, 1);
+  EXPECT_EQ(nestedDialog, -1);
+  EXPECT_EQ(messages_.texts(),
+            (std::vector<std::string>{Alert("Kein Druck moeglich !"), Alert("Kein Druck moeglich !")}));
+  // The running job was not disturbed: it ended and was delivered.
+  ASSERT_EQ(PrintedFiles().size(), 1u);
+  EXPECT_EQ(PrintedFiles()[0].filename(), "Druckjob.pdf");
+}
+
 TEST_F(PrinterErrorTest, MessagesHaveTheirTexts) {
   const char* texts[] = {
       "Keine Warteschlange !",       "Speicherallokierungsfehler !", "Kein Device-Kontext !",

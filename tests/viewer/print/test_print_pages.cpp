@@ -9,12 +9,12 @@
 
 #include "layout/headless_window.h"
 #include "lpx/controls.h"
-#include "lpx/dialog_tree.h"
 #include "lpx/printing.h"
 #include "print/page_text.h"
 #include "print/print_view.h"
 #include "tests/toolkit/printing/pdf_pages.h"
 #include "tests/toolkit/printing/print_env.h"
+#include "tests/toolkit/printing/printer_dialog_input.h"
 
 namespace {
 
@@ -101,14 +101,7 @@ protected:
     std::filesystem::path Print(const std::string& html, const std::string& title, const std::string& url,
                                 int16_t answer = LPX_PRN_PRINT) {
         EXPECT_EQ(view_->show(html.data(), int32_t(html.size())), 0);
-        LpxDialogTree* tree = Lpx_Printer_Dialog();
-        int16_t x = 0, y = 0;
-        L_Object_Offset(tree, answer, &x, &y);
-        const LpxObject* o = tree->objects[answer];
-        std::string error;
-        EXPECT_TRUE(pm::testing::QueueScript(
-            "click " + std::to_string(x + o->width / 2) + " " + std::to_string(y + o->height / 2) + "\n", &error))
-            << error;
+        pdftest::QueueInput(pdftest::ClickPrinterDialog(answer));
         EXPECT_EQ(printView(view_->viewer, title, url), 0);
         const auto files = PrintedFiles();
         return files.size() == 1 ? files[0] : std::filesystem::path{};
@@ -231,6 +224,26 @@ TEST_F(PrintPages, AfterPrintingTheScreenIsLaidOutAgain) {
     // The screen's text area starts 10 pixels in; the page's would start at column 5.
     EXPECT_EQ(view_->viewer.lines.get(0)->lineStart.x, 10);
     EXPECT_LT(view_->viewer.view.documentHeight, 300);
+}
+
+TEST_F(PrintPages, ColouredTextIsPrintedBlack) {
+    const std::filesystem::path pdf =
+        Print("<P><FONT COLOR=\"#FF0000\" SIZE=7>Rot</FONT> <FONT COLOR=\"#00FF00\" SIZE=7>Gruen</FONT></P>", "Farbe", "");
+    ASSERT_FALSE(pdf.empty());
+    const pdftest::Grey page = pdftest::Render(pdf, 1, 150, root() / "render");
+    ASSERT_GT(page.width, 0);
+    int words = 0;
+    for (const pdftest::Word& w : PageWords(pdf, 1)) {
+        if (w.text != "Rot" && w.text != "Gruen") continue;
+        ++words;
+        // Red and green would stay lighter than about 80 and 150 in grey; black reaches 0.
+        int darkest = 255;
+        for (int y = int(w.yMin * 150 / 72); y <= int(w.yMax * 150 / 72); ++y) {
+            for (int x = int(w.xMin * 150 / 72); x <= int(w.xMax * 150 / 72); ++x) darkest = std::min(darkest, page.at(x, y));
+        }
+        EXPECT_LT(darkest, 40) << w.text;
+    }
+    EXPECT_EQ(words, 2);
 }
 
 // A 24-bit BMP of width x height black pixels.

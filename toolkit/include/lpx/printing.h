@@ -74,7 +74,8 @@ void Lpx_Free_Printer_Dialog(void);
 // Runs a print job: finds the default printer (first job only; when none is found, message 8
 // and 0 without a dialog), runs the printer dialog and, when it ends with "Drucken", prints:
 // the page callback is called once with the print window and the page. job may be null (job
-// name "Druckjob", no address). 1 after the dialog, whether something was printed or not.
+// name "Druckjob", no address). 1 after the dialog, whether something was printed or not; also
+// 1, after message 4 and without a dialog, when called while a job runs.
 int16_t Li_Start_Printing(int16_t instance, const LpxPrintJob* job, LpxPageFunc callback);
 int16_t L_Start_Printing(const LpxPrintJob* job, LpxPageFunc callback);
 
@@ -82,7 +83,8 @@ int16_t L_Start_Printing(const LpxPrintJob* job, LpxPageFunc callback);
 // on "Einstellungen", until "Drucken" (exit 2) or "Abbruch" (exit 3). After "Drucken" the job
 // is printed with the busy mouse pointer and the result of restoring the mouse form (0) is
 // returned; otherwise the exit that ended the dialog. In a headless session that nobody can
-// answer, the dialog is not shown and ends at once with "Drucken".
+// answer, the dialog is not shown and ends at once with "Drucken". While a job runs, -1 after
+// message 4 (one job at a time).
 int16_t L_Execute_PrinterDlg(void);
 int16_t Li_Execute_PrinterDlg(int16_t instance);
 
