@@ -188,3 +188,24 @@ TEST_F(ViewerTest, ViewerInASystemFrameAdoptsItAndLeavesItToTheClient) {
     ASSERT_EQ(L_newHTMLViewerSysWin(root_, 0, 10, 10, 300, 200, &viewer), 0);
     EXPECT_EQ(viewer->ownsWindow, 1);
 }
+
+TEST(ViewerRoots, OwnInstanceIsStartedAndEndedWithTheRoot) {
+    pm::testing::Session session(640, 480);
+    LCRoot* root = nullptr;
+    EXPECT_EQ(L_initHTML(0, 0, &root), -1);  // no anchor block: nothing to start
+    EXPECT_EQ(root, nullptr);
+    ASSERT_EQ(L_initHTML(0, session.hab(), &root), 0);
+    ASSERT_NE(root, nullptr);
+    int16_t instance = root->instanceNumber;
+    EXPECT_GE(instance, 0);
+    EXPECT_EQ(Li_get_global_variables(instance), root->instanceRecord);
+    LCInstance* viewer = nullptr;
+    ASSERT_EQ(L_newHTMLViewerLPXWin(root, -1, 0, 0, 300, 200, &viewer), 0);
+    const char page[] = "<TITLE>Eigen</TITLE>Text";
+    EXPECT_EQ(L_showHTMLBuff(viewer, page, int32_t(sizeof page - 1)), 0);
+    pm::testing::PumpUntilIdle();
+    EXPECT_EQ(L_exitHTML(0, root), 0);
+    // The instance entry is free again: the next registration may take it.
+    LpxInstance record{};
+    EXPECT_EQ(Li_init_lpx(&record), instance);
+}
