@@ -10,6 +10,7 @@
 #include "LPXDLL.h"
 #include "history.h"
 #include "pm/listbox.h"
+#include "pm/spooler.h"
 #include "pm/win.h"
 #include "rules.h"
 #include "startup.h"
@@ -22,6 +23,12 @@ BrowserTest::BrowserTest() {
   char templ[] = "/tmp/vtdemoos-test-XXXXXX";
   dir_ = mkdtemp(templ);
   oldCwd_ = fs::current_path().string();
+  // A profile of its own and no CUPS server: printing goes to the PDF-file queue, whose files
+  // land in the current directory (the test's).
+  fs::create_directories(dir_ + "/config");
+  ::setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
+  ::setenv("CUPS_SERVER", (dir_ + "/no-cups.sock").c_str(), 1);
+  pm::SplRefreshQueues();
 }
 
 BrowserTest::~BrowserTest() {

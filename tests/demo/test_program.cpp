@@ -1,5 +1,7 @@
 // The program as a whole: its main window and resources, the page named at start, the
 // information box, printing without a printer, and the two ways to quit.
+#include <filesystem>
+
 #include "browser_fixture.h"
 #include "lpx/messages.h"
 #include "main_window.h"
@@ -50,12 +52,24 @@ TEST_F(Program, TheInformationBoxNamesTheProgramAndItsMaker) {
   EXPECT_EQ(text.substr(text.size() - 4), "[OK]");
 }
 
-TEST_F(Program, APrintThatFailsLeavesTheBrowserRunning) {
+TEST_F(Program, ACancelledPrintLeavesTheBrowserRunning) {
   const std::string page = WritePage("p.htm", "<TITLE>Druck</TITLE><P>Papier</P>");
   LoadStartPage(page.c_str());
-  Drive(ClickToolbar(kPrint) + ChooseMenu(kMenuPrint));
+  // The printer dialog comes up for the tool bar button and for the menu entry; Esc cancels it.
+  Drive(ClickToolbar(kPrint) + "wait 50\nkey esc\n" + ChooseMenu(kMenuPrint) + "wait 50\nkey esc\n");
   EXPECT_EQ(StatusLine(), "Druck");
   EXPECT_NE(browser().viewer, nullptr);
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/p.pdf"));
+}
+
+TEST_F(Program, PrintingWritesThePageToThePdfPrinter) {
+  const std::string page = WritePage("p.htm", "<TITLE>Druck</TITLE><P>Papier</P>");
+  LoadStartPage(page.c_str());
+  Drive(ClickToolbar(kPrint) + "wait 50\nkey enter\nwait 50\n");
+  bool pdf = false;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_))
+    pdf |= entry.path().extension() == ".pdf" && entry.file_size() > 0;
+  EXPECT_TRUE(pdf) << "a PDF file in " << dir_;
 }
 
 TEST_F(Program, MenuEntryEndSetsTheQuitFlag) {
