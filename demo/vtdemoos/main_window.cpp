@@ -39,13 +39,10 @@ void Sized(HWND client, MPARAM mp2) {
   b.record.deskH = height;
   LpxWindow* slot = MainSlot();
   if (slot) {
-    int16_t x = 0, y = 0;
-    ClientScreenTopLeft(client, &x, &y);
-    slot->clientX = x;
-    slot->clientY = y;
     slot->clientW = width;
     slot->clientH = height;
-    // The docked tool bar and status line follow the new size before the sizer asks for them.
+    // The toolkit reads the client's place back into the slot and works out the work area;
+    // the docked tool bar and status line follow before the sizer asks for them.
     L_set_wind_work(b.record.desktopWindow);
     L_set_dialog_koord(b.record.desktopWindow, 1);
     if (slot->sizer) slot->sizer(b.record.desktopWindow, &width, &height);

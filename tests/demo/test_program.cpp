@@ -86,11 +86,6 @@ TEST_F(Program, ClosingTheFrameClosesTheWindowsAndQuits) {
   EXPECT_EQ(L_get_wind_ptr(browser().viewerWindow), nullptr) << "the viewer window is closed";
 }
 
-}  // namespace
-}  // namespace vtdemoos::testing
-
-namespace vtdemoos::testing {
-namespace {
 
 TEST_F(Program, TheViewerAndTheToolBarFollowTheMainWindowsSize) {
   pm::SWP before{};
@@ -120,11 +115,6 @@ TEST_F(Program, TheViewerAndTheToolBarFollowTheMainWindowsSize) {
   EXPECT_EQ(hx, 4);
 }
 
-}  // namespace
-}  // namespace vtdemoos::testing
-
-namespace vtdemoos::testing {
-namespace {
 
 TEST_F(Program, TheMenuLoadsAFileLikeTheToolBar) {
   const std::string page = WritePage("menu.htm", "<TITLE>Aus dem Menue</TITLE><P>da</P>");
