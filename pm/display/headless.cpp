@@ -2,6 +2,10 @@
 // test interface or an input script.
 #include "display/backend.h"
 
+#include <cstdint>
+
+#include "pm/png.h"
+
 namespace pm::detail {
 
 namespace {
@@ -36,9 +40,19 @@ std::unique_ptr<Backend> CreateHeadlessBackend(cairo_surface_t* screen) {
 }
 
 bool WriteSurfacePng(cairo_surface_t* surface, const std::string& path) {
-  if (!surface || path.empty()) return false;
+  if (!surface || path.empty() || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
+    return false;
   cairo_surface_flush(surface);
-  return cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  int width = cairo_image_surface_get_width(surface);
+  if (!data) return false;
+  // Screen surfaces are RGB24: each pixel a native 32-bit word 0x??RRGGBB.
+  return WritePng(path, width, cairo_image_surface_get_height(surface), [&](LONG row, ULONG* rgb) {
+    const auto* px = reinterpret_cast<const std::uint32_t*>(data + row * stride);
+    for (int x = 0; x < width; ++x) rgb[x] = px[x] & 0xFFFFFF;
+    return true;
+  });
 }
 
 }  // namespace pm::detail

@@ -70,7 +70,8 @@ void PlaceRoot(const LpxWindow* w, LpxDialogTree* tree, int32_t x, int32_t y);
 // Builds the showing of the tree inside the window's client and focuses the start object
 // (0: none). Returns the dialog, 0 when it could not be built.
 pm::HWND BuildShowing(int16_t window, LpxDialogTree* tree, int16_t startObject);
-// The attachment of the window that holds the tree, null if none.
+// The attachment of the window that holds the tree (a null tree: the first free one), null if
+// none.
 LpxDialogAttachment* AttachmentOf(LpxWindow* w, const LpxDialogTree* tree);
 
 // Makes the instance of the window current (number and record).

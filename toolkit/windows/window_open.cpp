@@ -52,6 +52,7 @@ void ShowFirstDialog(int16_t window, LpxWindow* w, uint16_t state, LpxDialogTree
     const LONG top = frame.y + frame.cy;
     WinSetWindowPos(w->frame, 0, frame.x, top - fh, fw, fh, SWP_SIZE | SWP_MOVE);
   }
+  L_set_wind_work(window);
 }
 
 }  // namespace

@@ -46,23 +46,25 @@ void DrawDockedDialogs(int16_t window, const LpxWindow* w) {
   }
 }
 
-void OnMove(int16_t window, LpxWindow* w, HWND hwnd) {
+// Takes the client's place and size into the record and lays out the work area and the
+// dialogs again. Returns the client, 0 when there is none.
+HWND Relayout(int16_t window, LpxWindow* w, HWND hwnd, int16_t redraw) {
   HWND frame = 0, client = 0;
   Handles(hwnd, &frame, &client);
-  if (!client) return;
+  if (!client) return 0;
   lpxwin::ReadClientArea(w, frame, client);
   L_set_wind_work(window);
-  L_set_dialog_koord(window, 0);
-  lpxwin::ReadDesktopArea(lpxwin::InstanceOf(w));
+  L_set_dialog_koord(window, redraw);
+  return client;
+}
+
+void OnMove(int16_t window, LpxWindow* w, HWND hwnd) {
+  if (Relayout(window, w, hwnd, 0)) lpxwin::ReadDesktopArea(lpxwin::InstanceOf(w));
 }
 
 void OnSize(int16_t window, LpxWindow* w, HWND hwnd) {
-  HWND frame = 0, client = 0;
-  Handles(hwnd, &frame, &client);
+  const HWND client = Relayout(window, w, hwnd, 1);
   if (!client) return;
-  lpxwin::ReadClientArea(w, frame, client);
-  L_set_wind_work(window);
-  L_set_dialog_koord(window, 1);
   DrawDockedDialogs(window, w);
   if (LpxSizerHandler sizer = w->sizer) {
     // The toolkit neither fills nor reads the two values; they are the handler's.
@@ -84,16 +86,20 @@ void OnClose(int16_t window, HWND hwnd) {
   WinDestroyWindow(frame);
 }
 
-// Check boxes and radio buttons report clicks, entry fields changes: they reach the controls
-// handler like commands, so that controls inserted into a window can be reacted to.
-bool IsControlChange(HWND parent, MPARAM mp1) {
-  const HWND control = WinWindowFromID(parent, static_cast<USHORT>(SHORT1FROMMP(mp1)));
-  if (!control) return false;
+// Check boxes and radio buttons report clicks, entry fields (one line or several) changes:
+// they reach the controls handler like commands, so that controls inserted into a window can
+// be reacted to. The notification carries the control in mp2.
+bool IsControlChange(HWND client, MPARAM mp1, MPARAM mp2) {
+  const HWND control = HWNDFROMMP(mp2);
+  if (!control || WinQueryWindow(control, QW_PARENT) != client ||
+      WinQueryWindowUShort(control, QWS_ID) != static_cast<USHORT>(SHORT1FROMMP(mp1))) {
+    return false;
+  }
   char cls[16] = {};
   WinQueryClassName(control, sizeof cls, cls);
   const USHORT code = static_cast<USHORT>(SHORT2FROMMP(mp1));
   const std::string_view name(cls);
-  if (name == WC_ENTRYFIELD) return code == EN_CHANGE;
+  if (name == WC_ENTRYFIELD || name == WC_MLE) return code == EN_CHANGE;
   if (name != WC_BUTTON || code != BN_CLICKED) return false;
   switch (WinQueryWindowULong(control, QWL_STYLE) & BS_PRIMARYSTYLES) {
     case BS_CHECKBOX:
@@ -154,7 +160,7 @@ MRESULT Li_window_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       if (w->controlsHandler) w->controlsHandler(window, SHORT1FROMMP(mp1));
       return 0;
     case WM_CONTROL:
-      if (w->controlsHandler && IsControlChange(w->client ? w->client : hwnd, mp1)) {
+      if (w->controlsHandler && IsControlChange(w->client ? w->client : hwnd, mp1, mp2)) {
         w->controlsHandler(window, SHORT1FROMMP(mp1));
         return 0;
       }

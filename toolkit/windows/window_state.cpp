@@ -78,7 +78,7 @@ void ReadClientArea(LpxWindow* w, HWND frame, HWND client) {
 int32_t WorkTop(const LpxWindow* w) { return w->clientH - (w->workY - w->clientY); }
 
 LpxDialogAttachment* AttachmentOf(LpxWindow* w, const LpxDialogTree* tree) {
-  if (!w || !tree) return nullptr;
+  if (!w) return nullptr;
   for (LpxDialogAttachment& a : w->dialogs) {
     if (a.tree == tree) return &a;
   }

@@ -92,8 +92,9 @@ int16_t L_set_dialog_koord(int16_t window, int16_t redraw) {
       y = w->clientY;
       root->width = w->clientW;
     } else if (a.flags & LPX_ATTACH_BOTTOM) {
+      // Flush with the client's bottom edge: exactly the rows the work area gave up.
       x = w->clientX;
-      y = std::max<int32_t>(w->clientY + w->clientH - root->height - 1, w->clientY);
+      y = std::max<int32_t>(w->clientY + w->clientH - root->height, w->clientY);
       root->width = w->clientW;
     } else {
       x = w->workX + a.xOffset;

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "lpx/controls.h"
 #include "lpx/events.h"
 #include "pm/frame.h"
 #include "pm/menu.h"
@@ -10,7 +11,8 @@
 namespace events {
 
 int16_t g_keyResult = 0;
-int g_quitAfter = 0;
+std::string g_quitOn;
+int g_quitCount = 0;
 
 namespace {
 
@@ -37,13 +39,12 @@ menu id=1 {
     entry "Suchen  ^S"
   }
 }
-)";
 
-void Record(Call c) {
-  Calls().push_back(c);
-  if (g_quitAfter > 0 && static_cast<int>(Calls().size()) >= g_quitAfter && g_record)
-    g_record->quit = 1;
+dialog "Werkzeug" id=5 w=200 h=40 {
+  button "Los" x=10 y=8 w=80 h=24 flags=exit
+  button "Halt" x=100 y=8 w=80 h=24 flags=exit
 }
+)";
 
 void OnMenu(int16_t title, int16_t entry) { Record({"menu", title, entry}); }
 int16_t OnKey(int16_t window, int16_t code, int16_t low) {
@@ -51,9 +52,9 @@ int16_t OnKey(int16_t window, int16_t code, int16_t low) {
   return g_keyResult;
 }
 void OnClick(int16_t x, int16_t y, int16_t button, int16_t clicks) {
-  Record({"click", x, y, button, clicks});
+  Record({"click", x, y, button, clicks, static_cast<int>(pm::testing::Now())});
 }
-void OnTimer() { Record({"timer"}); }
+void OnTimer() { Record({"timer", static_cast<int>(pm::testing::Now())}); }
 void OnMove(int16_t window, int16_t form) { Record({"move", window, form}); }
 void OnStart(int16_t front) { Record({"start", front}); }
 
@@ -65,6 +66,13 @@ pm::MRESULT FrameProc(pm::HWND hwnd, pm::ULONG msg, pm::MPARAM mp1, pm::MPARAM m
 }
 
 pm::MRESULT ClientProc(pm::HWND hwnd, pm::ULONG msg, pm::MPARAM mp1, pm::MPARAM mp2) {
+  if (msg == pm::WM_COMMAND || msg == pm::WM_CHAR || msg == pm::WM_HELP ||
+      (msg >= pm::WM_BUTTON1DOWN && msg <= pm::WM_BUTTON2DBLCLK) ||
+      msg == pm::WM_BUTTON1CLICK || msg == pm::WM_BUTTON2CLICK)
+    ClientMessages().emplace_back(msg, pm::SHORT1FROMMP(mp1));
+  if (msg == pm::WM_COMMAND || msg == pm::WM_CHAR || msg == pm::WM_HELP) return pm::TRUE;
+  // Every move repaints, so that each move ends a wait of the main loop.
+  if (msg == pm::WM_MOUSEMOVE) pm::WinInvalidateRect(hwnd, nullptr, pm::FALSE);
   if (msg == pm::WM_PAINT) {
     pm::RECTL r;
     pm::HPS hps = pm::WinBeginPaint(hwnd, 0, &r);
@@ -94,16 +102,35 @@ std::vector<Call> CallsOf(const std::string& what) {
   return out;
 }
 
+void Record(Call c) {
+  Calls().push_back(c);
+  if (g_quitOn.empty() || c.what != g_quitOn || !g_record) return;
+  if (static_cast<int>(CallsOf(g_quitOn).size()) >= g_quitCount) g_record->quit = 1;
+}
+
 std::vector<std::pair<pm::ULONG, int>>& FrameMessages() {
   static std::vector<std::pair<pm::ULONG, int>> messages;
   return messages;
 }
 
+std::vector<std::pair<pm::ULONG, int>>& ClientMessages() {
+  static std::vector<std::pair<pm::ULONG, int>> messages;
+  return messages;
+}
+
+int Count(const std::vector<std::pair<pm::ULONG, int>>& messages, pm::ULONG msg) {
+  int n = 0;
+  for (const auto& m : messages) n += m.first == msg;
+  return n;
+}
+
 void EventsTest::SetUp() {
   Calls().clear();
   FrameMessages().clear();
+  ClientMessages().clear();
   g_keyResult = 0;
-  g_quitAfter = 0;
+  g_quitOn.clear();
+  g_quitCount = 0;
   instance_ = Li_init_lpx(&record_);
   ASSERT_GE(instance_, 0);
   g_record = &record_;
@@ -118,11 +145,14 @@ void EventsTest::SetUp() {
                                    pm::CS_SIZEREDRAW, 0));
   pm::ULONG flags = pm::FCF_TITLEBAR | pm::FCF_SYSMENU | pm::FCF_SIZEBORDER;
   frame_ = pm::WinCreateStdWindow(pm::HWND_DESKTOP, pm::WS_VISIBLE, &flags, "LpxEventsClient",
-                                  "Hauptfenster", 0, 0, 0, &client_);
+                                  "Hauptfenster", pm::WS_VISIBLE, 0, 0, &client_);
   ASSERT_NE(frame_, 0u);
   pm::WinSetWindowPos(frame_, pm::HWND_TOP, 0, 0, 640, 480,
                       pm::SWP_SIZE | pm::SWP_MOVE | pm::SWP_SHOW | pm::SWP_ACTIVATE);
   g_frameProc = pm::WinSubclassWindow(frame_, FrameProc);
+  // The toolkit's window class and control classes, as the start-up registers them.
+  ASSERT_EQ(Li_register_window_class(session_.hab()), 1);
+  ASSERT_EQ(L_Init_STClass(), 1);
   record_.mainFrame = frame_;
   record_.mainClient = client_;
   if (LpxWindow* desk = L_get_wind_ptr(record_.desktopWindow)) {
@@ -130,6 +160,8 @@ void EventsTest::SetUp() {
     desk->client = client_;
   }
   pm::testing::PumpUntilIdle();
+  ClientMessages().clear();
+  FrameMessages().clear();
   messages_.clear();
 }
 
@@ -164,7 +196,7 @@ LpxMenuTree* EventsTest::LoadMenu() {
   if (lpx.empty()) return nullptr;
   if (Li_Lpx_Load_Mem(instance_, lpx.data(), static_cast<int32_t>(lpx.size())) != 1)
     return nullptr;
-  if (record_.menuCount != 1) return nullptr;
+  if (record_.menuCount != 1 || record_.dialogCount != 1) return nullptr;
   return record_.menus[0];
 }
 

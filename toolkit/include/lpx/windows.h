@@ -169,9 +169,10 @@ int16_t L_Get_Wind_Pos(int16_t window, uint16_t mode, int16_t* x, int16_t* y, in
 int16_t L_Window_Size(int16_t window, int16_t x, int16_t y, int16_t w, int16_t h);
 // The work area from the window record. 0, -1 (outputs unchanged).
 int16_t L_Get_Wind_Work(int16_t window, int16_t* x, int16_t* y, int16_t* w, int16_t* h);
-// Defines the desktop window once (before L_Lpx_Init): stores the rectangle and kind and marks
-// it open (open number 1). Returns the kind, or the open number when already defined; -1 for
-// a bad desktop window.
+// Defines the desktop window once (before L_Lpx_Init): stores the rectangle (top-left on the
+// screen, in the record's client and work area until the main client is measured) and the kind,
+// and marks it open (open number 1). Returns the kind, or the open number when already defined;
+// -1 for a bad desktop window.
 int16_t Li_Set_Desktop(int16_t desktop, uint16_t kind, int16_t x, int16_t y, int16_t w,
                        int16_t h);
 int16_t L_Set_Desktop(uint16_t kind, int16_t x, int16_t y, int16_t w, int16_t h);
@@ -195,12 +196,14 @@ int16_t L_Show_Window(int16_t window);
 int16_t L_Hide_Window(int16_t window);
 // 1 when the window is not hidden, 0 when hidden or bad.
 int16_t L_Is_Wind_Visible(int16_t window);
-// Enables / disables the frame. 1, or -1 without a record or frame.
+// Enables / disables the frame. 1, or -1 without a record or a frame of its own (the special
+// slots, a desktop window standing for the screen).
 int16_t L_Enable_Wind(int16_t window);
 int16_t L_Disable_Wind(int16_t window);
 // Sets (flag != 0) or clears the erase-background option; the record, null for a bad window.
 LpxWindow* L_Erase_Bkg_Wind(int16_t window, int16_t flag);
-// Invalidates a rectangle of the work area (children included) and updates the windows. 0, -1.
+// Invalidates a rectangle of the work area (children included; null: the whole client) and
+// updates the instance's main client. 0, -1.
 int16_t L_Redraw(int16_t window, const LpxRect* rect);
 // Invalidates and updates the whole client. 0, -1.
 int16_t L_Full_Redraw(int16_t window);
@@ -215,7 +218,8 @@ int16_t L_Front_Wind(void);
 int16_t L_Bring_Front(int16_t window);
 // Gives the window the top open number (the window counter); those above it move down one.
 void L_sort_by_top(int16_t window);
-// With two or more windows open: brings the bottom-most one (open number 1) to the front.
+// With two or more windows open: brings the bottom-most one (open number 1) to the front and
+// returns it; -1 when nothing was done.
 int16_t Li_Cycle_Wind(int16_t instance);
 int16_t L_Cycle_Wind(void);
 // The ordinary window with open number n; -1.

@@ -1,0 +1,131 @@
+#include "page_window.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "LPXDLL.h"
+#include "lpx/windows.h"
+#include "pm/testing.h"
+#include "pm/win.h"
+
+namespace vdrender {
+
+namespace {
+
+// Room on the screen beside the page for the frames and scroll bars around it.
+constexpr int kScreenMargin = 64;
+
+// Paints everything that is waiting; false when the viewer never comes to rest.
+bool paintAll() { return pm::testing::PumpUntilIdle(1000000) >= 0; }
+
+}  // namespace
+
+PageWindow::~PageWindow() {
+    if (viewer_) L_delHTMLViewer(root_, &viewer_);
+    if (parent_ >= 0) L_Close_Wind(parent_);
+    if (root_) L_exitHTML(0, root_);
+    if (hmq_) pm::WinDestroyMsgQueue(hmq_);
+    if (hab_) pm::WinTerminate(hab_);
+}
+
+bool PageWindow::start(int width, int height, bool images, std::string* message) {
+    width_ = width;
+    height_ = height;
+    // Always the headless screen, sized for the page, and nothing of a caller's input script or
+    // end-of-program screenshot: the picture is ours to write.
+    std::string screen = std::to_string(width + kScreenMargin) + "x" + std::to_string(height + kScreenMargin);
+    setenv("PM_DISPLAY", "headless", 1);
+    setenv("PM_SCREEN", screen.c_str(), 1);
+    unsetenv("PM_SCREENSHOT");
+    unsetenv("PM_INPUT");
+    hab_ = pm::WinInitialize(0);
+    if (hab_) hmq_ = pm::WinCreateMsgQueue(hab_, 0);
+    if (!hab_ || !hmq_) {
+        *message = "the window system cannot be started";
+        return false;
+    }
+    if (L_initHTML(0, hab_, &root_) != 0 || !root_) {
+        root_ = nullptr;
+        *message = "the toolkit and the viewer cannot be started";
+        return false;
+    }
+    parent_ = L_Open_Wind(0, 0, int16_t(width), int16_t(height), 0, 0, nullptr, nullptr, nullptr);
+    if (parent_ < 0 || L_Set_Wind_Pos(parent_, LPX_WPOS_WORK_AREA, 0, 0, int16_t(width), int16_t(height)) != 0) {
+        *message = "the window for the viewer cannot be opened";
+        return false;
+    }
+    if (L_newHTMLViewerLPXWin(root_, parent_, 0, 0, int16_t(width), int16_t(height), &viewer_) != 0 || !viewer_) {
+        viewer_ = nullptr;
+        *message = "the viewer cannot be created";
+        return false;
+    }
+    if (!images) L_setHTMLShowImage(viewer_, 0);
+    return true;
+}
+
+bool PageWindow::show(const std::string& name, std::string* message) {
+    if (L_showHTMLFile(viewer_, name.c_str()) != 0) {
+        *message = "the viewer cannot show '" + name + "'";
+        return false;
+    }
+    if (!paintAll() || !measurePage()) {
+        *message = "the viewer did not paint '" + name + "'";
+        return false;
+    }
+    // Scroll bars and borders of the viewer's window take room from the page: grow the window
+    // by what they take, once, so the page is laid out at the width asked for.
+    int dx = width_ - int(page_.cx), dy = height_ - int(page_.cy);
+    if (dx > 0 || dy > 0) {
+        int w = width_ + std::max(dx, 0), h = height_ + std::max(dy, 0);
+        L_Set_Wind_Pos(parent_, LPX_WPOS_WORK_AREA, 0, 0, int16_t(w), int16_t(h));
+        L_posHTMLWindow(viewer_, 0, 0, int16_t(w), int16_t(h));
+        L_refreshHTMLWindow(viewer_);
+        if (!paintAll() || !measurePage()) {
+            *message = "the viewer did not paint '" + name + "' again after resizing";
+            return false;
+        }
+    }
+    return true;
+}
+
+int16_t PageWindow::findDrawingWindow() const {
+    LpxWindow* parent = L_get_wind_ptr(parent_);
+    if (!parent) return -1;
+    for (int16_t n = 1; n < LPX_WINDOW_SLOTS; ++n) {
+        LpxWindow* w = L_get_wind_ptr(n);
+        if (n != parent_ && w && w->frame && pm::WinQueryWindow(w->frame, pm::QW_PARENT) == parent->client)
+            return n;
+    }
+    return -1;
+}
+
+bool PageWindow::measurePage() {
+    drawing_ = findDrawingWindow();
+    LpxWindow* w = drawing_ >= 0 ? L_get_wind_ptr(drawing_) : nullptr;
+    if (!w || !w->client) return false;
+    pm::RECTL r{};
+    if (!pm::WinQueryWindowRect(w->client, &r)) return false;
+    pm::POINTL corners[2] = {{r.xLeft, r.yBottom}, {r.xRight, r.yTop}};
+    if (!pm::WinMapWindowPoints(w->client, pm::HWND_DESKTOP, corners, 2)) return false;
+    page_ = ScreenRect{corners[0].x, corners[0].y, corners[1].x - corners[0].x, corners[1].y - corners[0].y};
+    return page_.cx > 0 && page_.cy > 0;
+}
+
+int32_t PageWindow::documentHeight() const {
+    int32_t extentW = 0, extentH = 0;
+    L_Get_Slider_Size(drawing_, &extentW, &extentH);
+    return std::max<int32_t>(extentH, int32_t(page_.cy));
+}
+
+int32_t PageWindow::scrollTo(int32_t top) {
+    int32_t x = 0, y = 0;
+    L_Get_Slider_Pos(drawing_, &x, &y);
+    if (top != y) {
+        Li_scroll_vertical(drawing_, top - y);
+        paintAll();
+        L_Get_Slider_Pos(drawing_, &x, &y);
+    }
+    return y;
+}
+
+}  // namespace vdrender

@@ -1,0 +1,56 @@
+// One viewer in a toolkit window of its own on a headless screen: brought up, shown a file,
+// fitted so that the page gets the width and height asked for, and taken down again.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "VDOS2.h"
+#include "pm/types.h"
+
+namespace vdrender {
+
+// A rectangle of the pm screen, bottom-up coordinates.
+struct ScreenRect {
+    pm::LONG x = 0, y = 0, cx = 0, cy = 0;
+};
+
+class PageWindow {
+public:
+    PageWindow() = default;
+    PageWindow(const PageWindow&) = delete;
+    PageWindow& operator=(const PageWindow&) = delete;
+    // Takes everything down in the reverse order of start().
+    ~PageWindow();
+
+    // Starts the window system, the toolkit and a viewer whose page is width x height.
+    bool start(int width, int height, bool images, std::string* message);
+    // Shows the file and lets the viewer paint; then sizes the viewer so its page (the area
+    // inside any scroll bars and borders) is as large as asked for.
+    bool show(const std::string& name, std::string* message);
+
+    // Where the page is on the screen.
+    ScreenRect pageRect() const { return page_; }
+    // Height of the whole document in pixels (the viewer's vertical scroll extent), at least
+    // the page height.
+    int32_t documentHeight() const;
+    // Scrolls the document so that its row `top` is the first row of the page, as far as the
+    // viewer lets it, and repaints; the row that is first afterwards.
+    int32_t scrollTo(int32_t top);
+
+private:
+    // The viewer's drawing window: the toolkit window inside ours.
+    int16_t findDrawingWindow() const;
+    bool measurePage();
+
+    int width_ = 0, height_ = 0;
+    pm::HAB hab_ = 0;
+    pm::HMQ hmq_ = 0;
+    LCRoot* root_ = nullptr;
+    LCInstance* viewer_ = nullptr;
+    int16_t parent_ = -1;   // our window, which holds the viewer
+    int16_t drawing_ = -1;  // the viewer's own window
+    ScreenRect page_;
+};
+
+}  // namespace vdrender

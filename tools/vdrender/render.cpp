@@ -1,0 +1,60 @@
+// The PNG is written row by row while the document scrolls past: for --full the page is
+// scrolled band by band, each band painted by the viewer and read off the screen as its rows
+// are asked for. Memory stays that of one screen and one row, however tall the document.
+#include "render.h"
+
+#include <algorithm>
+
+#include "page_window.h"
+#include "pm/png.h"
+#include "pm/testing.h"
+
+namespace vdrender {
+
+namespace {
+
+// Copies one row of the page from the screen; row 0 is the page's top row.
+void readPageRow(const ScreenRect& page, pm::LONG row, pm::ULONG* rgb) {
+    pm::LONG screenY = page.y + page.cy - 1 - row;
+    for (pm::LONG x = 0; x < page.cx; ++x) rgb[x] = pm::testing::ScreenPixel(page.x + x, screenY);
+}
+
+}  // namespace
+
+bool renderToPng(const Options& options, std::string* message) {
+    PageWindow window;
+    if (!window.start(options.width, options.height, options.images, message)) return false;
+    if (!window.show(options.input, message)) return false;
+    ScreenRect page = window.pageRect();
+    bool ok;
+    if (!options.full) {
+        ok = pm::WritePng(options.output, page.cx, page.cy, [&](pm::LONG row, pm::ULONG* rgb) {
+            readPageRow(page, row, rgb);
+            return true;
+        });
+    } else {
+        int32_t total = window.documentHeight();
+        int32_t top = window.scrollTo(0);
+        bool scrolled = true;
+        ok = pm::WritePng(options.output, page.cx, total, [&](pm::LONG row, pm::ULONG* rgb) {
+            if (row < top || row >= top + page.cy) {
+                // The next band starts at this row; the last one ends with the document.
+                top = window.scrollTo(std::min<int32_t>(int32_t(row), total - int32_t(page.cy)));
+                if (row < top || row >= top + page.cy) {
+                    scrolled = false;
+                    return false;
+                }
+            }
+            readPageRow(page, row - top, rgb);
+            return true;
+        });
+        if (!scrolled) {
+            *message = "the viewer did not scroll to every part of the document";
+            return false;
+        }
+    }
+    if (!ok) *message = "cannot write '" + options.output + "'";
+    return ok;
+}
+
+}  // namespace vdrender
