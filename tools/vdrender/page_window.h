@@ -46,6 +46,8 @@ private:
     int width_ = 0, height_ = 0;
     pm::HAB hab_ = 0;
     pm::HMQ hmq_ = 0;
+    LpxInstance record_{};
+    int16_t instance_ = -1;
     LCRoot* root_ = nullptr;
     LCInstance* viewer_ = nullptr;
     int16_t parent_ = -1;   // our window, which holds the viewer

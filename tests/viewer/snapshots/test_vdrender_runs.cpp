@@ -1,0 +1,122 @@
+// vdrender as a program: the size of what it writes, the whole document stitched from bands
+// equal to one tall window, documents taller than 16-bit positions, and its refusals.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "image_compare.h"
+#include "vdrender_run.h"
+
+namespace {
+
+using snapshots::Image;
+
+std::string page(const char* name) { return std::string(LPX_TEST_DATA) + "/snapshots/" + name; }
+
+Image render(const std::vector<std::string>& options, const std::string& file) {
+    std::string out = snapshots::tempFile("render.png");
+    std::vector<std::string> args = options;
+    args.insert(args.end(), {"-o", out, file});
+    std::string output;
+    Image image;
+    EXPECT_EQ(snapshots::runVdrender(args, &output), 0) << output;
+    EXPECT_TRUE(snapshots::loadPng(out, &image)) << out;
+    std::remove(out.c_str());
+    return image;
+}
+
+TEST(VdrenderRuns, OneWindowIsAsLargeAsAsked) {
+    Image image = render({"--width", "300", "--height", "130"}, page("long.htm"));
+    EXPECT_EQ(image.width, 300);
+    EXPECT_EQ(image.height, 130);
+}
+
+TEST(VdrenderRuns, BandsStitchToTheSameDocumentAsOneTallWindow) {
+    Image bands = render({"--width", "240", "--height", "97", "--full"}, page("long.htm"));
+    Image tall = render({"--width", "240", "--height", "4000"}, page("long.htm"));
+    ASSERT_EQ(bands.width, 240);
+    ASSERT_GT(bands.height, 3 * 97) << "long.htm should need several bands";
+    ASSERT_LT(bands.height, tall.height);
+    // The tall window shows the document and background below it; its top must be the bands.
+    Image top(bands.width, bands.height, 0);
+    for (int y = 0; y < bands.height; ++y)
+        for (int x = 0; x < bands.width; ++x) top.at(x, y) = tall.at(x, y);
+    snapshots::ImageDiff diff = snapshots::compareImages(top, bands);
+    EXPECT_EQ(diff.hardPixels + diff.softPixels, 0)
+        << "first difference at " << diff.firstHardX << "," << diff.firstHardY;
+}
+
+// Rows that hold red, the colour of the markers of the tall page.
+int redRows(const Image& image, int from, int to) {
+    int rows = 0;
+    for (int y = from; y < to; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.at(x, y) == 0xFF0000) {
+                ++rows;
+                break;
+            }
+    return rows;
+}
+
+TEST(VdrenderRuns, DocumentsTallerThan16BitPositionsAreWrittenWhole) {
+    std::string file = snapshots::tempFile("tall.htm");
+    {
+        std::ofstream html(file);
+        // A FONT colour lasts until another one: the markers switch red on and off.
+        html << "<HTML><BODY><FONT COLOR=red>Anfang<FONT COLOR=black>\n";
+        for (int i = 0; i < 1200; ++i) html << "<H1>" << i << "</H1>\n";
+        html << "<FONT COLOR=red>Ende</BODY></HTML>\n";
+    }
+    Image a = render({"--width", "120", "--height", "1000", "--full"}, file);
+    Image b = render({"--width", "120", "--height", "777", "--full"}, file);
+    std::remove(file.c_str());
+    ASSERT_GT(a.height, 32767 + 1000);
+    ASSERT_EQ(a.height, b.height);
+    // Bands of other heights meet the document at other rows: any scroll landing on a wrong
+    // row shows as a difference.
+    snapshots::ImageDiff diff = snapshots::compareImages(a, b);
+    EXPECT_EQ(diff.hardPixels + diff.softPixels, 0) << "first difference in row " << diff.firstHardY;
+    EXPECT_GT(redRows(a, 0, 100), 0) << "the first marker";
+    EXPECT_GT(redRows(a, a.height - 200, a.height), 0) << "the last marker";
+    EXPECT_EQ(redRows(a, 100, a.height - 200), 0);
+}
+
+TEST(VdrenderRuns, ShortDocumentFullIsOneWindow) {
+    Image image = render({"--width", "200", "--height", "300", "--full"}, page("rules.htm"));
+    EXPECT_EQ(image.width, 200);
+    EXPECT_EQ(image.height, 300);
+}
+
+TEST(VdrenderRuns, RefusalsSayWhyWithTheirStatus) {
+    std::string dir = snapshots::tempFile("dir");
+    mkdir(dir.c_str(), 0700);
+    std::string out = snapshots::tempFile("refused.png");
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {{"-o", out, dir + "/missing.htm"}, 1,
+         "vdrender: cannot open '" + dir + "/missing.htm': No such file or directory\n"},
+        {{"-o", out, dir}, 1, "vdrender: '" + dir + "' is not a file\n"},
+        {{"-o", dir + "/no/such/dir/x.png", page("text.htm")}, 1,
+         "vdrender: cannot write '" + dir + "/no/such/dir/x.png'\n"},
+        {{"--width", "10", "-o", out, page("text.htm")}, 2,
+         "vdrender: '10' is no size for --width (32 to 4096 pixels)\nTry 'vdrender --help'.\n"},
+        {{page("text.htm")}, 2, "vdrender: no output file (-o out.png)\nTry 'vdrender --help'.\n"},
+    };
+    for (const Case& c : cases) {
+        std::string output;
+        EXPECT_EQ(snapshots::runVdrender(c.args, &output), c.status) << c.message;
+        EXPECT_EQ(output, c.message);
+        struct stat st {};
+        EXPECT_NE(stat(out.c_str(), &st), 0) << "a refused run left " << out;
+    }
+    std::string help;
+    EXPECT_EQ(snapshots::runVdrender({"--help"}, &help), 0);
+    EXPECT_EQ(help.rfind("usage: vdrender", 0), 0u) << help;
+    rmdir(dir.c_str());
+}
+
+}  // namespace
