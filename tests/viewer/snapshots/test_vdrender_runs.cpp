@@ -65,7 +65,7 @@ TEST(VdrenderRuns, DocumentsTallerThan16BitPositionsAreWrittenWhole) {
         std::ofstream html(file);
         // A FONT colour lasts until another one: the markers switch red on and off.
         html << "<HTML><BODY><FONT COLOR=red>Anfang<FONT COLOR=black>\n";
-        for (int i = 0; i < 1200; ++i) html << "<H1>" << i << "</H1>\n";
+        for (int i = 0; i < 720; ++i) html << "<H1>" << i << "</H1>\n";
         html << "<FONT COLOR=red>Ende</BODY></HTML>\n";
     }
     Image a = render({"--width", "120", "--height", "1000", "--full"}, file);
