@@ -15,8 +15,7 @@ namespace {
 
 // Copies one row of the page from the screen; row 0 is the page's top row.
 void readPageRow(const ScreenRect& page, pm::LONG row, pm::ULONG* rgb) {
-    pm::LONG screenY = page.y + page.cy - 1 - row;
-    for (pm::LONG x = 0; x < page.cx; ++x) rgb[x] = pm::testing::ScreenPixel(page.x + x, screenY);
+    pm::testing::ScreenRow(page.x, page.y + page.cy - 1 - row, page.cx, rgb);
 }
 
 }  // namespace
