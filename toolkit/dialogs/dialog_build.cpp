@@ -184,29 +184,6 @@ void CreateControls(LpxDialogTree* tree, HWND dialog, int16_t parent, LONG px, L
   }
 }
 
-// pm clips every window by the siblings above it, so a group box or frame above its contents
-// would hide them. Each one is put below its lowest descendant control instead, and its first
-// descendant control starts a group (WS_GROUP) in its place, so that keyboard groups and radio
-// groups stay as they were.
-void LowerGroupFrames(LpxDialogTree* tree, HWND dialog) {
-  for (int16_t n = 1; n < tree->objectCount; ++n) {
-    const LpxObject* o = tree->objects[n];
-    if ((o->type != LPX_OBJ_GROUP && o->type != LPX_OBJ_FRAME) || o->head == -1) continue;
-    const HWND box = WinWindowFromID(dialog, static_cast<ULONG>(n));
-    if (!box) continue;
-    HWND first = 0, last = 0;
-    lpxtree::ForEachDescendant(tree, n, [&](int16_t d) {
-      if (HWND c = WinWindowFromID(dialog, static_cast<ULONG>(d))) {
-        if (!first) first = c;
-        last = c;
-      }
-    });
-    if (!last) continue;
-    WinSetWindowPos(box, last, 0, 0, 0, 0, SWP_ZORDER);
-    WinSetWindowULong(first, QWL_STYLE, WinQueryWindowULong(first, QWL_STYLE) | WS_GROUP);
-  }
-}
-
 // The frame's position in its parent (bottom-up) for the root's place.
 void FramePosition(LpxDialogTree* tree, int16_t window, HWND parent, LONG* x, LONG* y) {
   const LpxObject* root = tree->objects[0];
@@ -271,7 +248,6 @@ HWND Build(LpxDialogTree* tree, int16_t window, HWND parent) {
       WinSetWindowPos(c, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
     }
   }
-  LowerGroupFrames(tree, dialog);
   s.buildingFlag = false;
   Li_set_building_tree(nullptr);
   return dialog;

@@ -86,16 +86,20 @@ void OnClose(int16_t window, HWND hwnd) {
   WinDestroyWindow(frame);
 }
 
-// Check boxes and radio buttons report clicks, entry fields changes: they reach the controls
-// handler like commands, so that controls inserted into a window can be reacted to.
-bool IsControlChange(HWND parent, MPARAM mp1) {
-  const HWND control = WinWindowFromID(parent, static_cast<USHORT>(SHORT1FROMMP(mp1)));
-  if (!control) return false;
+// Check boxes and radio buttons report clicks, entry fields (one line or several) changes:
+// they reach the controls handler like commands, so that controls inserted into a window can
+// be reacted to. The notification carries the control in mp2.
+bool IsControlChange(HWND client, MPARAM mp1, MPARAM mp2) {
+  const HWND control = HWNDFROMMP(mp2);
+  if (!control || WinQueryWindow(control, QW_PARENT) != client ||
+      WinQueryWindowUShort(control, QWS_ID) != static_cast<USHORT>(SHORT1FROMMP(mp1))) {
+    return false;
+  }
   char cls[16] = {};
   WinQueryClassName(control, sizeof cls, cls);
   const USHORT code = static_cast<USHORT>(SHORT2FROMMP(mp1));
   const std::string_view name(cls);
-  if (name == WC_ENTRYFIELD) return code == EN_CHANGE;
+  if (name == WC_ENTRYFIELD || name == WC_MLE) return code == EN_CHANGE;
   if (name != WC_BUTTON || code != BN_CLICKED) return false;
   switch (WinQueryWindowULong(control, QWL_STYLE) & BS_PRIMARYSTYLES) {
     case BS_CHECKBOX:
@@ -156,7 +160,7 @@ MRESULT Li_window_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       if (w->controlsHandler) w->controlsHandler(window, SHORT1FROMMP(mp1));
       return 0;
     case WM_CONTROL:
-      if (w->controlsHandler && IsControlChange(w->client ? w->client : hwnd, mp1)) {
+      if (w->controlsHandler && IsControlChange(w->client ? w->client : hwnd, mp1, mp2)) {
         w->controlsHandler(window, SHORT1FROMMP(mp1));
         return 0;
       }

@@ -107,6 +107,14 @@ LSPictureSize pictureSize(const LSPictureRecord& r, int32_t available) {
     return p;
 }
 
+// On printed pages pictures are enlarged by the printer's resolution over the screen's;
+// widths given in percent of the line already are the page's.
+LSPictureSize printedSize(LSPictureSize p, const LSPictureRecord& r, const LSPageLayout& pages) {
+    if (!(r.width >= 1 && r.widthUnit == WIDTH_PERCENT)) p.width *= pages.scaleX;
+    p.height *= pages.scaleY;
+    return p;
+}
+
 int32_t floatSide(int32_t align) {
     if (align & kAlignLeft) return kMarginLeft;
     if (align & kAlignRight) return kMarginRight;
@@ -118,6 +126,7 @@ int32_t floatSide(int32_t align) {
 void LCViewer::imageCommand(LSImage& image, bool draw) {
     LSLinePos& c = context.line.current;
     LSPictureSize p = pictureSize(image, rightEdgeAt(c.y) - leftEdgeAt(c.y));
+    if (printing) p = printedSize(p, image, pages);
     int32_t side = floatSide(image.align);
     if (side == kMarginText) {
         int32_t offset = placeInline(p.height + 2 * p.vspace, image.align, draw);
@@ -134,6 +143,7 @@ void LCViewer::figureCommand(LSFigure& figure, bool draw) {
     if (!draw || repainting) return;
     const LSLinePos& c = context.line.current;
     LSPictureSize p = pictureSize(figure, rightEdgeAt(c.y) - leftEdgeAt(c.y));
+    if (printing) p = printedSize(p, figure, pages);
     int32_t side = floatSide(figure.align);
     if (side != kMarginText) {
         figure.marginBlock = placeFloat(figure.picture.bitmap, p.width, p.height, p.hspace, p.vspace, side, p.vspace);

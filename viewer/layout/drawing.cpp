@@ -32,12 +32,15 @@ void LCViewer::drawBitmap(c_bitmap* bitmap, const LSBox& box, int16_t mode) {
     placed.dst_y = clampShort(box.y - view.scrollY);
     placed.dst_w = clampShort(box.width);
     placed.dst_h = clampShort(box.height);
-    // The picture is drawn at its own scale, cut to the target; a target larger than the
-    // bitmap stretches it rather than reading past its pixels.
+    // The picture is drawn at its own scale (on printed pages enlarged by the page layout's
+    // factors), cut to the target; a target larger than the bitmap stretches it rather than
+    // reading past its pixels.
+    const int32_t scaleX = printing ? std::max(pages.scaleX, 1) : 1;
+    const int32_t scaleY = printing ? std::max(pages.scaleY, 1) : 1;
     placed.src_x = 0;
     placed.src_y = 0;
-    placed.src_w = std::min(placed.dst_w, bitmap->width);
-    placed.src_h = std::min(placed.dst_h, bitmap->height);
+    placed.src_w = int16_t(std::min<int32_t>(std::max(placed.dst_w / scaleX, 1), bitmap->width));
+    placed.src_h = int16_t(std::min<int32_t>(std::max(placed.dst_h / scaleY, 1), bitmap->height));
     L_Draw_Bitmap(view.window, &placed, mode);
 }
 

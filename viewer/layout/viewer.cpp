@@ -23,8 +23,9 @@ int32_t LCViewer::layoutDocument() {
     view.documentHeight = 0;
     view.tilingY = 0;
     // The text area: 10 pixels in from the left, 20 more kept free on the right for the
-    // scroll bar.
-    LSMarginBlock* area = addBlock(kMarginText, 10, 10, view.workWidth - 2 * 10 - 20, view.workHeight);
+    // scroll bar; on printed pages the page layout's.
+    LSMarginBlock* area = paged() ? addBlock(kMarginText, pages.textX, pages.textY, pages.textWidth, view.workHeight)
+                                  : addBlock(kMarginText, 10, 10, view.workWidth - 2 * 10 - 20, view.workHeight);
     if (area == nullptr) return -1;
 
     LSLinePos start;
@@ -34,14 +35,24 @@ int32_t LCViewer::layoutDocument() {
     s.lineStart = s.current = s.saved = start;
     s.paragraph = 1;
     applyFont(start.style);
+    if (paged()) s.lineStart.y = s.current.y = s.saved.y = pages.header(pages.owner, *this);
 
     while (!s.ended) {
         if (fetchLine() != 0) return -1;
         if (lines.store(s) != 0) return -1;
         if (drawLine() != 0) return -1;
+        if (paged() && !s.ended && s.current.y > pages.lastLineY) nextPage();
     }
     view.documentHeight = s.current.y + s.current.lineHeight;
+    if (paged()) pages.footer(pages.owner, *this, true);
     return 0;
+}
+
+void LCViewer::nextPage() {
+    pages.footer(pages.owner, *this, true);
+    LSLineSnapshot& s = context.line;
+    s.lineStart.y = s.current.y = s.saved.y = pages.header(pages.owner, *this);
+    view.documentHeight = 0;
 }
 
 int32_t LCViewer::repaintFromCache() {

@@ -49,6 +49,21 @@ struct LSLayoutHooks {
     void (*resetControls)(void* owner) = nullptr;
 };
 
+// The pages of a printing pass, filled by the page printing (viewer/print) and used only while
+// `printing` is set and both decorations are given: the text area on the page, the y below
+// which no line may start on a page, the decorations around every page and the factors by
+// which pictures are enlarged on the printer.
+struct LSPageLayout {
+    void* owner = nullptr;
+    int32_t textX = 0, textY = 0, textWidth = 0;
+    int32_t lastLineY = 0;
+    int32_t scaleX = 1, scaleY = 1;
+    // Prints the header of a new page; returns the y where the page's first line starts.
+    int32_t (*header)(void* owner, LCViewer& viewer) = nullptr;
+    // Prints the footer of the page; with newPage the page is ended.
+    void (*footer)(void* owner, LCViewer& viewer, bool newPage) = nullptr;
+};
+
 // A document coordinate as one of the 16-bit values of hot rectangles and toolkit calls.
 inline int16_t clampShort(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
 
@@ -110,6 +125,7 @@ public:
     LCContext context;
     LCLineCache lines;
     LSLayoutHooks hooks;
+    LSPageLayout pages;
     int32_t repainting = 0;  // set while lines are replayed
     int32_t printing = 0;    // set while pages are printed: every font is drawn in colour 1
     int32_t measuring = 0;   // kMeasuringCell while a table cell is measured
@@ -141,6 +157,10 @@ private:
     LSMarginBlock* addBlock(int32_t side, int32_t x, int32_t y, int32_t width, int32_t height);
     const LSMarginBlock* findTableBlock(uint32_t table) const;
     void growDocument(int32_t bottom);
+    // Whether this pass prints pages (printing with both page decorations).
+    bool paged() const { return printing && pages.header && pages.footer; }
+    // Ends the page after the line just drawn and starts the next line below the new header.
+    void nextPage();
 
     // The open anchor's rectangles at the start and the end of a line.
     void anchorLineStart();

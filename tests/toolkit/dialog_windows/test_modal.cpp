@@ -66,11 +66,13 @@ TEST_F(WindowTest, ModalShowingIsBuiltFromTheTree) {
   }
   // Only the first radio button of the group is a tab stop.
   EXPECT_FALSE(Style(Control(form(), kRight)) & WS_TABSTOP);
-  // The group box lies below its contents, which would be hidden under it, and its first
-  // control starts the group in its place.
-  EXPECT_TRUE(Style(Control(form(), kLeft)) & WS_GROUP);
+  // The group box keeps its place in object order, above its contents, and starts their group;
+  // it is see-through, so they still show (checked on the screen below).
+  EXPECT_EQ(WinQueryWindow(Control(form(), kGroup), QW_NEXT), Control(form(), kLeft));
+  EXPECT_TRUE(Style(Control(form(), kGroup)) & WS_SEETHROUGH);
+  EXPECT_TRUE(Style(Control(form(), kGroup)) & WS_GROUP);
+  EXPECT_FALSE(Style(Control(form(), kLeft)) & WS_GROUP);
   EXPECT_FALSE(Style(Control(form(), kRight)) & WS_GROUP);
-  EXPECT_EQ(WinQueryWindow(Control(form(), kRight), QW_NEXT), Control(form(), kGroup));
   pm::testing::PumpUntilIdle();
   // The radio button "Rechts" (20, 100, 80 x 16 from the root at 100, 50) is painted: the
   // dialog face colour shows there, not the black of the screen.

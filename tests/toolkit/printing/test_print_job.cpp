@@ -82,14 +82,14 @@ TEST_F(PrintJobTest, CallbackDrawsTwoPagesIntoThePdf) {
   EXPECT_NE(PageText(files[0], 2).find("Zweite Seite"), std::string::npos);
 
   // At 30 dpi a millimetre is 30 / 25.4 pixels; the page origin is its top left.
-  const Grey first = Render(files[0], 1, 30);
+  const pdftest::Grey first = Render(files[0], 1, 30);
   ASSERT_GT(first.width, 0);
   auto px = [](double mm) { return static_cast<int>(mm * 30 / 25.4); };
   EXPECT_LT(first.at(px(70), px(75)), 64) << "inside the rectangle";
   EXPECT_LT(first.at(px(22), px(52)), 64) << "near its top-left corner";
   EXPECT_GT(first.at(px(130), px(75)), 200) << "right of it";
   EXPECT_GT(first.at(px(70), px(105)), 200) << "below it";
-  const Grey second = Render(files[0], 2, 30);
+  const pdftest::Grey second = Render(files[0], 2, 30);
   ASSERT_GT(second.width, 0);
   EXPECT_GT(second.at(px(70), px(75)), 200) << "the rectangle is on page 1 only";
 }
@@ -105,7 +105,7 @@ TEST_F(PrintJobTest, WithoutAJobRecordTheJobIsCalledDruckjob) {
 }
 
 TEST_F(PrintJobTest, AJobAddressWritesThatFileAndTheNextJobGoesToTheQueueAgain) {
-  const std::filesystem::path direct = root_ / "direkt.pdf";
+  const std::filesystem::path direct = root() / "direkt.pdf";
   Script(ClickAt(LPX_PRN_PRINT));
   const LpxPrintJob job{"Direkt", direct.c_str(), 0};
   EXPECT_EQ(Li_Start_Printing(instance_, &job, OnePage), 1);

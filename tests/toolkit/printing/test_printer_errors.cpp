@@ -63,7 +63,7 @@ TEST_F(PrinterErrorTest, PortThatIsNoQueueHasNoDeviceContext) {
 
 TEST_F(PrinterErrorTest, FailedDeliveryIsReported) {
   // The PDF directory is gone when the document ends, so the file cannot be written.
-  WriteProfile("PM_SPOOLER_PDF", "DIRECTORY", (root_ / "fehlt").c_str());
+  WriteProfile("PM_SPOOLER_PDF", "DIRECTORY", (root() / "fehlt").c_str());
   Script(ClickAt(LPX_PRN_PRINT));
   EXPECT_EQ(Li_Start_Printing(instance_, nullptr, Count), 1);
   EXPECT_EQ(g_calls, 1);

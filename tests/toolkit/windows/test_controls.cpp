@@ -58,12 +58,20 @@ TEST_F(Controls, ClicksOnButtonsReachTheControlsHandler) {
 }
 
 TEST_F(Controls, TypingInAnEntryFieldReportsEachChange) {
-  const HWND field = Insert(WC_ENTRYFIELD, ES_AUTOSCROLL, 42, 20, 20);
-  WinSetFocus(HWND_DESKTOP, field);
-  g_commands.clear();
-  pm::testing::TypeText("ab");
-  Pump();
-  EXPECT_EQ(g_commands, (std::vector<int16_t>{42, 42}));
+  struct Case {
+    PCSZ cls;
+    ULONG id;
+  };
+  // Inserted controls may have id 0.
+  for (const Case& c : {Case{WC_ENTRYFIELD, 0}, Case{WC_ENTRYFIELD, 42}, Case{WC_MLE, 43}}) {
+    const HWND field = Insert(c.cls, 0, c.id, 20, 20);
+    WinSetFocus(HWND_DESKTOP, field);
+    g_commands.clear();
+    pm::testing::TypeText("ab");
+    Pump();
+    EXPECT_EQ(g_commands, (std::vector<int16_t>(2, static_cast<int16_t>(c.id)))) << c.cls;
+    WinDestroyWindow(field);
+  }
 }
 
 TEST_F(Controls, OtherNotificationsAreNotReported) {
@@ -74,8 +82,9 @@ TEST_F(Controls, OtherNotificationsAreNotReported) {
   WinSetFocus(HWND_DESKTOP, rec(window_)->client);
   Pump();
   EXPECT_TRUE(g_commands.empty());
-  // A notification from an id without a control.
+  // A notification without its control, or naming another control's id.
   WinSendMsg(rec(window_)->client, WM_CONTROL, MPFROM2SHORT(99, BN_CLICKED), 0);
+  WinSendMsg(rec(window_)->client, WM_CONTROL, MPFROM2SHORT(99, EN_CHANGE), MPFROMHWND(field));
   EXPECT_TRUE(g_commands.empty());
 }
 

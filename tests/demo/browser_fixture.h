@@ -1,0 +1,71 @@
+// A browser started headless inside the test process, driven by input scripts (the PM_INPUT
+// language) that the main loop takes as it runs, and read back through its dialog trees, its
+// state and the screen.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pm/testing.h"
+#include "pm/types.h"
+#include "state.h"
+
+namespace vtdemoos::testing {
+
+// A screen point in script coordinates (origin top left).
+struct Point {
+  int x;
+  int y;
+};
+
+class BrowserTest : public ::testing::Test {
+ protected:
+  BrowserTest();
+  ~BrowserTest() override;
+  void SetUp() override;
+  void TearDown() override;
+
+  // Writes a page into the test's directory (the current directory while the test runs) and
+  // returns its full name.
+  std::string WritePage(const std::string& name, const std::string& html);
+  // Path of a picture of the sample pages.
+  static std::string SamplePicture(const std::string& name);
+
+  // Runs the main loop over the script's steps, then ends the loop with the menu entry "Ende"
+  // (chosen with the keyboard) and lets the quit flag go again.
+  void Drive(const std::string& script);
+  // Steps that click tool bar control `object`, and that move the mouse onto it.
+  std::string ClickToolbar(int16_t object);
+  std::string MoveOntoToolbar(int16_t object);
+  // Steps that choose the file in the dialog of tool bar control 6.
+  std::string ChooseFile(const std::string& name);
+  // Steps that click the top line of the history list (its first entry while it is scrolled
+  // to the top).
+  std::string ClickHistoryTop();
+  // The centre of an object's control in the window's showing, in script coordinates.
+  Point ControlCentre(LpxDialogTree* tree, int16_t object);
+
+  // The text of the status line.
+  std::string StatusLine();
+  // The history entries, newest first, and the selected position.
+  std::vector<std::string> History();
+  int16_t HistorySelection();
+  bool Enabled(int16_t toolbarObject);
+
+  // The rows of the viewer's drawing area that hold dark pixels, as runs [first, last] counted
+  // from the top of the viewer window's client; and the number of its pixels of a colour.
+  std::vector<std::pair<int, int>> InkRuns();
+  int CountPixels(uint32_t rgb);
+
+  Browser& browser() { return TheBrowser(); }
+
+  pm::testing::Session session_{800, 600};
+  std::string dir_;      // the test's own directory
+  std::string oldCwd_;
+};
+
+}  // namespace vtdemoos::testing

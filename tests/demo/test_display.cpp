@@ -1,0 +1,81 @@
+// What the settings and the font dialog change on the page shown: the size of the body text,
+// and images or their ALT texts.
+#include "browser_fixture.h"
+#include "rules.h"
+#include "startup.h"
+
+namespace vtdemoos::testing {
+namespace {
+
+class Display : public BrowserTest {
+ protected:
+  // Opens the font dialog from the tool bar and picks radio button `button` with the mouse.
+  std::string PickFontSize(int16_t button) {
+    return ClickToolbar(kFont) + "wait 10\n" + ClickModal(browser().font, button) +
+           ClickModal(browser().font, 7);
+  }
+  // A click on an object of a modal dialog, found while the dialog runs: the steps are taken
+  // by the modal loop, so the position is worked out here from the tree alone.
+  std::string ClickModal(LpxDialogTree* tree, int16_t object) {
+    int16_t x = 0, y = 0;
+    L_Object_Offset(tree, object, &x, &y);
+    const LpxObject* o = tree->objects[object];
+    return "click " + std::to_string(x + o->width / 2) + " " + std::to_string(y + o->height / 2) + "\n";
+  }
+  int Height(const std::pair<int, int>& run) { return run.second - run.first + 1; }
+};
+
+TEST_F(Display, FontSizeChangesTheBodyTextOnly) {
+  const std::string page =
+      WritePage("font.htm",
+                "<HTML><HEAD><TITLE>Font</TITLE></HEAD><BODY><H1>Kopf</H1>"
+                "<P>Textzeile gjpqy</P></BODY></HTML>");
+  LoadStartPage(page.c_str());
+  Drive("wait 10\n");
+  const auto before = InkRuns();
+  ASSERT_GE(before.size(), 2u) << "heading and body line";
+
+  Drive(PickFontSize(6));  // 16 points
+  EXPECT_EQ(browser().fontSize, 16);
+  const auto larger = InkRuns();
+  ASSERT_GE(larger.size(), 2u);
+  EXPECT_EQ(Height(larger[0]), Height(before[0])) << "the heading keeps its size";
+  EXPECT_GT(Height(larger[1]), Height(before[1])) << "the body text grows";
+  EXPECT_EQ(StatusLine(), "Font") << "the page is shown again";
+  EXPECT_EQ(History().size(), 1u) << "showing it again records nothing";
+
+  Drive(PickFontSize(2));  // 9 points
+  EXPECT_EQ(browser().fontSize, 9);
+  const auto smaller = InkRuns();
+  ASSERT_GE(smaller.size(), 2u);
+  EXPECT_EQ(Height(smaller[0]), Height(before[0]));
+  EXPECT_LT(Height(smaller[1]), Height(before[1]));
+}
+
+TEST_F(Display, ImagesOffShowTheAltTextAndOnShowThePictureAgain) {
+  const std::string page = WritePage(
+      "bild.htm", "<HTML><HEAD><TITLE>Bild</TITLE></HEAD><BODY><P><IMG SRC=\"" +
+                      SamplePicture("balken.bmp") + "\" ALT=\"Balken\"></P></BODY></HTML>");
+  LoadStartPage(page.c_str());
+  Drive("wait 10\n");
+  constexpr uint32_t kBarBlue = 0x2850DC;  // one of the chart's bars
+  const int withPicture = CountPixels(kBarBlue);
+  EXPECT_GT(withPicture, 100);
+  const auto inkWithPicture = InkRuns();
+
+  // The settings dialog: the check box switches images off, the close button ends it.
+  const std::string toggle = "key alt+o e\nwait 10\n" + ClickModal(browser().settings, kShowImages) +
+                             ClickModal(browser().settings, kCloseSettings);
+  Drive(toggle);
+  EXPECT_FALSE(L_Is_Control_Select(browser().settings, kShowImages));
+  EXPECT_EQ(CountPixels(kBarBlue), 0) << "no picture";
+  EXPECT_NE(InkRuns(), inkWithPicture) << "the ALT text stands in its place";
+  EXPECT_EQ(History().size(), 1u);
+
+  Drive(toggle);
+  EXPECT_TRUE(L_Is_Control_Select(browser().settings, kShowImages));
+  EXPECT_EQ(CountPixels(kBarBlue), withPicture) << "the picture is back";
+}
+
+}  // namespace
+}  // namespace vtdemoos::testing

@@ -1,0 +1,285 @@
+// A viewer's document printed through the toolkit's printer (the built-in PDF-file queue, A4
+// at 300 dots per inch): pages, headers, footers, the grid positions and pictures, read back
+// from the PDF with poppler-utils.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <fstream>
+#include <memory>
+
+#include "layout/headless_window.h"
+#include "lpx/controls.h"
+#include "lpx/dialog_tree.h"
+#include "lpx/printing.h"
+#include "print/page_text.h"
+#include "print/print_view.h"
+#include "tests/toolkit/printing/pdf_pages.h"
+#include "tests/toolkit/printing/print_env.h"
+
+namespace {
+
+using pdftest::PageCount;
+using pdftest::PageText;
+using pdftest::PageWords;
+
+// A4 in 0.1 mm, and points per page unit.
+constexpr int kPageW = 2100, kPageH = 2970;
+constexpr double kPointsPerUnit = 72.0 / 254.0;
+
+double ColumnPoints(int column) { return gridColumnX(kPageW, column) * kPointsPerUnit; }
+double LinePoints(int line) { return gridLineY(kPageH, line) * kPointsPerUnit; }
+
+std::string Today() {
+    std::time_t now = std::time(nullptr);
+    std::tm date{};
+    localtime_r(&now, &date);
+    return footerDate(date);
+}
+
+// The page's text with every run of blanks and line breaks as one blank: pdftotext spaces
+// the parts of "- 1 -" by their positions.
+std::string Squeezed(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\f' || c == '\t';
+        if (!blank) {
+            out += c;
+        } else if (!out.empty() && out.back() != ' ') {
+            out += ' ';
+        }
+    }
+    return out;
+}
+
+// Whether the page's text holds `wanted`, blanks left out on both sides (pdftotext writes
+// "- 1 -" as "-1-" when its parts stand close).
+bool HasText(const std::string& text, const std::string& wanted) {
+    auto strip = [](const std::string& t) {
+        std::string out;
+        for (char c : t) {
+            if (c != ' ' && c != '\n' && c != '\f' && c != '\t') out += c;
+        }
+        return out;
+    };
+    return strip(text).find(strip(wanted)) != std::string::npos;
+}
+
+std::string Paragraphs(int count) {
+    std::string html = "<HTML><BODY>";
+    for (int i = 1; i <= count; ++i) html += "<P>Absatz " + std::to_string(i) + "</P>";
+    return html + "</BODY></HTML>";
+}
+
+class PrintPages : public ::testing::Test, protected pdftest::PrintEnvironment {
+protected:
+    void SetUp() override {
+        Enter();
+        instance_ = Li_init_lpx(&record_);
+        ASSERT_GE(instance_, 0);
+        record_.charWidth = 8;
+        record_.charHeight = 16;
+        record_.screenWidth = 800;
+        record_.screenHeight = 600;
+        record_.hab = session_.hab();
+        ASSERT_EQ(L_Init_STClass(), 1);
+        ASSERT_EQ(Lo_init_drucker_dialog(instance_), 1);
+        window_ = layouttest::openToolkitWindow(session_.hab(), instance_, 0, 0, 400, 300, 600);
+        ASSERT_GE(window_, 0);
+        view_ = std::make_unique<LCDocumentView>(instance_, window_, 400, 300);
+    }
+    void TearDown() override {
+        view_.reset();
+        Lpx_Free_Printer_Dialog();
+        Lpx_Forget_Printer();
+        Li_delete_All_window(instance_);
+        L_Delete_Instance(instance_);
+        Leave();
+    }
+
+    // Shows the page, answers the printer dialog with `answer` ("Drucken" or "Abbruch") and
+    // prints. The PDF printed, or an empty path.
+    std::filesystem::path Print(const std::string& html, const std::string& title, const std::string& url,
+                                int16_t answer = LPX_PRN_PRINT) {
+        EXPECT_EQ(view_->show(html.data(), int32_t(html.size())), 0);
+        LpxDialogTree* tree = Lpx_Printer_Dialog();
+        int16_t x = 0, y = 0;
+        L_Object_Offset(tree, answer, &x, &y);
+        const LpxObject* o = tree->objects[answer];
+        std::string error;
+        EXPECT_TRUE(pm::testing::QueueScript(
+            "click " + std::to_string(x + o->width / 2) + " " + std::to_string(y + o->height / 2) + "\n", &error))
+            << error;
+        EXPECT_EQ(printView(view_->viewer, title, url), 0);
+        const auto files = PrintedFiles();
+        return files.size() == 1 ? files[0] : std::filesystem::path{};
+    }
+
+    pm::testing::Session session_{800, 600};
+    LpxInstance record_{};
+    int16_t instance_ = -1;
+    int16_t window_ = -1;
+    std::unique_ptr<LCDocumentView> view_;
+    lpx::MessageCapture messages_;
+};
+
+TEST_F(PrintPages, LongDocumentGetsHeaderFooterAndNumberOnEveryPage) {
+    const std::filesystem::path pdf = Print(Paragraphs(120), "Lange Seite", "file:///seiten/lang.htm");
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(pdf.filename(), "Ventara 2.0 (32) - Lange Seite.pdf");
+    const int pages = PageCount(pdf);
+    ASSERT_GE(pages, 2);
+    for (int page = 1; page <= pages; ++page) {
+        const std::string text = Squeezed(PageText(pdf, page));
+        EXPECT_NE(text.find("Lange Seite"), std::string::npos) << page;
+        EXPECT_NE(text.find("file:///seiten/lang.htm"), std::string::npos) << page;
+        EXPECT_TRUE(HasText(text, "- " + std::to_string(page) + " -")) << page;
+        EXPECT_NE(text.find(Today()), std::string::npos) << page;
+    }
+    EXPECT_NE(PageText(pdf, pages).find("Absatz 120"), std::string::npos);
+    // Every paragraph is printed once.
+    int found = 0;
+    for (int page = 1; page <= pages; ++page) {
+        for (const pdftest::Word& w : PageWords(pdf, page)) found += w.text == "Absatz";
+    }
+    EXPECT_EQ(found, 120);
+    EXPECT_TRUE(messages_.texts().empty());
+}
+
+TEST_F(PrintPages, NoLineStartsBelowLineSixtyAndTextStartsBelowTheHeader) {
+    const std::filesystem::path pdf = Print(Paragraphs(120), "Raster", "file:///r.htm");
+    ASSERT_FALSE(pdf.empty());
+    ASSERT_GE(PageCount(pdf), 2);
+    double lowest = 0, highest = 1e9;
+    for (const pdftest::Word& w : PageWords(pdf, 1)) {
+        if (w.text != "Absatz") continue;
+        lowest = std::max(lowest, w.yMin);
+        highest = std::min(highest, w.yMin);
+    }
+    // The page's text starts below the header, on line 5 or (after the paragraph's first
+    // break) a little further down; no line starts below line 60, and the page is full (the
+    // next paragraph would have started below 60).
+    EXPECT_GE(highest, LinePoints(5) - 1.0);
+    EXPECT_LT(highest, LinePoints(8));
+    EXPECT_LE(lowest, LinePoints(60) + 1.0);
+    EXPECT_GT(lowest, LinePoints(56));
+}
+
+TEST_F(PrintPages, TitleAtTheLeftMarginAndUrlEndingAtColumnSeventyFive) {
+    const std::filesystem::path pdf = Print(Paragraphs(3), "Links", "file:///ganz/rechts.htm");
+    ASSERT_FALSE(pdf.empty());
+    bool title = false, url = false, number = false;
+    for (const pdftest::Word& w : PageWords(pdf, 1)) {
+        if (w.text == "Links") {
+            title = true;
+            EXPECT_NEAR(w.xMin, ColumnPoints(5), 1.5);
+            EXPECT_NEAR(w.yMin, LinePoints(2), 2.0);
+        } else if (w.text == "file:///ganz/rechts.htm") {
+            url = true;
+            EXPECT_NEAR(w.xMax, ColumnPoints(75), 1.5);
+            EXPECT_NEAR(w.yMin, LinePoints(2), 2.0);
+        } else if (w.text == "1" && w.yMin > LinePoints(62)) {
+            // "- 1 -" starts at column 40 - 5 / 2 = 38, on line 64.
+            number = true;
+            EXPECT_NEAR(w.yMin, LinePoints(64), 2.0);
+        }
+    }
+    EXPECT_TRUE(title);
+    EXPECT_TRUE(url);
+    EXPECT_TRUE(number);
+}
+
+TEST_F(PrintPages, ShortDocumentIsOnePageWithLongTextsShortened) {
+    const std::string title = "Ein sehr langer Seitentitel, der nicht passt: ENDE";
+    const std::filesystem::path pdf = Print(Paragraphs(2), title, "");
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(PageCount(pdf), 1);
+    const std::string text = Squeezed(PageText(pdf, 1));
+    EXPECT_NE(text.find("Ein sehr langer S...er nicht passt: ENDE"), std::string::npos) << text;
+    EXPECT_EQ(text.find(title), std::string::npos);
+    EXPECT_NE(text.find("(Url)"), std::string::npos);
+    EXPECT_TRUE(HasText(text, "- 1 -"));
+    EXPECT_FALSE(HasText(text, "- 2 -"));
+}
+
+TEST_F(PrintPages, EmptyTitleIsPrintedAsTitel) {
+    const std::filesystem::path pdf = Print(Paragraphs(1), "", "file:///x.htm");
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(pdf.filename(), "Ventara 2.0 (32) - (Titel).pdf");
+    EXPECT_NE(PageText(pdf, 1).find("(Titel)"), std::string::npos);
+}
+
+TEST_F(PrintPages, CancelledDialogPrintsNothingAndTheScreenLayoutComesBack) {
+    ASSERT_EQ(view_->show(Paragraphs(5).data(), int32_t(Paragraphs(5).size())), 0);
+    const LSViewArea before = view_->viewer.view;
+    const int32_t firstX = view_->viewer.lines.get(0)->lineStart.x;
+    EXPECT_TRUE(Print(Paragraphs(5), "Nichts", "", LPX_PRN_CANCEL).empty());
+    EXPECT_TRUE(PrintedFiles().empty());
+    const LSViewArea& after = view_->viewer.view;
+    EXPECT_EQ(after.window, before.window);
+    EXPECT_EQ(after.workWidth, before.workWidth);
+    EXPECT_EQ(after.workHeight, before.workHeight);
+    EXPECT_EQ(view_->viewer.printing, 0);
+    EXPECT_EQ(view_->viewer.lines.get(0)->lineStart.x, firstX);
+}
+
+TEST_F(PrintPages, AfterPrintingTheScreenIsLaidOutAgain) {
+    const std::filesystem::path pdf = Print(Paragraphs(5), "Zurück", "");
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(view_->viewer.view.window, window_);
+    EXPECT_EQ(view_->viewer.printing, 0);
+    EXPECT_EQ(view_->viewer.pages.owner, nullptr);
+    // The screen's text area starts 10 pixels in; the page's would start at column 5.
+    EXPECT_EQ(view_->viewer.lines.get(0)->lineStart.x, 10);
+    EXPECT_LT(view_->viewer.view.documentHeight, 300);
+}
+
+// A 24-bit BMP of width x height black pixels.
+void WriteBlackBmp(const std::filesystem::path& path, int width, int height) {
+    const int row = (width * 3 + 3) / 4 * 4;
+    const int size = 54 + row * height;
+    std::vector<unsigned char> b(size, 0);
+    auto put32 = [&](int at, int v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, size);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, width);
+    put32(22, height);
+    b[26] = 1;
+    b[28] = 24;
+    put32(34, row * height);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), size);
+}
+
+TEST_F(PrintPages, PicturesAreEnlargedByThePrintersResolution) {
+    // 300 dots per inch make factor 3: a 100 x 40 pixel picture is printed 300 x 120 units.
+    // Bitmaps are drawn in the printer's device pels, so the picture measures 300 x 120 pels.
+    const std::filesystem::path bmp = root() / "schwarz.bmp";
+    WriteBlackBmp(bmp, 100, 40);
+    const std::filesystem::path pdf = Print("<P><IMG SRC=\"" + bmp.string() + "\"></P>", "Bild", "");
+    ASSERT_FALSE(pdf.empty());
+    // Rendered at the printer's resolution one pixel is one device pel.
+    const pdftest::Grey page = pdftest::Render(pdf, 1, 300, root() / "render");
+    ASSERT_GT(page.width, 2400);
+    // Nothing else on the page is dark for more than a few pels in a row: the longest dark
+    // runs across and down are the picture's width and height.
+    int across = 0, down = 0;
+    std::vector<int> column(page.width, 0);
+    for (int y = 0; y < page.height; ++y) {
+        int run = 0;
+        for (int x = 0; x < page.width; ++x) {
+            const bool dark = page.at(x, y) < 64;
+            run = dark ? run + 1 : 0;
+            column[x] = dark ? column[x] + 1 : 0;
+            across = std::max(across, run);
+            down = std::max(down, column[x]);
+        }
+    }
+    EXPECT_NEAR(across, 300, 3);
+    EXPECT_NEAR(down, 120, 3);
+}
+
+}  // namespace
