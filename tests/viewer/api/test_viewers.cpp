@@ -6,6 +6,8 @@
 #include "api/root.h"
 #include "lpx/windows.h"
 #include "paint/frame_cell.h"
+#include "pm/frame.h"
+#include "pm/win.h"
 #include "viewer_fixture.h"
 
 using namespace viewertest;
@@ -159,3 +161,30 @@ TEST_F(ViewerTest, PrintingIsRefusedWhileBusy) {
     viewer->frameCell->busy = 0;
 }
 
+
+TEST_F(ViewerTest, ViewerInASystemFrameAdoptsItAndLeavesItToTheClient) {
+    pm::ULONG flags = pm::FCF_TITLEBAR | pm::FCF_SIZEBORDER;
+    pm::HWND client = 0;
+    pm::HWND frame = pm::WinCreateStdWindow(pm::HWND_DESKTOP, pm::WS_VISIBLE, &flags, LPX_CLASS_WINDOW, "Fremd",
+                                            pm::WS_VISIBLE, 0, 0, &client);
+    ASSERT_NE(frame, 0u);
+    pm::WinSetWindowPos(frame, pm::HWND_TOP, 50, 50, 320, 240, pm::SWP_SIZE | pm::SWP_MOVE);
+    LCInstance* viewer = nullptr;
+    ASSERT_EQ(L_newHTMLViewerSysWin(root_, frame, 0, 0, 0, 0, &viewer), 0);
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->ownsWindow, 0);
+    int16_t adopted = viewer->place.parent;
+    ASSERT_NE(L_get_wind_ptr(adopted), nullptr);
+    EXPECT_EQ(L_get_wind_ptr(adopted)->frame, frame);
+    EXPECT_GT(viewer->place.width, 0);
+    const std::string page = "<BODY BGCOLOR=#FF0000>";
+    ASSERT_EQ(L_showHTMLBuff(viewer, page.data(), int32_t(page.size())), 0);
+    pump();
+    EXPECT_EQ(pixel(viewer, 5, 5), 0xFF0000u);
+    ASSERT_EQ(L_delHTMLViewer(root_, &viewer), 0);
+    EXPECT_TRUE(pm::WinIsWindow(session_.hab(), frame));
+
+    // Handle 0 opens a toolkit window of the viewer's own.
+    ASSERT_EQ(L_newHTMLViewerSysWin(root_, 0, 10, 10, 300, 200, &viewer), 0);
+    EXPECT_EQ(viewer->ownsWindow, 1);
+}

@@ -5,6 +5,7 @@
 #include "../api/viewer_fixture.h"
 #include "api/instance.h"
 #include "layout/style_sheet.h"
+#include "lpx/mouse.h"
 #include "lpx/windows.h"
 #include "paint/frame_cell.h"
 
@@ -190,4 +191,14 @@ TEST_F(Painting, ImagesSwitchedOffShowTheirAltTextFromTheNextDocument) {
     ASSERT_EQ(L_showHTMLBuff(viewer, page.data(), int32_t(page.size())), 0);
     pump();
     EXPECT_EQ(pixel(viewer, 15, 5), 0x0000FFu);
+}
+
+TEST_F(Painting, ThePointerIsTheOneBeforeOnceThePageIsLaidOut) {
+    LCInstance* viewer = newViewer();
+    L_Set_Mouse(LPX_MOUSE_TEXT);
+    const std::string page = "Text";
+    ASSERT_EQ(L_showHTMLBuff(viewer, page.data(), int32_t(page.size())), 0);
+    pump();
+    EXPECT_GT(viewer->frameCell->viewer().lines.count(), 0);
+    EXPECT_EQ(L_Get_Mouse(), LPX_MOUSE_TEXT);
 }

@@ -1,6 +1,7 @@
-// Click counting in the window procedure: presses within the double-click time make one click
-// with a count, delivered to the click handler in client coordinates when timer 2 fires, or to
-// the instance's click callback without one.
+// The timers of the window procedure. Click counting: presses within the double-click time make
+// one click with a count, delivered to the click handler in client coordinates when timer 2
+// fires, or to the instance's click callback without one. Timer 1 calls the instance's timer
+// function.
 #include "windows/windows_fixture.h"
 
 namespace wintest {
@@ -104,6 +105,30 @@ TEST_F(Clicks, ClosingTheWindowDropsAPendingCount) {
   pm::testing::AdvanceClock(doubleClickTime_ + 10);
   ASSERT_EQ(g_clicks.size(), 1u);
   EXPECT_EQ(g_clicks[0].window, next);
+}
+
+}  // namespace
+}  // namespace wintest
+
+namespace wintest {
+namespace {
+
+int g_timerCalls = 0;
+void CountTimer() { ++g_timerCalls; }
+
+using WindowTimer = WindowsTest;
+
+TEST_F(WindowTimer, TimerOneCallsTheInstancesTimerFunction) {
+  g_timerCalls = 0;
+  const int16_t window = OpenPlain(40, 50, 300, 200);
+  record_.timerFunc = CountTimer;
+  ASSERT_NE(pm::WinStartTimer(session_.hab(), rec(window)->client, LPX_TIMER_INSTANCE, 100), 0u);
+  pm::testing::AdvanceClock(350);
+  EXPECT_EQ(g_timerCalls, 3);
+  record_.timerFunc = nullptr;
+  pm::testing::AdvanceClock(200);
+  EXPECT_EQ(g_timerCalls, 3);
+  pm::WinStopTimer(session_.hab(), rec(window)->client, LPX_TIMER_INSTANCE);
 }
 
 }  // namespace

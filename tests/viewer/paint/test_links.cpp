@@ -1,0 +1,136 @@
+// Clicking links in a viewer window: following them, handing prefixed ones to the client, and
+// scrolling to named places of the same page.
+#include <string>
+
+#include "../api/viewer_fixture.h"
+#include "api/instance.h"
+#include "paint/frame_cell.h"
+#include "lpx/windows.h"
+#include "paint/hit_test.h"
+
+using namespace viewertest;
+
+namespace {
+
+class Links : public ViewerTest {
+protected:
+    // The window position of the middle of a link's first hot rectangle.
+    std::pair<int, int> linkPoint(LCInstance* viewer, int index) {
+        const LSAnchor* a = *viewer->frameCell->viewer().anchors().get(index);
+        const LSHotRect& r = a->rects[0];
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2 - scrollY(viewer)};
+    }
+    void clickLink(LCInstance* viewer, int index) {
+        auto [x, y] = linkPoint(viewer, index);
+        click(viewer, x, y);
+    }
+    // A new viewer recording with the user data and prefixes, showing the file or the text,
+    // painted, with the calls so far forgotten.
+    LCInstance* viewerWithFile(const std::string& path, int32_t userData, const char* prefixes = nullptr) {
+        LCInstance* viewer = newViewer();
+        record(viewer, userData, prefixes);
+        EXPECT_EQ(L_showHTMLFile(viewer, path.c_str()), 0);
+        pump();
+        calls.clear();
+        return viewer;
+    }
+    LCInstance* viewerWithText(const std::string& html, int32_t userData, const char* prefixes = nullptr) {
+        LCInstance* viewer = newViewer();
+        record(viewer, userData, prefixes);
+        EXPECT_EQ(L_showHTMLBuff(viewer, html.data(), int32_t(html.size())), 0);
+        pump();
+        calls.clear();
+        return viewer;
+    }
+};
+
+// A page with a named place far down and a link to it at the top.
+std::string pageWithJump() {
+    std::string html = "<TITLE>Sprung</TITLE><A HREF=#unten>nach unten</A><BR>";
+    for (int i = 0; i < 120; ++i) html += "Zeile " + std::to_string(i) + "<BR>";
+    html += "<A NAME=unten>Unten</A><BR>";
+    for (int i = 0; i < 60; ++i) html += "Rest<BR>";
+    return html;
+}
+
+}  // namespace
+
+TEST_F(Links, AClickOnALinkShowsItsTargetRelativeToThePage) {
+    const std::string start = writeFile("seiten/start.htm", "<TITLE>Start</TITLE>Weiter zum <A HREF=ziel.htm>Ziel</A>.");
+    const std::string target = writeFile("seiten/ziel.htm", "<TITLE>Ziel</TITLE>Angekommen");
+    LCInstance* viewer = viewerWithFile(start, 11);
+    clickLink(viewer, 0);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], "newPage 11 " + target + " Lemora HTML-Viewer - Ziel");
+    EXPECT_STREQ(viewer->frameCell->currentUrl, target.c_str());
+
+    // A click beside every link does nothing.
+    calls.clear();
+    click(viewer, 300, 200);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(Links, ALinkWithAClientPrefixGoesToOnClickAndLoadsNothing) {
+    static const char prefixes[] = "app:\0mailto:\0";
+    const std::string page = "<A HREF=mailto:x>Post</A> <A HREF=app:open/1>App</A>";
+    LCInstance* viewer = viewerWithText(page, 21, prefixes);
+    clickLink(viewer, 0);
+    clickLink(viewer, 1);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "click 21 mailto: x");
+    EXPECT_EQ(calls[1], "click 21 app: open/1");
+    EXPECT_STREQ(viewer->frameCell->currentUrl, "");
+
+    // Without a callback a prefixed link still loads nothing.
+    L_setHTMLonClick(viewer, 21, nullptr, prefixes);
+    calls.clear();
+    clickLink(viewer, 0);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(Links, ALinkWithoutAMatchingPrefixIsFollowed) {
+    static const char prefixes[] = "app:\0";
+    const std::string target = writeFile("ziel.htm", "<TITLE>Ziel</TITLE>z");
+    const std::string start = writeFile("start.htm", "<A HREF=ziel.htm>Ziel</A>");
+    LCInstance* viewer = viewerWithFile(start, 5, prefixes);
+    clickLink(viewer, 0);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], "newPage 5 " + target + " Lemora HTML-Viewer - Ziel");
+}
+
+TEST_F(Links, AHashLinkScrollsThePageToTheNamedPlace) {
+    LCInstance* viewer = viewerWithText(pageWithJump(), 1);
+    clickLink(viewer, 0);
+    const LSAnchor* place = findNamedAnchor(viewer->frameCell->viewer(), "unten");
+    ASSERT_NE(place, nullptr);
+    EXPECT_GT(place->rects[0].top, 1000);
+    EXPECT_EQ(scrollY(viewer), place->rects[0].top);
+    EXPECT_TRUE(calls.empty());  // the same page: nothing was loaded
+    EXPECT_EQ(viewer->frameCell->needsLayout, 0);
+    // The place's line is at the top of the window now.
+    EXPECT_TRUE(hasInk(viewer, 0, 12, kPaleGrey));
+}
+
+TEST_F(Links, AHashLinkToNoPlaceAndAMissingTargetChangeNothing) {
+    LCInstance* viewer = viewerWithText("<A HREF=#nirgends>weg</A> <A HREF=fehlt.htm>fehlt</A>", 1);
+    clickLink(viewer, 0);
+    clickLink(viewer, 1);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(scrollY(viewer), 0);
+    EXPECT_EQ(viewer->frameCell->viewer().anchors().count(), 2);
+}
+
+TEST_F(Links, ClicksLandOnTheScrolledPage) {
+    std::string html;
+    for (int i = 0; i < 80; ++i) html += "Zeile<BR>";
+    html += "<A HREF=app:tief>tief</A>";
+    static const char prefixes[] = "app:\0";
+    LCInstance* viewer = viewerWithText(html, 3, prefixes);
+    Li_scroll_vertical(drawingWindow(viewer), 1 << 20);
+    pump();
+    ASSERT_GT(scrollY(viewer), 0);
+    calls.clear();
+    clickLink(viewer, 0);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], "click 3 app: tief");
+}
