@@ -82,6 +82,35 @@ TEST(VdrenderRuns, DocumentsTallerThan16BitPositionsAreWrittenWhole) {
     EXPECT_EQ(redRows(a, 100, a.height - 200), 0);
 }
 
+// The first row of `whole` from which `part` matches it row for row; -1 when it nowhere does.
+int rowWhereItFits(const Image& whole, const Image& part) {
+    if (whole.width != part.width) return -1;
+    for (int top = 0; top + part.height <= whole.height; ++top) {
+        bool same = true;
+        for (int y = 0; y < part.height && same; ++y)
+            for (int x = 0; x < part.width && same; ++x) same = whole.at(x, top + y) == part.at(x, y);
+        if (same) return top;
+    }
+    return -1;
+}
+
+TEST(VdrenderRuns, AnAnchorInTheNameShowsThePageFromThere) {
+    std::string file = snapshots::tempFile("anchored.htm");
+    {
+        std::ofstream html(file);
+        html << "<HTML><BODY>\n";
+        for (int i = 0; i < 30; ++i) html << (i == 20 ? "<P><A NAME=\"hier\">Hier</A>" : "<P>Absatz ") << i << "\n";
+        html << "</BODY></HTML>\n";
+    }
+    Image whole = render({"--width", "200", "--height", "100", "--full"}, file);
+    Image top = render({"--width", "200", "--height", "100"}, file);
+    Image anchored = render({"--width", "200", "--height", "100"}, file + "#hier");
+    std::remove(file.c_str());
+    EXPECT_EQ(rowWhereItFits(whole, top), 0);
+    int row = rowWhereItFits(whole, anchored);
+    EXPECT_GT(row, whole.height / 2) << "the anchor is two thirds down the page";
+}
+
 TEST(VdrenderRuns, ShortDocumentFullIsOneWindow) {
     Image image = render({"--width", "200", "--height", "300", "--full"}, page("rules.htm"));
     EXPECT_EQ(image.width, 200);
