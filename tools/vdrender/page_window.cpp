@@ -74,15 +74,12 @@ bool PageWindow::start(int width, int height, bool images, std::string* message)
     return true;
 }
 
-bool PageWindow::show(const std::string& name, std::string* message) {
+bool PageWindow::show(const std::string& name, const std::string& label, std::string* message) {
     if (L_showHTMLFile(viewer_, name.c_str()) != 0) {
-        *message = "the viewer cannot show '" + name + "'";
+        *message = "the viewer cannot show '" + label + "'";
         return false;
     }
-    if (!paintAll() || !measurePage()) {
-        *message = "the viewer did not paint '" + name + "'";
-        return false;
-    }
+    if (!settle(label, message)) return false;
     // Scroll bars and borders of the viewer's window take room from the page: grow both windows
     // by what they take, once, so the page is laid out at the size asked for.
     int dx = width_ - int(page_.cx), dy = height_ - int(page_.cy);
@@ -94,10 +91,19 @@ bool PageWindow::show(const std::string& name, std::string* message) {
         L_Get_Wind_Pos(drawing_, 0, &vx, &vy, &vw, &vh);
         L_Window_Size(parent_, px, py, int16_t(pw + dx), int16_t(ph + dy));
         L_posHTMLWindow(viewer_, vx, vy, int16_t(vw + dx), int16_t(vh + dy));
-        if (!paintAll() || !measurePage()) {
-            *message = "the viewer did not paint '" + name + "' again after resizing";
-            return false;
-        }
+        if (!settle(label, message)) return false;
+    }
+    return true;
+}
+
+bool PageWindow::settle(const std::string& label, std::string* message) {
+    if (!paintAll()) {
+        *message = "the viewer does not finish painting '" + label + "'";
+        return false;
+    }
+    if (!measurePage()) {
+        *message = "the page of '" + label + "' is not where it can be read";
+        return false;
     }
     return true;
 }
@@ -124,7 +130,11 @@ bool PageWindow::measurePage() {
     pm::POINTL bottomLeft{w->workX - w->clientX, client.yTop - (w->workY - w->clientY) - w->workH};
     if (!pm::WinMapWindowPoints(w->client, pm::HWND_DESKTOP, &bottomLeft, 1)) return false;
     page_ = ScreenRect{bottomLeft.x, bottomLeft.y, w->workW, w->workH};
-    return page_.cx > 0 && page_.cy > 0;
+    // Pixels off the screen cannot be read: the page must lie on it whole.
+    pm::LONG screenW = pm::WinQuerySysValue(pm::HWND_DESKTOP, pm::SV_CXSCREEN);
+    pm::LONG screenH = pm::WinQuerySysValue(pm::HWND_DESKTOP, pm::SV_CYSCREEN);
+    return page_.cx > 0 && page_.cy > 0 && page_.x >= 0 && page_.y >= 0 && page_.x + page_.cx <= screenW &&
+           page_.y + page_.cy <= screenH;
 }
 
 int32_t PageWindow::documentHeight() const {

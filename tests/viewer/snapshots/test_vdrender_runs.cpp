@@ -2,6 +2,7 @@
 // equal to one tall window, documents taller than 16-bit positions, and its refusals.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -109,6 +110,38 @@ TEST(VdrenderRuns, AnAnchorInTheNameShowsThePageFromThere) {
     EXPECT_EQ(rowWhereItFits(whole, top), 0);
     int row = rowWhereItFits(whole, anchored);
     EXPECT_GT(row, whole.height / 2) << "the anchor is two thirds down the page";
+}
+
+TEST(VdrenderRuns, PathsLongerThanTheViewerKeepsAreShownFromTheirDirectory) {
+    // A directory deep enough that the page's path passes 127 characters; the page names its
+    // picture relatively, and the PNG goes to a relative path of the caller's directory.
+    std::string dir = snapshots::tempFile("deep");
+    mkdir(dir.c_str(), 0700);
+    std::vector<std::string> made = {dir};
+    while (dir.size() < 140) {
+        dir += "/verzeichnis_mit_langem_namen";
+        mkdir(dir.c_str(), 0700);
+        made.push_back(dir);
+    }
+    std::string file = dir + "/seite.htm", picture = dir + "/bild.bmp";
+    std::ofstream(file) << "<HTML><BODY BGCOLOR=white><IMG SRC=\"bild.bmp\"></BODY></HTML>\n";
+    {
+        std::ifstream in(page("quarters.bmp"), std::ios::binary);
+        std::ofstream out(picture, std::ios::binary);
+        out << in.rdbuf();
+    }
+    std::string output = "vdr_deep_" + std::to_string(getpid()) + ".png";
+    std::string log;
+    ASSERT_EQ(snapshots::runVdrender({"--width", "100", "--height", "60", "-o", output, file}, &log), 0) << log;
+    Image image;
+    ASSERT_TRUE(snapshots::loadPng(output, &image)) << "the PNG is in the caller's directory";
+    std::remove(output.c_str());
+    int red = 0;
+    for (uint32_t p : image.pixels) red += p == 0xFF0000;
+    EXPECT_GT(red, 100) << "the picture beside the page was found";
+    std::remove(file.c_str());
+    std::remove(picture.c_str());
+    for (auto it = made.rbegin(); it != made.rend(); ++it) rmdir(it->c_str());
 }
 
 TEST(VdrenderRuns, ShortDocumentFullIsOneWindow) {
