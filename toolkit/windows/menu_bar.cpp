@@ -17,6 +17,9 @@ namespace {
 constexpr const char* kMenuFailed = "[2][ |  Menü kann nicht | gezeigt werden |][OK]";
 // The id of the separator in front of the program's entry: above every entry position.
 constexpr pm::USHORT kSeparatorId = 0xFFFF;
+// Submenus nested deeper than this (only a broken file has them) are left out with their
+// entries, so that the recursion stays small.
+constexpr int kMaxDepth = 16;
 
 int16_t EntryTotal(const LpxMenuTree* menu) { return menu->titleCount + menu->entryCount; }
 
@@ -57,22 +60,25 @@ pm::USHORT Attributes(const LpxMenuEntry* e) {
 }
 
 // Inserts the entries first ... first + count - 1 into the menu `into`, submenus with their own
-// entries. False when a submenu could not be created.
-bool InsertEntries(LpxMenuTree* menu, int16_t first, int16_t count, pm::HWND into) {
+// entries; depth counts the submenus around them. False when a submenu could not be created.
+bool InsertEntries(LpxMenuTree* menu, int16_t first, int16_t count, pm::HWND into, int depth) {
   const int16_t end = static_cast<int16_t>(std::min<int>(first + std::max<int>(count, 0),
                                                          EntryTotal(menu)));
   for (int16_t i = first; i < end;) {
     LpxMenuEntry* e = menu->entries[i];
     const lpx::MenuItemText item = lpx::ConvertMenuText(e->text);
     if (e->flags & LPX_MENU_SUBMENU) {
-      const pm::HWND sub = pm::WinCreateMenu(pm::HWND_OBJECT, nullptr);
-      if (!sub) return false;
-      InsertItem(into, pm::MIS_TEXT | pm::MIS_SUBMENU, Attributes(e) & pm::MIA_DISABLED, i, sub,
-                 item.text.c_str());
-      e->submenu = sub;
       const int16_t nested = std::max<int16_t>(e->count, 0);
-      if (!InsertEntries(menu, static_cast<int16_t>(i + 1), nested, sub)) return false;
-      i = static_cast<int16_t>(i + 1 + nested);
+      if (depth < kMaxDepth) {
+        const pm::HWND sub = pm::WinCreateMenu(pm::HWND_OBJECT, nullptr);
+        if (!sub) return false;
+        InsertItem(into, pm::MIS_TEXT | pm::MIS_SUBMENU, Attributes(e) & pm::MIA_DISABLED, i,
+                   sub, item.text.c_str());
+        e->submenu = sub;
+        if (!InsertEntries(menu, static_cast<int16_t>(i + 1), nested, sub, depth + 1))
+          return false;
+      }
+      i = static_cast<int16_t>(std::min<int>(i + 1 + nested, end));
       continue;
     }
     const bool separator = item.separator || (e->flags & LPX_MENU_SEPARATOR);
@@ -117,12 +123,12 @@ bool BuildBar(LpxMenuTree* menu, pm::HWND bar) {
     t->submenu = sub;
     lastMenu = sub;
     const int16_t count = std::max<int16_t>(t->count, 0);
-    if (!InsertEntries(menu, static_cast<int16_t>(index + 1), count, sub)) return false;
-    index = static_cast<int16_t>(index + 1 + count);
+    if (!InsertEntries(menu, static_cast<int16_t>(index + 1), count, sub, 1)) return false;
+    index = static_cast<int16_t>(std::min<int>(index + 1 + count, total));
   }
   if (lastMenu && total > 1 && !(menu->entries[1]->flags & LPX_MENU_TITLE)) {
     InsertItem(lastMenu, pm::MIS_SEPARATOR, 0, static_cast<int16_t>(kSeparatorId), 0, "");
-    if (!InsertEntries(menu, 1, 1, lastMenu)) return false;
+    if (!InsertEntries(menu, 1, 1, lastMenu, 1)) return false;
   }
   return true;
 }

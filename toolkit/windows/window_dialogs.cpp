@@ -22,7 +22,13 @@ namespace lpxwin {
 
 void PlaceRoot(const LpxWindow* w, LpxDialogTree* tree, int32_t x, int32_t y) {
   int16_t ox = 0, oy = 0;
-  if (w->frame && w->frame != HWND_DESKTOP) ParentScreenOrigin(w->frame, &ox, &oy);
+  // Ordinary windows keep their areas in their parent's coordinates, the desktop window in
+  // those of the main client itself.
+  if (w->slotKind == LPX_SLOT_DESKTOP) {
+    if (w->client && w->client != HWND_DESKTOP) Li_WindowXYToScreen(w->client, &ox, &oy);
+  } else if (w->frame && w->frame != HWND_DESKTOP) {
+    ParentScreenOrigin(w->frame, &ox, &oy);
+  }
   tree->objects[0]->x = Narrow(x + ox);
   tree->objects[0]->y = Narrow(y + oy);
 }

@@ -64,8 +64,9 @@ void ReadDesktopArea(LpxInstance* record);
 // The work-area top of the record: the client's bottom-up y of the work area's top edge.
 int32_t WorkTop(const LpxWindow* w);
 
-// Puts the tree's root at (x, y) of the frame's parent (top-left); roots are kept on the
-// screen, so the parent's screen origin is added.
+// Puts the tree's root at (x, y) of the window's area coordinates (top-left: the frame's parent
+// for ordinary windows, the main client for the desktop window); roots are kept on the screen,
+// so that space's screen origin is added.
 void PlaceRoot(const LpxWindow* w, LpxDialogTree* tree, int32_t x, int32_t y);
 // Builds the showing of the tree inside the window's client and focuses the start object
 // (0: none). Returns the dialog, 0 when it could not be built.

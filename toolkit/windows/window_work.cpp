@@ -15,20 +15,17 @@ int16_t DialogHeight(const LpxDialogAttachment& a) { return a.tree->objects[0]->
 
 namespace {
 
-// The desktop window's client area is the instance's main client (the screen when the instance
-// has no main window of its own).
+// The desktop window's client area is the instance's main client in its own coordinates: the
+// windows opened inside it are placed relative to it, so its work area (the instance's desktop
+// work area) is where they may go. Without a main window of its own it is the screen.
 void ReadDesktopClient(LpxWindow* desk) {
   const LpxInstance* record = lpxwin::InstanceOf(desk);
   const HWND client = record && record->mainClient ? record->mainClient : HWND_DESKTOP;
-  if (client == HWND_DESKTOP) {
-    RECTL screen{};
-    WinQueryWindowRect(HWND_DESKTOP, &screen);
-    desk->clientX = desk->clientY = 0;
-    desk->clientW = lpxwin::Narrow(screen.xRight);
-    desk->clientH = lpxwin::Narrow(screen.yTop);
-  } else {
-    lpxwin::ReadClientArea(desk, WinQueryWindow(client, QW_PARENT), client);
-  }
+  RECTL r{};
+  WinQueryWindowRect(client, &r);
+  desk->clientX = desk->clientY = 0;
+  desk->clientW = lpxwin::Narrow(r.xRight - r.xLeft);
+  desk->clientH = lpxwin::Narrow(r.yTop - r.yBottom);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "api/instance.h"
 #include "api/root.h"
+#include "lpx/startup.h"
 #include "lpx/windows.h"
 #include "paint/frame_cell.h"
 
@@ -53,12 +54,36 @@ int32_t L_initHTMLLpx(int32_t, int16_t instance, LpxInstance* record, LCRoot** o
     return 0;
 }
 
+int32_t L_initHTML(int32_t, pm::HAB anchorBlock, LCRoot** out) {
+    // Without an anchor block the start-up does nothing and its 0 would name somebody
+    // else's instance.
+    if (anchorBlock == 0) return -1;
+    LCRoot* root = new (std::nothrow) LCRoot;
+    if (root == nullptr) return -1;
+    int16_t instance = L_Init_LPX_Dll(anchorBlock, root->instanceRecord, nullptr, 0);
+    if (instance < 0) {
+        delete root;
+        return -1;
+    }
+    root->instanceNumber = instance;
+    root->ownsInstance = 1;
+    if (out != nullptr) *out = root;
+    return 0;
+}
+
 int32_t L_exitHTML(int32_t, LCRoot* root) {
     if (root == nullptr) return -1;
+    const int16_t instance = root->instanceNumber;
+    const bool ownInstance = root->ownsInstance != 0;
     for (auto& slot : root->viewerSlots) {
         if (slot == nullptr) continue;
         LCInstance* viewer = slot.get();
         L_delHTMLViewer(root, &viewer);
+    }
+    if (ownInstance) {
+        // Ending an instance ends the current one: make it the root's.
+        Li_set_current_instance(instance);
+        L_Exit_LPX_Dll(instance);
     }
     delete root;
     return 0;

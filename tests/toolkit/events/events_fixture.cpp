@@ -4,6 +4,7 @@
 
 #include "lpx/controls.h"
 #include "lpx/events.h"
+#include "main_window_record.h"
 #include "pm/frame.h"
 #include "pm/menu.h"
 #include "resources/lpx_tools.h"
@@ -134,13 +135,7 @@ void EventsTest::SetUp() {
   instance_ = Li_init_lpx(&record_);
   ASSERT_GE(instance_, 0);
   g_record = &record_;
-  record_.hab = session_.hab();
-  record_.screenWidth = 640;
-  record_.screenHeight = 480;
-  record_.deskW = 640;
-  record_.deskH = 480;
-  record_.charWidth = 8;
-  record_.charHeight = 16;
+  FillMainWindowRecord(&record_, session_.hab());
   ASSERT_TRUE(pm::WinRegisterClass(session_.hab(), "LpxEventsClient", ClientProc,
                                    pm::CS_SIZEREDRAW, 0));
   pm::ULONG flags = pm::FCF_TITLEBAR | pm::FCF_SYSMENU | pm::FCF_SIZEBORDER;

@@ -78,6 +78,27 @@ TEST_F(DialogExitTest, AnExitOfAWindowBehindTheFrontOneReachesItsOwnHandler) {
   EXPECT_EQ(CallsOf("exit"), (std::vector<Call>{{"exit", back, 2}}));
 }
 
+TEST_F(DialogExitTest, TheToolBarOfTheMainWindowWorksWhileAnotherWindowIsInFront) {
+  // The tool bar docked at the top of the main window (the desktop window), as a browser has
+  // it, and a document window in front.
+  const int16_t desktop = record_.desktopWindow;
+  pm::SWP client;
+  pm::WinQueryWindowPos(client_, &client);
+  ASSERT_GE(Li_Set_Desktop(desktop, LPX_WKIND_TITLEBAR, 0, 0, static_cast<int16_t>(client.cx),
+                           static_cast<int16_t>(client.cy)),
+            0);
+  ASSERT_EQ(L_Add_Wind_Dial(desktop, toolBar(), LPX_ATTACH_TOP, OnExit, 0), 1);
+  const int16_t document = Li_Open_Wind(instance_, 0, 300, 200, 250, 150, LPX_WKIND_TITLEBAR, 0,
+                                        nullptr, nullptr, nullptr);
+  ASSERT_GE(document, 1);
+  pm::testing::PumpUntilIdle();
+  ASSERT_EQ(L_Front_Wind(), document);
+  QuitOn("exit");
+  Script(ClickOn(desktop, 1) + "wait 100\n");
+  EXPECT_EQ(L_Main_Loop(), 1);
+  EXPECT_EQ(CallsOf("exit"), (std::vector<Call>{{"exit", desktop, 1}}));
+}
+
 TEST_F(DialogExitTest, WmUserForAnotherWindowIsThatWindows) {
   const int16_t window = OpenWithToolBar(40, 40);
   ASSERT_GE(window, 1);

@@ -1,5 +1,9 @@
 // The menu bar built from a compiled menu tree: items, ids, attributes, the program's entry at
 // the end of the last menu, the frame's layout, hiding, and entry state changes.
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "events_fixture.h"
 #include "lpx/events.h"
 #include "pm/menu.h"
@@ -211,6 +215,77 @@ TEST_F(EventsTest, ShortcutsGiveTheCommandOfEnabledEntriesOnly) {
   EXPECT_EQ(Li_Found_Menu_From_Shortcut(instance_, 'a'), 0);
   record_.menuFunc = nullptr;
   EXPECT_EQ(Li_Found_Menu_From_Shortcut(instance_, 'o'), 0);
+}
+
+}  // namespace
+}  // namespace events
+
+namespace events {
+namespace {
+
+// A menu tree made in memory, as a damaged file could leave it.
+struct HandMadeMenu {
+  std::vector<std::string> texts;
+  std::vector<LpxMenuEntry> entries;
+  std::vector<LpxMenuEntry*> table;
+  LpxMenuTree tree{};
+
+  // (text, flags, count) per entry, titles included.
+  HandMadeMenu(int16_t instance, int16_t titles,
+               const std::vector<std::tuple<std::string, uint16_t, int16_t>>& list) {
+    texts.reserve(list.size());
+    entries.resize(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      texts.push_back(std::get<0>(list[i]));
+      entries[i].text = texts.back().data();
+      entries[i].flags = std::get<1>(list[i]);
+      entries[i].count = std::get<2>(list[i]);
+      table.push_back(&entries[i]);
+    }
+    tree.titleCount = titles;
+    tree.entryCount = static_cast<int16_t>(list.size() - titles);
+    tree.instance = instance;
+    tree.entries = table.data();
+  }
+};
+
+TEST_F(EventsTest, CountsReachingPastTheTreeAreCutAtItsEnd) {
+  HandMadeMenu menu(instance_, 2,
+                    {{"Prog", LPX_MENU_TITLE, 1},
+                     {"Info", 0, 0},
+                     {"Datei", LPX_MENU_TITLE, 30000},
+                     {"Leer", LPX_MENU_SUBMENU, -5},
+                     {"Ende ^E", 0, 0}});
+  ASSERT_EQ(L_Show_Menu(&menu.tree), 1);
+  const pm::HWND file = Item(menu.tree.menuBar, 2).hwndSubMenu;
+  ASSERT_NE(file, 0u);
+  EXPECT_EQ(Ids(file), (std::vector<int>{3, 4, 0xFFFF, 1}));
+  RecordCallbacks();
+  EXPECT_EQ(Li_Found_Menu_From_Shortcut(instance_, 'e'), 1);
+  EXPECT_EQ(Calls(), (std::vector<Call>{{"menu", 2, 4}}));
+  L_Hide_Menu(&menu.tree);
+}
+
+TEST_F(EventsTest, SubmenusNestedTooDeeplyAreLeftOut) {
+  // Forty submenus, each inside the one before, around one entry with a shortcut.
+  std::vector<std::tuple<std::string, uint16_t, int16_t>> list = {
+      {"Prog", LPX_MENU_TITLE, 1}, {"Info", 0, 0}, {"Tief", LPX_MENU_TITLE, 41}};
+  for (int16_t level = 0; level < 40; ++level)
+    list.emplace_back("Ebene", LPX_MENU_SUBMENU, static_cast<int16_t>(40 - level));
+  list.emplace_back("Grund ^G", 0, 0);
+  HandMadeMenu menu(instance_, 2, list);
+  ASSERT_EQ(L_Show_Menu(&menu.tree), 1);
+  // The first levels are there; the deepest entry is not.
+  const pm::HWND deep = Item(menu.tree.menuBar, 2).hwndSubMenu;
+  EXPECT_EQ(Ids(deep), (std::vector<int>{3, 0xFFFF, 1}));
+  pm::MENUITEM item;
+  EXPECT_EQ(pm::WinSendMsg(menu.tree.menuBar, pm::MM_QUERYITEM,
+                           pm::MPFROM2SHORT(static_cast<pm::SHORT>(list.size() - 1), pm::TRUE),
+                           pm::MPFROMP(&item)),
+            0u);
+  RecordCallbacks();
+  EXPECT_EQ(Li_Found_Menu_From_Shortcut(instance_, 'g'), 0);
+  L_Hide_Menu(&menu.tree);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "events/main_window_record.h"
 #include "lpx/instance.h"
 #include "lpx/resources.h"
 #include "pm/frame.h"
@@ -63,13 +64,7 @@ std::string StartupTest::WriteResourceFile() {
 int16_t StartupTest::RegisterWithMainWindow(LpxInstance* record) {
   const int16_t instance = Li_init_lpx(record);
   if (instance < 0) return instance;
-  record->hab = session_.hab();
-  record->screenWidth = 640;
-  record->screenHeight = 480;
-  record->deskW = 640;
-  record->deskH = 480;
-  record->charWidth = 8;
-  record->charHeight = 16;
+  events::FillMainWindowRecord(record, session_.hab());
   pm::WinRegisterClass(session_.hab(), "LpxStartupClient", pm::WinDefWindowProc,
                        pm::CS_SIZEREDRAW, 0);
   pm::ULONG flags = pm::FCF_TITLEBAR | pm::FCF_SYSMENU | pm::FCF_SIZEBORDER;

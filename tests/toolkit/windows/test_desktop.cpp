@@ -74,10 +74,30 @@ TEST_F(OwnMainWindow, DockedDialogOnTheDesktopWindowShrinksTheDesktopWorkArea) {
   ASSERT_EQ(L_Add_Wind_Dial(record_.desktopWindow, tree(kToolBar), LPX_ATTACH_TOP, nullptr, 0), 1);
   SWP client{};
   WinQueryWindowPos(mainClient_, &client);
-  EXPECT_EQ(desk->clientW, client.cx);
-  EXPECT_EQ(record_.deskY, desk->clientY + 32);
-  EXPECT_EQ(record_.deskH, client.cy - 32);
-  EXPECT_EQ(record_.deskW, client.cx);
+  // The desktop work area is in the main client's coordinates: below the tool bar.
+  EXPECT_EQ(std::vector<int16_t>({desk->clientX, desk->clientY, desk->clientW, desk->clientH}),
+            std::vector<int16_t>({0, 0, static_cast<int16_t>(client.cx),
+                                  static_cast<int16_t>(client.cy)}));
+  EXPECT_EQ(std::vector<int16_t>({record_.deskX, record_.deskY, record_.deskW, record_.deskH}),
+            std::vector<int16_t>({0, 32, static_cast<int16_t>(client.cx),
+                                  static_cast<int16_t>(client.cy - 32)}));
+  // The tool bar lies along the top of the main client on the screen.
+  RECTL bar{}, main{};
+  WinQueryWindowRect(Li_get_tree_handle(tree(kToolBar), record_.desktopWindow), &bar);
+  L_ClientRectScreen(Li_get_tree_handle(tree(kToolBar), record_.desktopWindow), &bar);
+  WinQueryWindowRect(mainClient_, &main);
+  L_ClientRectScreen(mainClient_, &main);
+  EXPECT_EQ(std::vector<LONG>({bar.xLeft, bar.yTop, bar.xRight, bar.yBottom}),
+            std::vector<LONG>({main.xLeft, main.yTop, main.xRight, main.yTop - 32}));
+  // A window placed relative to the desktop work area opens below the tool bar.
+  int16_t x = 10, y = 0, w = 200, h = 100;
+  Li_Calc_Frame_Rect(instance_, kPlainKind, LPX_WPOS_DESKTOP, &x, &y, &w, &h);
+  const int16_t window = L_Open_Wind(x, y, w, h, kPlainKind, 0, nullptr, nullptr, nullptr);
+  ASSERT_GT(window, 0);
+  int16_t fx, fy, fw, fh;
+  L_Get_Wind_Pos(window, 0, &fx, &fy, &fw, &fh);
+  EXPECT_EQ(fx, 10);
+  EXPECT_EQ(fy, 32);
 }
 
 TEST_F(OwnMainWindow, DesktopStyleAndRange) {
@@ -140,6 +160,39 @@ TEST_F(Desktop, AdoptedFrameBecomesAToolkitWindow) {
   EXPECT_EQ(L_Close_Wind(window), 1);
   EXPECT_FALSE(WinIsWindow(0, frame));
   EXPECT_EQ(L_Create_Compatible_LPX_Window(client, 0), -1);  // no client of its own
+}
+
+TEST_F(Desktop, AdoptingWithoutAFreeSlotGivesTheAlert) {
+  ULONG flags = FCF_TITLEBAR;
+  HWND client = 0;
+  const HWND frame =
+      WinCreateStdWindow(HWND_DESKTOP, 0, &flags, WC_STATIC, "", 0, 0, 0, &client);
+  ASSERT_NE(frame, 0u);
+  while (Li_new_window(instance_) > 0) {
+  }
+  messages_.clear();
+  EXPECT_EQ(Li_Create_Compatible_LPX_Window(instance_, frame, 0), -1);
+  ASSERT_FALSE(messages_.texts().empty());
+  EXPECT_EQ(messages_.texts().back(), "[3][ | Fenster konnte | nicht ge\x94" "ffnet werden! | ][Ok]");
+  WinDestroyWindow(frame);
+}
+
+TEST_F(Desktop, AdoptedHiddenFrameIsFiledHidden) {
+  ULONG flags = FCF_TITLEBAR;
+  HWND client = 0;
+  const HWND frame =
+      WinCreateStdWindow(HWND_DESKTOP, 0, &flags, WC_STATIC, "", 0, 0, 0, &client);
+  ASSERT_NE(frame, 0u);
+  const int16_t window = Li_Create_Compatible_LPX_Window(instance_, frame, 0);
+  ASSERT_GT(window, 0);
+  EXPECT_EQ(L_Is_Wind_Visible(window), 0);
+  EXPECT_EQ(L_Show_Window(window), 0);
+  EXPECT_TRUE(WinIsWindowVisible(frame));
+  // Not subclassed: the frame keeps its own procedure.
+  EXPECT_NE(WinQueryWindowProc(frame), Li_window_proc);
+  Li_delete_window(window);
+  --record_.windowCount;
+  WinDestroyWindow(frame);
 }
 
 TEST_F(Desktop, CoordinateHelpers) {

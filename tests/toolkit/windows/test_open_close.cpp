@@ -2,6 +2,7 @@
 // may refuse.
 #include <algorithm>
 
+#include "lpx/draw.h"
 #include "windows/windows_fixture.h"
 
 namespace wintest {
@@ -64,6 +65,29 @@ TEST_F(OpenClose, NegativeXIsRaisedToZeroAndYLimitedToTheDesktop) {
   ASSERT_EQ(L_Get_Wind_Pos(window, 0, &x, &y, &w, &h), 0);
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, 480);
+}
+
+TEST_F(OpenClose, WindowInsideAnotherWindowIsPlacedInItsClient) {
+  const int16_t parent = OpenPlain(40, 50, 400, 300);
+  const int16_t child = Li_Open_Wind(instance_, parent, 10, 20, 150, 100, kPlainKind, 0,
+                                     [](int16_t window, LpxRect* area, int32_t, int32_t) {
+                                       L_Fill_Settings(window, 1, 0, 0, 0);
+                                       L_Rect(window, area);
+                                     },
+                                     nullptr, nullptr);
+  ASSERT_GT(child, 0);
+  Pump();
+  EXPECT_EQ(WinQueryWindow(rec(child)->frame, QW_PARENT), rec(parent)->client);
+  int16_t x, y, w, h;
+  L_Get_Wind_Pos(child, 0, &x, &y, &w, &h);
+  EXPECT_EQ(std::vector<int16_t>({x, y, w, h}), std::vector<int16_t>({10, 20, 150, 100}));
+  // Its work area is kept in the parent client's coordinates; it paints on the screen there.
+  EXPECT_EQ(rec(child)->workX, 14);
+  EXPECT_EQ(rec(child)->workY, 44);
+  const LpxWindow* p = rec(parent);
+  EXPECT_EQ(pm::testing::ScreenPixel(p->clientX + 14, 480 - 1 - (p->clientY + 44)), 0x000000u);
+  EXPECT_EQ(pm::testing::ScreenPixel(p->clientX + 9, 480 - 1 - (p->clientY + 44)), kRed);  // left of its frame
+  EXPECT_EQ(Li_Open_Wind(instance_, 140, 0, 0, 50, 50, 0, 0, nullptr, nullptr, nullptr), -1);
 }
 
 TEST_F(OpenClose, HiddenWindowShowsOnlyWhenAsked) {

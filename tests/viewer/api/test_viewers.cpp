@@ -6,6 +6,8 @@
 #include "api/root.h"
 #include "lpx/windows.h"
 #include "paint/frame_cell.h"
+#include "pm/frame.h"
+#include "pm/win.h"
 #include "viewer_fixture.h"
 
 using namespace viewertest;
@@ -159,3 +161,51 @@ TEST_F(ViewerTest, PrintingIsRefusedWhileBusy) {
     viewer->frameCell->busy = 0;
 }
 
+
+TEST_F(ViewerTest, ViewerInASystemFrameAdoptsItAndLeavesItToTheClient) {
+    pm::ULONG flags = pm::FCF_TITLEBAR | pm::FCF_SIZEBORDER;
+    pm::HWND client = 0;
+    pm::HWND frame = pm::WinCreateStdWindow(pm::HWND_DESKTOP, pm::WS_VISIBLE, &flags, LPX_CLASS_WINDOW, "Fremd",
+                                            pm::WS_VISIBLE, 0, 0, &client);
+    ASSERT_NE(frame, 0u);
+    pm::WinSetWindowPos(frame, pm::HWND_TOP, 50, 50, 320, 240, pm::SWP_SIZE | pm::SWP_MOVE);
+    LCInstance* viewer = nullptr;
+    ASSERT_EQ(L_newHTMLViewerSysWin(root_, frame, 0, 0, 0, 0, &viewer), 0);
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->ownsWindow, 0);
+    int16_t adopted = viewer->place.parent;
+    ASSERT_NE(L_get_wind_ptr(adopted), nullptr);
+    EXPECT_EQ(L_get_wind_ptr(adopted)->frame, frame);
+    EXPECT_GT(viewer->place.width, 0);
+    const std::string page = "<BODY BGCOLOR=#FF0000>";
+    ASSERT_EQ(L_showHTMLBuff(viewer, page.data(), int32_t(page.size())), 0);
+    pump();
+    EXPECT_EQ(pixel(viewer, 5, 5), 0xFF0000u);
+    ASSERT_EQ(L_delHTMLViewer(root_, &viewer), 0);
+    EXPECT_TRUE(pm::WinIsWindow(session_.hab(), frame));
+
+    // Handle 0 opens a toolkit window of the viewer's own.
+    ASSERT_EQ(L_newHTMLViewerSysWin(root_, 0, 10, 10, 300, 200, &viewer), 0);
+    EXPECT_EQ(viewer->ownsWindow, 1);
+}
+
+TEST(ViewerRoots, OwnInstanceIsStartedAndEndedWithTheRoot) {
+    pm::testing::Session session(640, 480);
+    LCRoot* root = nullptr;
+    EXPECT_EQ(L_initHTML(0, 0, &root), -1);  // no anchor block: nothing to start
+    EXPECT_EQ(root, nullptr);
+    ASSERT_EQ(L_initHTML(0, session.hab(), &root), 0);
+    ASSERT_NE(root, nullptr);
+    int16_t instance = root->instanceNumber;
+    EXPECT_GE(instance, 0);
+    EXPECT_EQ(Li_get_global_variables(instance), root->instanceRecord);
+    LCInstance* viewer = nullptr;
+    ASSERT_EQ(L_newHTMLViewerLPXWin(root, -1, 0, 0, 300, 200, &viewer), 0);
+    const char page[] = "<TITLE>Eigen</TITLE>Text";
+    EXPECT_EQ(L_showHTMLBuff(viewer, page, int32_t(sizeof page - 1)), 0);
+    pm::testing::PumpUntilIdle();
+    EXPECT_EQ(L_exitHTML(0, root), 0);
+    // The instance entry is free again: the next registration may take it.
+    LpxInstance record{};
+    EXPECT_EQ(Li_init_lpx(&record), instance);
+}

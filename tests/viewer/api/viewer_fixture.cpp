@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "api/instance.h"
+#include "lpx/startup.h"
 #include "lpx/windows.h"
 #include "paint/frame_cell.h"
 #include "pm/win.h"
@@ -46,16 +47,9 @@ pm::POINTL toScreen(int16_t window, int x, int y) {
 
 void ViewerTest::SetUp() {
     gCurrent = this;
-    // A client with the desktop as its main window, registered by hand.
-    instance_ = Li_init_lpx(&record_);
+    // A client without a main window of its own: the full start-up.
+    instance_ = L_Init_LPX_Dll(session_.hab(), &record_, nullptr);
     ASSERT_GE(instance_, 0);
-    record_.hab = session_.hab();
-    record_.screenWidth = record_.deskW = kScreenW;
-    record_.screenHeight = record_.deskH = kScreenH;
-    record_.mainFrame = record_.mainClient = pm::HWND_DESKTOP;
-    record_.charWidth = 8;
-    record_.charHeight = 16;
-    ASSERT_EQ(Li_register_window_class(session_.hab()), 1);
     ASSERT_EQ(L_initHTMLLpx(0, instance_, &record_, &root_), 0);
     ASSERT_NE(root_, nullptr);
 }

@@ -24,6 +24,24 @@ protected:
         auto [x, y] = linkPoint(viewer, index);
         click(viewer, x, y);
     }
+    // A new viewer recording with the user data and prefixes, showing the file or the text,
+    // painted, with the calls so far forgotten.
+    LCInstance* viewerWithFile(const std::string& path, int32_t userData, const char* prefixes = nullptr) {
+        LCInstance* viewer = newViewer();
+        record(viewer, userData, prefixes);
+        EXPECT_EQ(L_showHTMLFile(viewer, path.c_str()), 0);
+        pump();
+        calls.clear();
+        return viewer;
+    }
+    LCInstance* viewerWithText(const std::string& html, int32_t userData, const char* prefixes = nullptr) {
+        LCInstance* viewer = newViewer();
+        record(viewer, userData, prefixes);
+        EXPECT_EQ(L_showHTMLBuff(viewer, html.data(), int32_t(html.size())), 0);
+        pump();
+        calls.clear();
+        return viewer;
+    }
 };
 
 // A page with a named place far down and a link to it at the top.
@@ -40,11 +58,7 @@ std::string pageWithJump() {
 TEST_F(Links, AClickOnALinkShowsItsTargetRelativeToThePage) {
     const std::string start = writeFile("seiten/start.htm", "<TITLE>Start</TITLE>Weiter zum <A HREF=ziel.htm>Ziel</A>.");
     const std::string target = writeFile("seiten/ziel.htm", "<TITLE>Ziel</TITLE>Angekommen");
-    LCInstance* viewer = newViewer();
-    record(viewer, 11);
-    ASSERT_EQ(L_showHTMLFile(viewer, start.c_str()), 0);
-    pump();
-    calls.clear();
+    LCInstance* viewer = viewerWithFile(start, 11);
     clickLink(viewer, 0);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], "newPage 11 " + target + " Lemora HTML-Viewer - Ziel");
@@ -59,11 +73,7 @@ TEST_F(Links, AClickOnALinkShowsItsTargetRelativeToThePage) {
 TEST_F(Links, ALinkWithAClientPrefixGoesToOnClickAndLoadsNothing) {
     static const char prefixes[] = "app:\0mailto:\0";
     const std::string page = "<A HREF=mailto:x>Post</A> <A HREF=app:open/1>App</A>";
-    LCInstance* viewer = newViewer();
-    record(viewer, 21, prefixes);
-    ASSERT_EQ(L_showHTMLBuff(viewer, page.data(), int32_t(page.size())), 0);
-    pump();
-    calls.clear();
+    LCInstance* viewer = viewerWithText(page, 21, prefixes);
     clickLink(viewer, 0);
     clickLink(viewer, 1);
     ASSERT_EQ(calls.size(), 2u);
@@ -82,23 +92,14 @@ TEST_F(Links, ALinkWithoutAMatchingPrefixIsFollowed) {
     static const char prefixes[] = "app:\0";
     const std::string target = writeFile("ziel.htm", "<TITLE>Ziel</TITLE>z");
     const std::string start = writeFile("start.htm", "<A HREF=ziel.htm>Ziel</A>");
-    LCInstance* viewer = newViewer();
-    record(viewer, 5, prefixes);
-    ASSERT_EQ(L_showHTMLFile(viewer, start.c_str()), 0);
-    pump();
-    calls.clear();
+    LCInstance* viewer = viewerWithFile(start, 5, prefixes);
     clickLink(viewer, 0);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], "newPage 5 " + target + " Lemora HTML-Viewer - Ziel");
 }
 
 TEST_F(Links, AHashLinkScrollsThePageToTheNamedPlace) {
-    const std::string page = pageWithJump();
-    LCInstance* viewer = newViewer();
-    record(viewer, 1);
-    ASSERT_EQ(L_showHTMLBuff(viewer, page.data(), int32_t(page.size())), 0);
-    pump();
-    calls.clear();
+    LCInstance* viewer = viewerWithText(pageWithJump(), 1);
     clickLink(viewer, 0);
     const LSAnchor* place = findNamedAnchor(viewer->frameCell->viewer(), "unten");
     ASSERT_NE(place, nullptr);
@@ -111,12 +112,7 @@ TEST_F(Links, AHashLinkScrollsThePageToTheNamedPlace) {
 }
 
 TEST_F(Links, AHashLinkToNoPlaceAndAMissingTargetChangeNothing) {
-    const std::string page = "<A HREF=#nirgends>weg</A> <A HREF=fehlt.htm>fehlt</A>";
-    LCInstance* viewer = newViewer();
-    record(viewer, 1);
-    ASSERT_EQ(L_showHTMLBuff(viewer, page.data(), int32_t(page.size())), 0);
-    pump();
-    calls.clear();
+    LCInstance* viewer = viewerWithText("<A HREF=#nirgends>weg</A> <A HREF=fehlt.htm>fehlt</A>", 1);
     clickLink(viewer, 0);
     clickLink(viewer, 1);
     EXPECT_TRUE(calls.empty());
@@ -129,10 +125,7 @@ TEST_F(Links, ClicksLandOnTheScrolledPage) {
     for (int i = 0; i < 80; ++i) html += "Zeile<BR>";
     html += "<A HREF=app:tief>tief</A>";
     static const char prefixes[] = "app:\0";
-    LCInstance* viewer = newViewer();
-    record(viewer, 3, prefixes);
-    ASSERT_EQ(L_showHTMLBuff(viewer, html.data(), int32_t(html.size())), 0);
-    pump();
+    LCInstance* viewer = viewerWithText(html, 3, prefixes);
     Li_scroll_vertical(drawingWindow(viewer), 1 << 20);
     pump();
     ASSERT_GT(scrollY(viewer), 0);

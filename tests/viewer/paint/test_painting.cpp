@@ -5,6 +5,7 @@
 #include "../api/viewer_fixture.h"
 #include "api/instance.h"
 #include "layout/style_sheet.h"
+#include "lpx/mouse.h"
 #include "lpx/windows.h"
 #include "paint/frame_cell.h"
 
@@ -125,24 +126,39 @@ TEST_F(Painting, DocumentTallerThan32767PixelsScrollsToItsEnd) {
     EXPECT_EQ(viewer->frameCell->needsLayout, 0);
 }
 
-TEST_F(Painting, AWidthChangeLaysOutAgainAndAHeightChangeOnlyRepaints) {
-    std::string html;
+TEST_F(Painting, OnlyAWidthChangeLaysOutAgainScrollingAndHeightChangesReplay) {
+    std::string html = "<A HREF=a.htm>Link</A> ";
     for (int i = 0; i < 60; ++i) html += "Wort" + std::to_string(i) + " ";
+    for (int i = 0; i < 40; ++i) html += "<BR>Zeile";
     LCInstance* viewer = showing(html);
     LCViewer& v = layout(viewer);
     const int32_t wideLines = v.lines.count();
     const int32_t wideHeight = v.view.documentHeight;
     auto [w, h] = workSize(viewer);
+    int16_t frameX, frameY, frameW, frameH;  // L_posHTMLWindow places the frame
+    ASSERT_EQ(L_Get_Wind_Pos(drawingWindow(viewer), 1, &frameX, &frameY, &frameW, &frameH), 0);
+    // A full pass sets the link's rectangles again; a replay leaves them as they are. A mark
+    // in one of them tells the two apart.
+    LSAnchor& link = **v.anchors().get(0);
+    const int32_t left = link.rects[0].left;
+    link.rects[0].left = -999;
 
-    ASSERT_EQ(L_posHTMLWindow(viewer, 0, 0, int16_t(w), int16_t(h - 40)), 0);
+    Li_scroll_vertical(drawingWindow(viewer), 32);
     pump();
-    EXPECT_EQ(v.lines.count(), wideLines);
-    EXPECT_EQ(v.view.documentHeight, wideHeight);
-    EXPECT_LT(workSize(viewer).second, h - 30);
+    ASSERT_EQ(scrollY(viewer), 32);
+    EXPECT_EQ(link.rects[0].left, -999);
 
-    ASSERT_EQ(L_posHTMLWindow(viewer, 0, 0, int16_t(w / 2), int16_t(h)), 0);
+    ASSERT_EQ(L_posHTMLWindow(viewer, 0, 0, frameW, int16_t(frameH - 40)), 0);
+    pump();
+    EXPECT_EQ(workSize(viewer).second, h - 40);
+    EXPECT_EQ(workSize(viewer).first, w);
+    EXPECT_EQ(link.rects[0].left, -999);
+    EXPECT_EQ(v.lines.count(), wideLines);
+
+    ASSERT_EQ(L_posHTMLWindow(viewer, 0, 0, int16_t(frameW / 2), frameH), 0);
     pump();
     EXPECT_EQ(v.view.workWidth, workSize(viewer).first);
+    EXPECT_EQ(link.rects[0].left, left);
     EXPECT_GT(v.lines.count(), wideLines);
     EXPECT_GT(v.view.documentHeight, wideHeight);
 }
@@ -190,4 +206,14 @@ TEST_F(Painting, ImagesSwitchedOffShowTheirAltTextFromTheNextDocument) {
     ASSERT_EQ(L_showHTMLBuff(viewer, page.data(), int32_t(page.size())), 0);
     pump();
     EXPECT_EQ(pixel(viewer, 15, 5), 0x0000FFu);
+}
+
+TEST_F(Painting, ThePointerIsTheOneBeforeOnceThePageIsLaidOut) {
+    LCInstance* viewer = newViewer();
+    L_Set_Mouse(LPX_MOUSE_TEXT);
+    const std::string page = "Text";
+    ASSERT_EQ(L_showHTMLBuff(viewer, page.data(), int32_t(page.size())), 0);
+    pump();
+    EXPECT_GT(viewer->frameCell->viewer().lines.count(), 0);
+    EXPECT_EQ(L_Get_Mouse(), LPX_MOUSE_TEXT);
 }

@@ -19,31 +19,32 @@
 
 // The main loop uses timers LPX_TIMER_INSTANCE (the instance's timer function) and
 // LPX_TIMER_CLICK (the end of a click count) of the main frame (lpx/windows.h).
+
 // The interval a timer of 0 ms runs with.
 constexpr int32_t LPX_TIMER_DEFAULT_INTERVAL = 10;
 
 // Key codes of the virtual keys (without Shift / with Shift; 0 where Shift gives no key).
-constexpr int16_t LPX_KEY_F1 = 0x3B00;         // F1 ... F10: 0x3B00 ... 0x4400
-constexpr int16_t LPX_KEY_SHIFT_F1 = 0x5400;   // Shift+F1 ... Shift+F10: 0x5400 ... 0x5D00
-constexpr int16_t LPX_KEY_LEFT = 0x4B00;
-constexpr int16_t LPX_KEY_SHIFT_LEFT = 0x4B34;
-constexpr int16_t LPX_KEY_RIGHT = 0x4D00;
-constexpr int16_t LPX_KEY_SHIFT_RIGHT = 0x4D36;
-constexpr int16_t LPX_KEY_UP = 0x4800;
-constexpr int16_t LPX_KEY_SHIFT_UP = 0x4838;
-constexpr int16_t LPX_KEY_DOWN = 0x5000;
-constexpr int16_t LPX_KEY_SHIFT_DOWN = 0x5032;
-constexpr int16_t LPX_KEY_PAGEUP = 0x1111;
-constexpr int16_t LPX_KEY_PAGEDOWN = 0x2222;
-constexpr int16_t LPX_KEY_INSERT = 0x5200;
-constexpr int16_t LPX_KEY_SHIFT_INSERT = 0x5230;
-constexpr int16_t LPX_KEY_DELETE = 0x537F;
-constexpr int16_t LPX_KEY_HOME = 0x4700;
-constexpr int16_t LPX_KEY_SHIFT_HOME = 0x4737;
-constexpr int16_t LPX_KEY_END = 0x1222;
-constexpr int16_t LPX_KEY_BACKSPACE = 0x0E08;
-constexpr int16_t LPX_KEY_TAB = 0x0F09;
-constexpr int16_t LPX_KEY_NEWLINE = 0x1C0D;
+constexpr int16_t LPX_KEYCODE_F1 = 0x3B00;         // F1 ... F10: 0x3B00 ... 0x4400
+constexpr int16_t LPX_KEYCODE_SHIFT_F1 = 0x5400;   // Shift+F1 ... Shift+F10: 0x5400 ... 0x5D00
+constexpr int16_t LPX_KEYCODE_LEFT = 0x4B00;
+constexpr int16_t LPX_KEYCODE_SHIFT_LEFT = 0x4B34;
+constexpr int16_t LPX_KEYCODE_RIGHT = 0x4D00;
+constexpr int16_t LPX_KEYCODE_SHIFT_RIGHT = 0x4D36;
+constexpr int16_t LPX_KEYCODE_UP = 0x4800;
+constexpr int16_t LPX_KEYCODE_SHIFT_UP = 0x4838;
+constexpr int16_t LPX_KEYCODE_DOWN = 0x5000;
+constexpr int16_t LPX_KEYCODE_SHIFT_DOWN = 0x5032;
+constexpr int16_t LPX_KEYCODE_PAGEUP = 0x1111;
+constexpr int16_t LPX_KEYCODE_PAGEDOWN = 0x2222;
+constexpr int16_t LPX_KEYCODE_INSERT = 0x5200;
+constexpr int16_t LPX_KEYCODE_SHIFT_INSERT = 0x5230;
+constexpr int16_t LPX_KEYCODE_DELETE = 0x537F;
+constexpr int16_t LPX_KEYCODE_HOME = 0x4700;
+constexpr int16_t LPX_KEYCODE_SHIFT_HOME = 0x4737;
+constexpr int16_t LPX_KEYCODE_END = 0x1222;
+constexpr int16_t LPX_KEYCODE_BACKSPACE = 0x0E08;
+constexpr int16_t LPX_KEYCODE_TAB = 0x0F09;
+constexpr int16_t LPX_KEYCODE_NEWLINE = 0x1C0D;
 
 extern "C" {
 
@@ -52,7 +53,9 @@ extern "C" {
 // Runs the loop of the instance until its quit flag is non-zero; returns the flag (at once
 // when it is set already), or -1 when the instance has no message queue to read. Each run
 // starts with fresh click counting. Each time the loop (re)starts waiting it restarts timer 1
-// when a timer function is set and calls the loop-start callback with L_Front_Wind().
+// when a timer function is set and calls the loop-start callback with L_Front_Wind(). A
+// dialog's exit goes to the exit handler of the front window's attachment that holds the tree,
+// else of the window that holds it; a non-zero answer closes that window.
 int16_t Li_Main_Loop(int16_t instance);
 int16_t L_Main_Loop(void);
 

@@ -1,6 +1,7 @@
-// Click counting in the window procedure: presses within the double-click time make one click
-// with a count, delivered to the click handler in client coordinates when timer 2 fires, or to
-// the instance's click callback without one.
+// The timers of the window procedure. Click counting: presses within the double-click time make
+// one click with a count, delivered to the click handler in client coordinates when timer 2
+// fires, or to the instance's click callback without one. Timer 1 calls the instance's timer
+// function.
 #include "windows/windows_fixture.h"
 
 namespace wintest {
@@ -58,25 +59,31 @@ TEST_F(Clicks, CountsAreDeliveredWhenTheDoubleClickTimeIsOver) {
   }
 }
 
-TEST_F(Clicks, PressesApartAreTwoClicks) {
+TEST_F(Clicks, SequencesOfPresses) {
+  // A step is a click of a button (1, 2), or 0: wait out the double-click time.
+  struct Case {
+    const char* what;
+    std::vector<int> steps;
+    std::vector<std::pair<int16_t, int16_t>> delivered;  // (button, clicks)
+  };
+  const Case cases[] = {
+      {"presses apart are two clicks", {1, 0, 1, 0}, {{1, 1}, {1, 1}}},
+      {"another button while counting does not count", {1, 2, 0}, {{1, 1}}},
+      {"three presses in time", {2, 2, 2, 0}, {{2, 3}}},
+  };
   const POINTL p = ScreenPoint(rec(window_), 10, 10);
-  pm::testing::Click(1, p.x, p.y);
-  pm::testing::AdvanceClock(doubleClickTime_ + 10);
-  pm::testing::Click(1, p.x, p.y);
-  pm::testing::AdvanceClock(doubleClickTime_ + 10);
-  ASSERT_EQ(g_clicks.size(), 2u);
-  EXPECT_EQ(g_clicks[0].clicks, 1);
-  EXPECT_EQ(g_clicks[1].clicks, 1);
-}
-
-TEST_F(Clicks, AnotherButtonWhileCountingDoesNotCount) {
-  const POINTL p = ScreenPoint(rec(window_), 10, 10);
-  pm::testing::Click(1, p.x, p.y);
-  pm::testing::Click(2, p.x, p.y);
-  pm::testing::AdvanceClock(doubleClickTime_ + 10);
-  ASSERT_EQ(g_clicks.size(), 1u);
-  EXPECT_EQ(g_clicks[0].button, 1);
-  EXPECT_EQ(g_clicks[0].clicks, 1);
+  for (const Case& c : cases) {
+    g_clicks.clear();
+    for (int step : c.steps) {
+      if (step == 0)
+        pm::testing::AdvanceClock(doubleClickTime_ + 10);
+      else
+        pm::testing::Click(step, p.x, p.y);
+    }
+    std::vector<std::pair<int16_t, int16_t>> delivered;
+    for (const ClickCall& call : g_clicks) delivered.emplace_back(call.button, call.clicks);
+    EXPECT_EQ(delivered, c.delivered) << c.what;
+  }
 }
 
 TEST_F(Clicks, WithoutAHandlerTheInstanceCallbackGetsScreenCoordinates) {
@@ -104,6 +111,30 @@ TEST_F(Clicks, ClosingTheWindowDropsAPendingCount) {
   pm::testing::AdvanceClock(doubleClickTime_ + 10);
   ASSERT_EQ(g_clicks.size(), 1u);
   EXPECT_EQ(g_clicks[0].window, next);
+}
+
+}  // namespace
+}  // namespace wintest
+
+namespace wintest {
+namespace {
+
+int g_timerCalls = 0;
+void CountTimer() { ++g_timerCalls; }
+
+using WindowTimer = WindowsTest;
+
+TEST_F(WindowTimer, TimerOneCallsTheInstancesTimerFunction) {
+  g_timerCalls = 0;
+  const int16_t window = OpenPlain(40, 50, 300, 200);
+  record_.timerFunc = CountTimer;
+  ASSERT_NE(pm::WinStartTimer(session_.hab(), rec(window)->client, LPX_TIMER_INSTANCE, 100), 0u);
+  pm::testing::AdvanceClock(350);
+  EXPECT_EQ(g_timerCalls, 3);
+  record_.timerFunc = nullptr;
+  pm::testing::AdvanceClock(200);
+  EXPECT_EQ(g_timerCalls, 3);
+  pm::WinStopTimer(session_.hab(), rec(window)->client, LPX_TIMER_INSTANCE);
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The example program lpxdemo under SDL2: it runs in a real window on an Xvfb display, and the
+# picture read back from that window equals the picture of a headless run, at the start and
+# after a click on the tool bar.
+# Arguments: the bin directory and the source directory. Skips (exit 0) without Xvfb.
+set -euo pipefail
+bin=$1
+if ! command -v Xvfb >/dev/null; then
+  echo "lpxdemo_xvfb: Xvfb is not installed; skipped"
+  exit 0
+fi
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number nobody uses: other test runs may have their own Xvfb.
+display=
+for n in $(seq $((100 + RANDOM % 400)) 599); do
+  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=$n; break; fi
+done
+[[ -n $display ]] || { echo "no free display number"; exit 1; }
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -e /tmp/.X11-unix/X$display ]] && break
+  sleep 0.1
+done
+[[ -e /tmp/.X11-unix/X$display ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+
+# The same steps under both backends; "Rechtecke" lies at (136, 60) of the 800 x 600 screen.
+both() {  # both NAME STEPS: $work/NAME-headless.png and $work/NAME-sdl.png
+  for backend in headless sdl; do
+    printf '%s\nscreenshot %s\nquit\n' "$2" "$work/$1-$backend.png" >"$work/$1-$backend"
+    DISPLAY=":$display" PM_DISPLAY=$backend PM_SCREEN=800x600 PM_INPUT="$work/$1-$backend" \
+      SDL_AUDIODRIVER=dummy timeout 60 "$bin/lpxdemo"
+    [[ -s $work/$1-$backend.png ]] || { echo "no screenshot from the $backend run"; exit 1; }
+  done
+  # Both are written by the same PNG encoder from 24-bit pixels: equal pictures, equal files.
+  cmp -s "$work/$1-headless.png" "$work/$1-sdl.png" ||
+    { echo "$1: the SDL window shows another picture than the headless run"; exit 1; }
+}
+both start "wait 500"
+both click "wait 500
+move 136 60
+wait 100
+click 136 60
+wait 300"
+if cmp -s "$work/start-sdl.png" "$work/click-sdl.png"; then echo "the click changed nothing"; exit 1; fi
+echo "lpxdemo_xvfb: the SDL window shows the headless picture"
