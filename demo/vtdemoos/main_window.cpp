@@ -80,7 +80,12 @@ void Paint(HWND client) {
 
 void Close() {
   Browser& b = TheBrowser();
-  if (!b.record.quit && L_Close_All_Wind()) b.record.quit = 1;
+  if (b.record.quit) return;
+  // The viewer's drawing window is a toolkit window inside the viewer window; closing the
+  // viewer window first would leave it in its slot without a frame, and the toolkit could then
+  // close no further window. So the viewer goes first (no window of the browser refuses).
+  L_delHTMLViewer(b.root, &b.viewer);
+  if (L_Close_All_Wind()) b.record.quit = 1;
 }
 
 }  // namespace

@@ -167,6 +167,8 @@ void CloseBrowser() {
   L_Hide_Menu(b.menu);
   L_delHTMLViewer(b.root, &b.viewer);
   L_Lpx_Exit();
+  // The instance entry and its window slots go as well, as the toolkit's clients end.
+  L_Exit_LPX_Dll(b.instance);
 }
 
 int ProgramMain(int argc, char** argv) {

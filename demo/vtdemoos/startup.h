@@ -26,7 +26,8 @@ bool OpenBrowser(const char* resourceFile);
 void LoadStartPage(const char* name);
 // Runs the main loop until the quit flag is set; returns it.
 int16_t RunBrowser();
-// Removes the menu, deletes the viewer and closes the toolkit's windows and the main frame.
+// Removes the menu, deletes the viewer, closes the toolkit's windows and the main frame and
+// ends the instance.
 void CloseBrowser();
 
 // The whole program: argv[1], when given, is loaded at start. Returns the exit code.

@@ -52,10 +52,41 @@ std::string BrowserTest::SamplePicture(const std::string& name) {
 
 void BrowserTest::Drive(const std::string& script) {
   std::string error;
+  ASSERT_TRUE(pm::testing::QueueScript(script + "\n" + ChooseMenu(kMenuExit), &error)) << error;
+  browser().record.quit = 0;
+  RunBrowser();
+  browser().record.quit = 0;
+}
+
+void BrowserTest::DriveKeepingPointer(const std::string& script) {
+  std::string error;
   ASSERT_TRUE(pm::testing::QueueScript(script + "\nkey alt+d e\n", &error)) << error;
   browser().record.quit = 0;
   RunBrowser();
   browser().record.quit = 0;
+}
+
+std::string BrowserTest::ChooseMenu(int16_t entry) {
+  // Places in the menu bar and its menus of the main frame as the 800 x 600 session places it:
+  // "Datei" and "Optionen", and the entries below them.
+  const char* title = entry <= kMenuExit && entry != kMenuAbout ? "click 46 50\n" : "click 107 50\n";
+  const char* item = "";
+  switch (entry) {
+    case kMenuLoad: item = "click 100 73\n"; break;
+    case kMenuPrint: item = "click 70 93\n"; break;
+    case kMenuExit: item = "click 60 113\n"; break;
+    case kMenuSettings: item = "click 140 73\n"; break;
+    case kMenuAbout: item = "click 110 101\n"; break;
+    default: break;
+  }
+  return std::string(title) + "wait 20\n" + item;
+}
+
+std::string BrowserTest::ClickModal(LpxDialogTree* tree, int16_t object) {
+  int16_t x = 0, y = 0;
+  L_Object_Offset(tree, object, &x, &y);
+  const LpxObject* o = tree->objects[object];
+  return "click " + std::to_string(x + o->width / 2) + " " + std::to_string(y + o->height / 2) + "\n";
 }
 
 Point BrowserTest::ControlCentre(LpxDialogTree* tree, int16_t object) {
@@ -95,6 +126,9 @@ std::string BrowserTest::ClickHistoryTop() {
 
 namespace {
 
+// Pixels of the viewer's border that InkRuns leaves out.
+constexpr int kBorder = 4;
+
 // The viewer window's client rectangle on the screen, bottom-up.
 pm::RECTL ViewerArea() {
   pm::RECTL r{};
@@ -111,9 +145,10 @@ std::vector<std::pair<int, int>> BrowserTest::InkRuns() {
   const pm::RECTL r = ViewerArea();
   std::vector<std::pair<int, int>> runs;
   bool inRun = false;
-  for (int row = 0; r.yTop - 1 - row >= r.yBottom; ++row) {
+  // Inside the viewer's border, and left of a scroll bar.
+  for (int row = kBorder; r.yTop - 1 - row >= r.yBottom + kBorder; ++row) {
     bool ink = false;
-    for (int x = r.xLeft; x < r.xRight - 20 && !ink; ++x) {  // leave a scroll bar out
+    for (int x = r.xLeft + kBorder; x < r.xRight - 24 && !ink; ++x) {
       const uint32_t p = pm::testing::ScreenPixel(x, r.yTop - 1 - row);
       ink = ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 300;
     }
@@ -124,11 +159,11 @@ std::vector<std::pair<int, int>> BrowserTest::InkRuns() {
   return runs;
 }
 
-int BrowserTest::CountPixels(uint32_t rgb) {
+int BrowserTest::CountPixels(bool (*wanted)(uint32_t rgb)) {
   const pm::RECTL r = ViewerArea();
   int n = 0;
   for (int y = r.yBottom; y < r.yTop; ++y)
-    for (int x = r.xLeft; x < r.xRight; ++x) n += pm::testing::ScreenPixel(x, y) == rgb;
+    for (int x = r.xLeft; x < r.xRight; ++x) n += wanted(pm::testing::ScreenPixel(x, y));
   return n;
 }
 

@@ -36,8 +36,13 @@ class BrowserTest : public ::testing::Test {
   static std::string SamplePicture(const std::string& name);
 
   // Runs the main loop over the script's steps, then ends the loop with the menu entry "Ende"
-  // (chosen with the keyboard) and lets the quit flag go again.
+  // (chosen with the mouse) and lets the quit flag go again.
   void Drive(const std::string& script);
+  // The same, ending with the keyboard ("Alt+D E"): the mouse pointer stays where the script
+  // left it.
+  void DriveKeepingPointer(const std::string& script);
+  // Steps that choose a menu entry with the mouse (kMenuAbout ... kMenuSettings).
+  static std::string ChooseMenu(int16_t entry);
   // Steps that click tool bar control `object`, and that move the mouse onto it.
   std::string ClickToolbar(int16_t object);
   std::string MoveOntoToolbar(int16_t object);
@@ -46,6 +51,9 @@ class BrowserTest : public ::testing::Test {
   // Steps that click the top line of the history list (its first entry while it is scrolled
   // to the top).
   std::string ClickHistoryTop();
+  // Steps that click an object of a modal dialog. The steps are taken by the dialog's own loop
+  // once it runs, so the place is worked out beforehand from the tree alone.
+  static std::string ClickModal(LpxDialogTree* tree, int16_t object);
   // The centre of an object's control in the window's showing, in script coordinates.
   Point ControlCentre(LpxDialogTree* tree, int16_t object);
 
@@ -57,9 +65,10 @@ class BrowserTest : public ::testing::Test {
   bool Enabled(int16_t toolbarObject);
 
   // The rows of the viewer's drawing area that hold dark pixels, as runs [first, last] counted
-  // from the top of the viewer window's client; and the number of its pixels of a colour.
+  // from the top of the viewer window's client; and the number of its pixels that `wanted`
+  // picks (the argument is 0xRRGGBB).
   std::vector<std::pair<int, int>> InkRuns();
-  int CountPixels(uint32_t rgb);
+  int CountPixels(bool (*wanted)(uint32_t rgb));
 
   Browser& browser() { return TheBrowser(); }
 

@@ -1,5 +1,7 @@
 // What the settings and the font dialog change on the page shown: the size of the body text,
 // and images or their ALT texts.
+#include <filesystem>
+
 #include "browser_fixture.h"
 #include "rules.h"
 #include "startup.h"
@@ -13,14 +15,6 @@ class Display : public BrowserTest {
   std::string PickFontSize(int16_t button) {
     return ClickToolbar(kFont) + "wait 10\n" + ClickModal(browser().font, button) +
            ClickModal(browser().font, 7);
-  }
-  // A click on an object of a modal dialog, found while the dialog runs: the steps are taken
-  // by the modal loop, so the position is worked out here from the tree alone.
-  std::string ClickModal(LpxDialogTree* tree, int16_t object) {
-    int16_t x = 0, y = 0;
-    L_Object_Offset(tree, object, &x, &y);
-    const LpxObject* o = tree->objects[object];
-    return "click " + std::to_string(x + o->width / 2) + " " + std::to_string(y + o->height / 2) + "\n";
   }
   int Height(const std::pair<int, int>& run) { return run.second - run.first + 1; }
 };
@@ -54,27 +48,32 @@ TEST_F(Display, FontSizeChangesTheBodyTextOnly) {
 
 TEST_F(Display, ImagesOffShowTheAltTextAndOnShowThePictureAgain) {
   const std::string page = WritePage(
-      "bild.htm", "<HTML><HEAD><TITLE>Bild</TITLE></HEAD><BODY><P><IMG SRC=\"" +
-                      SamplePicture("balken.bmp") + "\" ALT=\"Balken\"></P></BODY></HTML>");
+      "bild.htm", "<HTML><HEAD><TITLE>Bild</TITLE></HEAD><BODY><P><IMG SRC=\"balken.bmp\" "
+                  "ALT=\"Balken\"></P></BODY></HTML>");
+  std::filesystem::copy_file(SamplePicture("balken.bmp"), dir_ + "/balken.bmp");
   LoadStartPage(page.c_str());
   Drive("wait 10\n");
-  constexpr uint32_t kBarBlue = 0x2850DC;  // one of the chart's bars
-  const int withPicture = CountPixels(kBarBlue);
+  // The chart's blue bar; nothing else on the page is blue.
+  auto blue = [](uint32_t p) {
+    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    return b > r + 80 && b > g + 60;
+  };
+  const int withPicture = CountPixels(blue);
   EXPECT_GT(withPicture, 100);
   const auto inkWithPicture = InkRuns();
 
   // The settings dialog: the check box switches images off, the close button ends it.
-  const std::string toggle = "key alt+o e\nwait 10\n" + ClickModal(browser().settings, kShowImages) +
+  const std::string toggle = ChooseMenu(kMenuSettings) + "wait 10\n" + ClickModal(browser().settings, kShowImages) +
                              ClickModal(browser().settings, kCloseSettings);
   Drive(toggle);
   EXPECT_FALSE(L_Is_Control_Select(browser().settings, kShowImages));
-  EXPECT_EQ(CountPixels(kBarBlue), 0) << "no picture";
+  EXPECT_EQ(CountPixels(blue), 0) << "no picture";
   EXPECT_NE(InkRuns(), inkWithPicture) << "the ALT text stands in its place";
   EXPECT_EQ(History().size(), 1u);
 
   Drive(toggle);
   EXPECT_TRUE(L_Is_Control_Select(browser().settings, kShowImages));
-  EXPECT_EQ(CountPixels(kBarBlue), withPicture) << "the picture is back";
+  EXPECT_EQ(CountPixels(blue), withPicture) << "the picture is back";
 }
 
 }  // namespace

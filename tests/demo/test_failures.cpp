@@ -42,13 +42,8 @@ TEST_F(Failures, CancellingTheFileDialogLoadsNothing) {
 
 TEST_F(Failures, ChoosingAMissingHomePageInTheSettingsGivesTheAlert) {
   lpx::MessageCapture alerts;
-  int16_t x = 0, y = 0;
-  L_Object_Offset(browser().settings, kChooseHome, &x, &y);
-  const std::string click = "click " + std::to_string(x + 5) + " " + std::to_string(y + 5) + "\n";
-  int16_t cx = 0, cy = 0;
-  L_Object_Offset(browser().settings, kCloseSettings, &cx, &cy);
-  const std::string close = "click " + std::to_string(cx + 5) + " " + std::to_string(cy + 5) + "\n";
-  Drive("key alt+o e\nwait 10\n" + click + "text " + dir_ + "/nirgends.htm\nkey enter\n" + close);
+  Drive(ChooseMenu(kMenuSettings) + "wait 10\n" + ClickModal(browser().settings, kChooseHome) + "text " + dir_ +
+        "/nirgends.htm\nkey enter\n" + ClickModal(browser().settings, kCloseSettings));
   EXPECT_EQ(alerts.texts(), (std::vector<std::string>{"[1] [|Fehler:|Datei nicht gefunden |] [OK]"}));
   EXPECT_STREQ(browser().homePage, "index.htm") << "the home page stays";
 }

@@ -19,21 +19,21 @@ TEST_F(Hints, EachButtonNamesItsActionAndTheStatusTextComesBack) {
 }
 
 TEST_F(Hints, TheHintWaitsForTheTimer) {
-  Drive(MoveOntoToolbar(kHome) + "wait 250\n");
+  DriveKeepingPointer(MoveOntoToolbar(kHome) + "wait 250\n");
   EXPECT_EQ(StatusLine(), "Homepage laden");
   // The pointer moves on, but the timer has not looked yet.
-  Drive(MoveOntoToolbar(kReload) + "wait 20\n");
+  DriveKeepingPointer(MoveOntoToolbar(kReload) + "wait 20\n");
   EXPECT_EQ(StatusLine(), "Homepage laden");
-  Drive("wait 250\n");
+  DriveKeepingPointer("wait 250\n");
   EXPECT_EQ(StatusLine(), "Seite erneut laden");
 }
 
 TEST_F(Hints, AHintIsWrittenOnlyWhenItChanges) {
-  Drive(MoveOntoToolbar(kFont) + "wait 250\n");
+  DriveKeepingPointer(MoveOntoToolbar(kFont) + "wait 250\n");
   ASSERT_EQ(StatusLine(), "Font einstellen");
   // Something else writes the line while the pointer stays: the timer leaves it alone.
   L_Copy_Text(browser().status, kStatusText, "anders");
-  Drive("wait 600\n");
+  DriveKeepingPointer("wait 600\n");
   EXPECT_EQ(StatusLine(), "anders");
 }
 

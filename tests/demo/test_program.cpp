@@ -6,6 +6,7 @@
 #include "pm/win.h"
 #include "rules.h"
 #include "startup.h"
+#include "toolbar.h"
 
 namespace vtdemoos::testing {
 namespace {
@@ -41,18 +42,18 @@ TEST_F(Program, ThePageNamedAtStartIsShownAndRecorded) {
 
 TEST_F(Program, TheInformationBoxNamesTheProgramAndItsMaker) {
   lpx::MessageCapture alerts;
-  Drive("key alt+o i\n");
+  Drive(ChooseMenu(kMenuAbout));
   ASSERT_EQ(alerts.texts().size(), 1u);
-  const std::string& text = alerts.texts()[0];
+  const std::string text = alerts.texts()[0];
   EXPECT_EQ(text.rfind("[0][Ventara-Demo (OS/2 V1.01a)| |", 0), 0u) << text;
   EXPECT_NE(text.find(kMakerName), std::string::npos) << text;
   EXPECT_EQ(text.substr(text.size() - 4), "[OK]");
 }
 
-TEST_F(Program, PrintingWithoutAPrintJobLeavesTheBrowserRunning) {
+TEST_F(Program, APrintThatFailsLeavesTheBrowserRunning) {
   const std::string page = WritePage("p.htm", "<TITLE>Druck</TITLE><P>Papier</P>");
   LoadStartPage(page.c_str());
-  Drive(ClickToolbar(kPrint) + "key alt+d d\n");
+  Drive(ClickToolbar(kPrint) + ChooseMenu(kMenuPrint));
   EXPECT_EQ(StatusLine(), "Druck");
   EXPECT_NE(browser().viewer, nullptr);
 }
@@ -65,9 +66,62 @@ TEST_F(Program, MenuEntryEndSetsTheQuitFlag) {
 }
 
 TEST_F(Program, ClosingTheFrameClosesTheWindowsAndQuits) {
-  ASSERT_TRUE(pm::testing::QueueScript("key alt+f4\n"));
+  // "Schliessen" in the system menu of the main frame.
+  ASSERT_TRUE(pm::testing::QueueScript("click 30 30\nwait 20\nclick 72 161\n"));
   EXPECT_EQ(RunBrowser(), 1);
   EXPECT_EQ(L_get_wind_ptr(browser().viewerWindow), nullptr) << "the viewer window is closed";
+}
+
+}  // namespace
+}  // namespace vtdemoos::testing
+
+namespace vtdemoos::testing {
+namespace {
+
+TEST_F(Program, TheViewerAndTheToolBarFollowTheMainWindowsSize) {
+  pm::SWP before{};
+  pm::WinQueryWindowPos(browser().record.mainFrame, &before);
+  ASSERT_LT(before.cx, 700) << "the new size must differ from the first one";
+  pm::WinSetWindowPos(browser().record.mainFrame, 0, 0, 0, 780, 560, pm::SWP_SIZE | pm::SWP_MOVE);
+  ASSERT_GE(pm::testing::PumpUntilIdle(), 0);
+  int16_t wx = 0, wy = 0, workW = 0, workH = 0;
+  L_Get_Wind_Pos(browser().record.desktopWindow, 2, &wx, &wy, &workW, &workH);
+  ASSERT_GT(workW, before.cx - 40) << "the client grew with the frame";
+  int16_t tx = 0, ty = 0, tw = 0, th = 0;
+  L_Get_Control_Pos(browser().toolbar, 0, &tx, &ty, &tw, &th);
+  int16_t sx = 0, sy = 0, sw = 0, sh = 0;
+  L_Get_Control_Pos(browser().status, 0, &sx, &sy, &sw, &sh);
+
+  int16_t vx = 0, vy = 0, vw = 0, vh = 0;
+  L_Get_Wind_Pos(browser().viewerWindow, 1, &vx, &vy, &vw, &vh);
+  EXPECT_EQ(vw, workW - 6);
+  EXPECT_EQ(vh, sy - ty - th - 6) << "between tool bar and status line";
+  int16_t lx = 0, ly = 0, lw = 0, lh = 0;
+  L_Get_Control_Pos(browser().toolbar, kLogo, &lx, &ly, &lw, &lh);
+  EXPECT_EQ(lx, tw - 55);
+  EXPECT_EQ(lw, 46);
+  int16_t hx = 0, hy = 0, hw = 0, hh = 0;
+  L_Get_Control_Pos(browser().toolbar, kHistory, &hx, &hy, &hw, &hh);
+  EXPECT_EQ(hw, tw - 138);
+  EXPECT_EQ(hx, 4);
+}
+
+}  // namespace
+}  // namespace vtdemoos::testing
+
+namespace vtdemoos::testing {
+namespace {
+
+TEST_F(Program, TheMenuLoadsAFileLikeTheToolBar) {
+  const std::string page = WritePage("menu.htm", "<TITLE>Aus dem Menue</TITLE><P>da</P>");
+  Drive(ChooseMenu(kMenuLoad) + "text " + page + "\nkey enter\n");
+  EXPECT_EQ(StatusLine(), "Aus dem Menue");
+  EXPECT_EQ(History(), (std::vector<std::string>{page}));
+}
+
+TEST_F(Program, TheLinkCallbackSaysSoInTheStatusLine) {
+  OnLink(browser().viewer, kViewerUserData, "x.htm");
+  EXPECT_EQ(StatusLine(), "Hier sollte dann auf onLink reagiert werden...");
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST(HistoryWalk, PreviousGoesDownNextGoesUp) {
   EXPECT_EQ(NextEntry(2, 5), -1);  // a selection beyond the list leads nowhere
 }
 
-TEST(Hints, EachToolbarButtonHasItsText) {
+TEST(HintTexts, EachToolbarButtonHasItsText) {
   const struct {
     int control;
     const char* text;

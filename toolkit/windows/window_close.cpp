@@ -16,6 +16,8 @@ int16_t Li_close_window(int16_t window) {
   LpxInstance* record = lpxwin::InstanceOf(w);
   if (record && w->openNumber != record->windowCount) L_Bring_Front(window);
   if (w->closer && w->closer(window) == 0) return Windows().closeResult = 0;
+  // A closer that closed the window itself leaves nothing to do here.
+  if (lpxwin::OpenWindow(window) != w) return Windows().closeResult = 1;
 
   const int16_t instance = w->instance;
   Li_Free(instance, w->settings);

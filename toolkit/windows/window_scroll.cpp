@@ -91,6 +91,7 @@ int16_t Scroll(int16_t window, const Axis& a, int32_t delta) {
   if (w->slider && w->slider(window, a.vertical ? 0 : change, a.vertical ? change : 0) == 0) {
     return 0;
   }
+  if (lpxwin::OpenWindow(window) != w) return 0;  // the handler closed the window
   w->*a.position = target;
   if (HWND bar = w->*a.bar) {
     if (a.vertical)

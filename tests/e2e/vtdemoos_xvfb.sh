@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Smoke test of the demo browser in a real SDL2 window on an Xvfb display: it starts on the
+# home page, a click on the first link shows the page it names, a screenshot is taken and the
+# menu entry "Ende" quits. The pictures equal those of the same steps run headless.
+# Arguments: the bin directory and the source directory. Skips (exit 0) without Xvfb.
+set -euo pipefail
+bin=$1
+if ! command -v Xvfb >/dev/null; then
+  echo "vtdemoos_xvfb: Xvfb is not installed; skipped"
+  exit 0
+fi
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$bin/vtdemoos-pages"
+
+# A click reaches the viewer once the double-click time has passed, hence the wait after it.
+# Screen position of the first link of the home page ("Textauszeichnung") on an 800 x 600
+# screen, where the browser's frame takes the place the window system gives it.
+link="134 416"
+steps() {  # steps SUFFIX: the script, its screenshots named after SUFFIX
+  cat <<SCRIPT
+wait 300
+screenshot $work/start-$1.png
+click $link
+wait 800
+screenshot $work/link-$1.png
+key alt+d e
+wait 300
+screenshot $work/late-$1.png
+SCRIPT
+}
+steps headless >"$work/headless.script"
+steps sdl >"$work/sdl.script"
+
+PM_DISPLAY=headless PM_SCREEN=800x600 PM_INPUT="$work/headless.script" timeout 60 "$bin/vtdemoos" index.htm
+for shot in start link; do
+  [[ -s $work/$shot-headless.png ]] || { echo "no headless screenshot $shot"; exit 1; }
+done
+[[ ! -e $work/late-headless.png ]] || { echo "Ende did not end the headless run"; exit 1; }
+if cmp -s "$work/start-headless.png" "$work/link-headless.png"; then
+  echo "the click on the link changed nothing"
+  exit 1
+fi
+
+# A display number nobody uses: other test runs may have their own Xvfb.
+display=
+for n in $(seq $((100 + RANDOM % 400)) 599); do
+  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=$n; break; fi
+done
+[[ -n $display ]] || { echo "no free display number"; exit 1; }
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -e /tmp/.X11-unix/X$display ]] && break
+  sleep 0.1
+done
+[[ -e /tmp/.X11-unix/X$display ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+
+DISPLAY=":$display" PM_DISPLAY=sdl PM_SCREEN=800x600 PM_INPUT="$work/sdl.script" \
+  SDL_AUDIODRIVER=dummy timeout 60 "$bin/vtdemoos" index.htm
+for shot in start link; do
+  [[ -s $work/$shot-sdl.png ]] || { echo "no screenshot $shot from the SDL window"; exit 1; }
+  cmp -s "$work/$shot-headless.png" "$work/$shot-sdl.png" ||
+    { echo "the SDL window shows another picture than the headless run ($shot)"; exit 1; }
+done
+[[ ! -e $work/late-sdl.png ]] || { echo "Ende did not end the SDL run"; exit 1; }
+echo "vtdemoos_xvfb: the browser follows a link in an SDL window and quits"
