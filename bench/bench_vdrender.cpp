@@ -1,7 +1,7 @@
 // vdrender as a user runs it (a whole process: start-up, reading, parsing, layout, painting and
 // writing the PNG) beside `w3m -dump` of the same pages (reading, parsing and text layout, no
 // pixels). Each iteration runs both; the iteration time is vdrender's, the counters give w3m's
-// time and the ratio vdrender / w3m.
+// time and the ratio vdrender / w3m, with the page size and the rows of the PNG written.
 //
 // The pages are made at start-up in a temporary directory: text-heavy, list-heavy, many images
 // with floats, and one near the viewer's input limit.
@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -67,6 +68,7 @@ std::string imagePage(const std::string& imageDir) {
 struct Page {
     const char* name;
     std::string path;
+    size_t bytes;
 };
 
 // The pages, written once into a temporary directory that goes when the program ends.
@@ -92,7 +94,7 @@ struct PageSet {
     void add(const char* name, const std::string& html) {
         std::string path = dir + "/" + name + ".htm";
         std::ofstream(path, std::ios::binary) << html;
-        pages.push_back({name, path});
+        pages.push_back({name, path, html.size()});
     }
 };
 
@@ -121,6 +123,14 @@ double runSeconds(const std::vector<std::string>& argv) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The height of a PNG from its header (big-endian, bytes 20 ... 23); 0 when unreadable.
+uint32_t pngRows(const std::string& path) {
+    unsigned char header[24] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
+    return uint32_t(header[20]) << 24 | uint32_t(header[21]) << 16 | uint32_t(header[22]) << 8 | header[23];
+}
+
 void compareWithW3m(benchmark::State& state, size_t pageIndex, bool full) {
     PageSet& set = pageSet();
     if (pageIndex >= set.pages.size()) {
@@ -147,6 +157,8 @@ void compareWithW3m(benchmark::State& state, size_t pageIndex, bool full) {
         w3mTotal += w;
     }
     double n = double(state.iterations());
+    state.counters["page_bytes"] = double(page.bytes);
+    state.counters["png_rows"] = double(pngRows(set.dir + "/out.png"));
     state.counters["w3m_ms"] = 1000.0 * w3mTotal / n;
     state.counters["vdrender_ms"] = 1000.0 * vdrenderTotal / n;
     state.counters["ratio"] = w3mTotal > 0 ? vdrenderTotal / w3mTotal : 0;

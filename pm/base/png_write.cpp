@@ -31,6 +31,10 @@ bool WriteRows(std::FILE* file, LONG width, LONG height, const PngRowSource& sou
   png_init_io(png, file);
   png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // Screens and pages are mostly flat colour: fast compression with the Sub and Up filters
+  // packs them almost as small as the defaults at a fraction of the time.
+  png_set_compression_level(png, 3);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB | PNG_FILTER_UP);
   png_write_info(png, info);
   for (LONG y = 0; y < height && ok; ++y) {
     if (!source(y, pixels.data())) {

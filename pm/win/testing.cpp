@@ -1,6 +1,9 @@
 // The test interface: a headless session under a test's control.
 #include "pm/testing.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "display/backend.h"
 #include "pm/win.h"
 #include "win/internal.h"
@@ -97,6 +100,19 @@ ULONG ScreenPixel(LONG x, LONG y) {
   int row = s.screenH - 1 - y;
   const auto* px = reinterpret_cast<const std::uint32_t*>(data + row * stride) + x;
   return *px & 0xFFFFFF;
+}
+
+void ScreenRow(LONG x, LONG y, LONG cx, ULONG* rgb) {
+  for (LONG i = 0; i < cx; ++i) rgb[i] = 0;
+  if (!WmActive() || cx <= 0) return;
+  WmState& s = Wm();
+  if (y < 0 || y >= s.screenH) return;
+  cairo_surface_flush(s.screen);
+  const unsigned char* data = cairo_image_surface_get_data(s.screen);
+  int stride = cairo_image_surface_get_stride(s.screen);
+  const auto* row = reinterpret_cast<const std::uint32_t*>(data + (s.screenH - 1 - y) * stride);
+  LONG from = std::max<LONG>(x, 0), to = std::min<LONG>(x + cx, s.screenW);
+  for (LONG sx = from; sx < to; ++sx) rgb[sx - x] = row[sx] & 0xFFFFFF;
 }
 
 bool SaveScreenshot(const std::string& path) {

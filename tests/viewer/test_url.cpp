@@ -32,6 +32,11 @@ TEST(Url, ResolveAgainstBaseDirectory) {
         {"/srv/www/", "HTTP://x/a.gif", "HTTP://x/a.gif"},
         {"", "index.htm", "index.htm"},
         {"/srv/www/", "sub/page.htm", "/srv/www/sub/page.htm"},
+        // A name from the file system root stands for itself beside a base of this system.
+        {"/srv/www/", "/home/a.htm", "/home/a.htm"},
+        {"docs/", "/home/a.htm", "/home/a.htm"},
+        {"C:/docs/", "/a.gif", "C:/docs/a.gif"},
+        {"docs\\", "/a.gif", "docs/a.gif"},
     };
     for (const Case& c : cases) {
         char out[128];

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "LPXDLL.h"
+#include "lpx/startup.h"
 #include "lpx/windows.h"
 #include "pm/testing.h"
 #include "pm/win.h"
@@ -24,6 +25,10 @@ PageWindow::~PageWindow() {
     if (viewer_) L_delHTMLViewer(root_, &viewer_);
     if (parent_ >= 0) L_Close_Wind(parent_);
     if (root_) L_exitHTML(0, root_);
+    if (instance_ >= 0) {
+        L_Lpx_Exit();
+        L_Exit_LPX_Dll(instance_);
+    }
     if (hmq_) pm::WinDestroyMsgQueue(hmq_);
     if (hab_) pm::WinTerminate(hab_);
 }
@@ -44,13 +49,19 @@ bool PageWindow::start(int width, int height, bool images, std::string* message)
         *message = "the window system cannot be started";
         return false;
     }
-    if (L_initHTML(0, hab_, &root_) != 0 || !root_) {
+    // The toolkit instance and its record are ours; the root only uses them.
+    instance_ = L_Init_LPX_Dll(hab_, &record_, nullptr);
+    if (instance_ < 0) {
+        *message = "the toolkit cannot be started";
+        return false;
+    }
+    if (L_initHTMLLpx(0, instance_, &record_, &root_) != 0 || !root_) {
         root_ = nullptr;
-        *message = "the toolkit and the viewer cannot be started";
+        *message = "the viewer cannot be started";
         return false;
     }
     parent_ = L_Open_Wind(0, 0, int16_t(width), int16_t(height), 0, 0, nullptr, nullptr, nullptr);
-    if (parent_ < 0 || L_Set_Wind_Pos(parent_, LPX_WPOS_WORK_AREA, 0, 0, int16_t(width), int16_t(height)) != 0) {
+    if (parent_ < 0) {
         *message = "the window for the viewer cannot be opened";
         return false;
     }
@@ -63,27 +74,36 @@ bool PageWindow::start(int width, int height, bool images, std::string* message)
     return true;
 }
 
-bool PageWindow::show(const std::string& name, std::string* message) {
+bool PageWindow::show(const std::string& name, const std::string& label, std::string* message) {
     if (L_showHTMLFile(viewer_, name.c_str()) != 0) {
-        *message = "the viewer cannot show '" + name + "'";
+        *message = "the viewer cannot show '" + label + "'";
         return false;
     }
-    if (!paintAll() || !measurePage()) {
-        *message = "the viewer did not paint '" + name + "'";
-        return false;
-    }
-    // Scroll bars and borders of the viewer's window take room from the page: grow the window
-    // by what they take, once, so the page is laid out at the width asked for.
+    if (!settle(label, message)) return false;
+    // Scroll bars and borders of the viewer's window take room from the page: grow both windows
+    // by what they take, once, so the page is laid out at the size asked for.
     int dx = width_ - int(page_.cx), dy = height_ - int(page_.cy);
-    if (dx > 0 || dy > 0) {
-        int w = width_ + std::max(dx, 0), h = height_ + std::max(dy, 0);
-        L_Set_Wind_Pos(parent_, LPX_WPOS_WORK_AREA, 0, 0, int16_t(w), int16_t(h));
-        L_posHTMLWindow(viewer_, 0, 0, int16_t(w), int16_t(h));
-        L_refreshHTMLWindow(viewer_);
-        if (!paintAll() || !measurePage()) {
-            *message = "the viewer did not paint '" + name + "' again after resizing";
-            return false;
-        }
+    if (dx != 0 || dy != 0) {
+        // Both are placed by their top-left corners; the viewer's is read before its parent
+        // grows, which moves it down in top-left terms.
+        int16_t px = 0, py = 0, pw = 0, ph = 0, vx = 0, vy = 0, vw = 0, vh = 0;
+        L_Get_Wind_Pos(parent_, 0, &px, &py, &pw, &ph);
+        L_Get_Wind_Pos(drawing_, 0, &vx, &vy, &vw, &vh);
+        L_Window_Size(parent_, px, py, int16_t(pw + dx), int16_t(ph + dy));
+        L_posHTMLWindow(viewer_, vx, vy, int16_t(vw + dx), int16_t(vh + dy));
+        if (!settle(label, message)) return false;
+    }
+    return true;
+}
+
+bool PageWindow::settle(const std::string& label, std::string* message) {
+    if (!paintAll()) {
+        *message = "the viewer does not finish painting '" + label + "'";
+        return false;
+    }
+    if (!measurePage()) {
+        *message = "the page of '" + label + "' is not where it can be read";
+        return false;
     }
     return true;
 }
@@ -103,12 +123,18 @@ bool PageWindow::measurePage() {
     drawing_ = findDrawingWindow();
     LpxWindow* w = drawing_ >= 0 ? L_get_wind_ptr(drawing_) : nullptr;
     if (!w || !w->client) return false;
-    pm::RECTL r{};
-    if (!pm::WinQueryWindowRect(w->client, &r)) return false;
-    pm::POINTL corners[2] = {{r.xLeft, r.yBottom}, {r.xRight, r.yTop}};
-    if (!pm::WinMapWindowPoints(w->client, pm::HWND_DESKTOP, corners, 2)) return false;
-    page_ = ScreenRect{corners[0].x, corners[0].y, corners[1].x - corners[0].x, corners[1].y - corners[0].y};
-    return page_.cx > 0 && page_.cy > 0;
+    // The page is the work area: in top-left coordinates of the client, which pm counts
+    // bottom-up.
+    pm::RECTL client{};
+    if (!pm::WinQueryWindowRect(w->client, &client)) return false;
+    pm::POINTL bottomLeft{w->workX - w->clientX, client.yTop - (w->workY - w->clientY) - w->workH};
+    if (!pm::WinMapWindowPoints(w->client, pm::HWND_DESKTOP, &bottomLeft, 1)) return false;
+    page_ = ScreenRect{bottomLeft.x, bottomLeft.y, w->workW, w->workH};
+    // Pixels off the screen cannot be read: the page must lie on it whole.
+    pm::LONG screenW = pm::WinQuerySysValue(pm::HWND_DESKTOP, pm::SV_CXSCREEN);
+    pm::LONG screenH = pm::WinQuerySysValue(pm::HWND_DESKTOP, pm::SV_CYSCREEN);
+    return page_.cx > 0 && page_.cy > 0 && page_.x >= 0 && page_.y >= 0 && page_.x + page_.cx <= screenW &&
+           page_.y + page_.cy <= screenH;
 }
 
 int32_t PageWindow::documentHeight() const {

@@ -26,8 +26,9 @@ public:
     // Starts the window system, the toolkit and a viewer whose page is width x height.
     bool start(int width, int height, bool images, std::string* message);
     // Shows the file and lets the viewer paint; then sizes the viewer so its page (the area
-    // inside any scroll bars and borders) is as large as asked for.
-    bool show(const std::string& name, std::string* message);
+    // inside any scroll bars and borders) is as large as asked for. Messages call the file
+    // `label`.
+    bool show(const std::string& name, const std::string& label, std::string* message);
 
     // Where the page is on the screen.
     ScreenRect pageRect() const { return page_; }
@@ -41,11 +42,16 @@ public:
 private:
     // The viewer's drawing window: the toolkit window inside ours.
     int16_t findDrawingWindow() const;
+    // Finds the page on the screen; false when it is not there whole.
     bool measurePage();
+    // Paints what is waiting and measures the page, with a message on failure.
+    bool settle(const std::string& label, std::string* message);
 
     int width_ = 0, height_ = 0;
     pm::HAB hab_ = 0;
     pm::HMQ hmq_ = 0;
+    LpxInstance record_{};
+    int16_t instance_ = -1;
     LCRoot* root_ = nullptr;
     LCInstance* viewer_ = nullptr;
     int16_t parent_ = -1;   // our window, which holds the viewer

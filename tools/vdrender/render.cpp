@@ -3,6 +3,8 @@
 // are asked for. Memory stays that of one screen and one row, however tall the document.
 #include "render.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "page_window.h"
@@ -15,16 +17,42 @@ namespace {
 
 // Copies one row of the page from the screen; row 0 is the page's top row.
 void readPageRow(const ScreenRect& page, pm::LONG row, pm::ULONG* rgb) {
-    pm::LONG screenY = page.y + page.cy - 1 - row;
-    for (pm::LONG x = 0; x < page.cx; ++x) rgb[x] = pm::testing::ScreenPixel(page.x + x, screenY);
+    pm::testing::ScreenRow(page.x, page.y + page.cy - 1 - row, page.cx, rgb);
+}
+
+// The viewer keeps the name it shows in a field of 127 characters. A longer path is shown
+// from its own directory instead, so that it and the relative names in the page still resolve;
+// the output path is made absolute first. False with *message when the directory cannot be
+// entered.
+bool shortenShownName(std::string* name, std::string* output, std::string* message) {
+    constexpr size_t kViewerNameLimit = 127;
+    size_t slash = fileOfName(*name).rfind('/');
+    if (name->size() <= kViewerNameLimit || slash == std::string::npos) return true;
+    if (!output->empty() && (*output)[0] != '/') {
+        char cwd[4096];
+        if (!getcwd(cwd, sizeof cwd)) {
+            *message = "cannot find the current directory";
+            return false;
+        }
+        *output = std::string(cwd) + "/" + *output;
+    }
+    std::string dir = slash == 0 ? "/" : name->substr(0, slash);
+    if (chdir(dir.c_str()) != 0) {
+        *message = "cannot enter the directory '" + dir + "'";
+        return false;
+    }
+    *name = name->substr(slash + 1);
+    return true;
 }
 
 }  // namespace
 
-bool renderToPng(const Options& options, std::string* message) {
+bool renderToPng(const Options& given, std::string* message) {
+    Options options = given;
+    if (!shortenShownName(&options.input, &options.output, message)) return false;
     PageWindow window;
     if (!window.start(options.width, options.height, options.images, message)) return false;
-    if (!window.show(options.input, message)) return false;
+    if (!window.show(options.input, given.input, message)) return false;
     ScreenRect page = window.pageRect();
     bool ok;
     if (!options.full) {
@@ -53,7 +81,7 @@ bool renderToPng(const Options& options, std::string* message) {
             return false;
         }
     }
-    if (!ok) *message = "cannot write '" + options.output + "'";
+    if (!ok) *message = "cannot write '" + given.output + "'";
     return ok;
 }
 

@@ -50,13 +50,13 @@ extern "C" {
 
 // --- roots ---
 
-// Creates a root bound to the client's registered toolkit instance and adopts its instance
-// record, which the library releases with L_Free at L_exitHTML (so it must come from the
-// toolkit's checked memory, or be left to the library to free). Writes the root to *root when
-// root is not null. Returns 0, -1 when memory fails.
+// Creates a root bound to the client's registered toolkit instance and its instance record.
+// Both stay the client's: L_exitHTML neither ends the instance nor frees the record. Writes
+// the root to *root when root is not null. Returns 0, -1 when memory fails.
 int32_t L_initHTMLLpx(int32_t reserved, int16_t instance, LpxInstance* record, LCRoot** root);
 // Creates a root with an instance record of its own and starts a toolkit instance for it
-// (L_Init_LPX_Dll with the anchor block). Returns 0, -1 when memory or the start-up fails.
+// (L_Init_LPX_Dll with the anchor block, no resource file); L_exitHTML ends both. Returns 0,
+// -1 for an anchor block of 0 or when memory or the start-up fails.
 int32_t L_initHTML(int32_t reserved, pm::HAB anchorBlock, LCRoot** root);
 // Deletes the root with every viewer it holds, ends the toolkit instance (L_Exit_LPX_Dll) and
 // releases the instance record. -1 for a null root.

@@ -17,6 +17,15 @@ size_t append(char* out, size_t used, const char* text) {
     return used;
 }
 
+// A name from the root of this system's file tree ("/home/a.htm"). It stands for itself just
+// as a name with a drive does, unless the base directory is one with a drive or backslashes,
+// where a leading '/' starts a name below that directory; two slashes never start one.
+bool rootedPath(const char* name, const char* baseDir) {
+    if (name[0] != '/' || name[1] == '/') return false;
+    bool dosBase = (baseDir[0] && baseDir[1] == ':') || std::strchr(baseDir, '\\') != nullptr;
+    return !dosBase;
+}
+
 }  // namespace
 
 int32_t LCUrl::isNetUrl(const char* name) {
@@ -33,7 +42,7 @@ int32_t LCUrl::resolve(char* out, const char* baseDir, const char* name) {
     out[0] = 0;
     bool hasDrive = name[0] && name[1] == ':' && isSeparator(name[2]);
     bool uncName = name[0] == '\\' && name[1] == '\\';
-    if (isNetUrl(name) || hasDrive || uncName || baseDir[0] == 0) {
+    if (isNetUrl(name) || hasDrive || uncName || rootedPath(name, baseDir) || baseDir[0] == 0) {
         append(out, 0, name);
         return 0;
     }

@@ -36,9 +36,11 @@ public:
     static int32_t isNetUrl(const char* name);
 
     // The full name of `name` against `baseDir` into out (128 bytes; cut to 127 characters):
-    // network URLs, names with a drive ("X:\" or "X:/") and names beginning with two
-    // backslashes stay as they are; otherwise the base directory and the name are joined with
-    // exactly one separator between them. -1 when an argument is null.
+    // network URLs, names with a drive ("X:\" or "X:/"), names beginning with two
+    // backslashes, and names beginning with one '/' when the base directory has neither a
+    // drive nor backslashes (names from the file system root) stay as they are; otherwise the
+    // base directory and the name are joined with exactly one separator between them. -1 when
+    // an argument is null.
     static int32_t resolve(char* out, const char* baseDir, const char* name);
 
     // The directory part of a path, with its trailing '/' or '\', into out (128 bytes); empty

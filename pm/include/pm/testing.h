@@ -63,6 +63,9 @@ std::vector<ULONG> Alarms();
 
 // Screen pixel as 0xRRGGBB (0 outside the screen).
 ULONG ScreenPixel(LONG x, LONG y);
+// Copies cx pixels of screen row y, from column x to the right, into rgb as 0xRRGGBB (0 for
+// pixels outside the screen): one call for a row where ScreenPixel would take cx.
+void ScreenRow(LONG x, LONG y, LONG cx, ULONG* rgb);
 // Writes the screen as PNG; false on failure.
 bool SaveScreenshot(const std::string& path);
 

@@ -34,7 +34,9 @@ void ExpectDefaultsOnStderr(int16_t instance) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(Li_Message(instance, c.defaultButton, c.text), c.answer);
     const std::string err = ::testing::internal::GetCapturedStderr();
-    if (c.answer != 4) EXPECT_NE(err.find(c.text), std::string::npos) << err;
+    if (c.answer != 4) {
+      EXPECT_NE(err.find(c.text), std::string::npos) << err;
+    }
     EXPECT_EQ(Li_modal_depth(), 0);
   }
 }

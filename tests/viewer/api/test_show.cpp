@@ -165,3 +165,33 @@ TEST_F(ViewerTest, TitleOfAViewerInTheClientsWindowHasNoPrefix) {
     EXPECT_EQ(windowName(drawingWindow(viewer)), "Nur Titel");
     EXPECT_EQ(windowName(window), "Programm");  // the client's window stays the client's
 }
+
+TEST_F(ViewerTest, TheReviewedPagesShowAndLayOut) {
+    LCInstance* viewer = newViewer();
+    record(viewer, 1);
+    for (const char* page : {"article.htm", "gallery.htm", "lists.htm", "notes.txt"}) {
+        const std::string path = std::string(LPX_TEST_DATA) + "/html/" + page;
+        calls.clear();
+        ASSERT_EQ(L_showHTMLFile(viewer, path.c_str()), 0) << page;
+        pump();
+        ASSERT_EQ(calls.size(), 1u) << page;
+        EXPECT_EQ(calls[0].rfind("newPage 1 " + path + " ", 0), 0u) << calls[0];
+        EXPECT_GT(viewer->frameCell->viewer().lines.count(), 1) << page;
+        EXPECT_EQ(viewer->frameCell->needsLayout, 0) << page;
+        EXPECT_TRUE(hasInk(viewer, 0, 100, kPaleGrey)) << page;
+    }
+}
+
+TEST_F(ViewerTest, ALongTitleIsCutWithTheViewersName) {
+    LCInstance* viewer = newViewer();
+    record(viewer, 1);
+    const std::string page = "<TITLE>" + std::string(300, 't') + "</TITLE>Text";
+    ASSERT_EQ(L_showHTMLBuff(viewer, page.data(), int32_t(page.size())), 0);
+    const std::string prefix = "Lemora HTML-Viewer - ";
+    const std::string expected = prefix + std::string(254 - prefix.size(), 't');
+    EXPECT_EQ(std::string(viewer->frameCell->title()), expected);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], "newPage 1  " + expected);
+    // The window name holds what fits into it.
+    EXPECT_EQ(windowName(viewer->place.parent), expected.substr(0, LPX_WINDOW_NAME_SIZE - 1));
+}

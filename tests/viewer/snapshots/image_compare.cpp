@@ -1,6 +1,6 @@
 #include "image_compare.h"
 
-#include <cairo.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,20 +10,21 @@
 namespace snapshots {
 
 bool loadPng(const std::string& path, Image* image) {
-    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
-    bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
-    if (ok) {
-        cairo_surface_flush(s);
-        Image out(cairo_image_surface_get_width(s), cairo_image_surface_get_height(s), 0);
-        const unsigned char* data = cairo_image_surface_get_data(s);
-        int stride = cairo_image_surface_get_stride(s);
-        for (int y = 0; y < out.height; ++y)
-            for (int x = 0; x < out.width; ++x)
-                out.at(x, y) = reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xFFFFFF;
-        *image = std::move(out);
+    // libpng's simplified reader: unlike cairo's, it takes pictures taller than 32767 rows.
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return false;
+    png.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, bytes.data(), 0, nullptr)) {
+        png_image_free(&png);
+        return false;
     }
-    cairo_surface_destroy(s);
-    return ok;
+    Image out(int(png.width), int(png.height), 0);
+    for (size_t i = 0; i < out.pixels.size(); ++i)
+        out.pixels[i] = uint32_t(bytes[3 * i]) << 16 | uint32_t(bytes[3 * i + 1]) << 8 | bytes[3 * i + 2];
+    *image = std::move(out);
+    return true;
 }
 
 bool savePng(const std::string& path, const Image& image) {
