@@ -23,7 +23,6 @@ void ResetBrowserDefaults() {
   b.fontColour = 1;
   b.recording = 1;
   b.lastHint = nullptr;
-  b.viewerBase[0] = '\0';
 }
 
 }  // namespace vtdemoos

@@ -48,7 +48,6 @@ struct Browser {
   int16_t fontColour;
   int16_t recording;            // 1: pages shown are added to the history
   const char* lastHint;         // the text the hint timer wrote last
-  char viewerBase[kNameSize];   // directory of the page the viewer showed last
 
   LpxInstance record;           // the instance record the toolkit fills
   int16_t instance;

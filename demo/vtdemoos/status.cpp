@@ -1,12 +1,8 @@
 #include "status.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
-#include <string>
 
-#include "page_names.h"
 #include "state.h"
 
 namespace vtdemoos {
@@ -32,10 +28,7 @@ int32_t LoadPage(const char* name) {
   char text[kNameSize + 32];  // cut to the status text's size when shown
   std::snprintf(text, sizeof text, "lade : %s", file);
   ShowStatus(text);
-  char cwd[4096];
-  const std::string viewerName =
-      NameForViewer(file, b.viewerBase, getcwd(cwd, sizeof cwd) ? cwd : "");
-  return L_showHTMLFile(b.viewer, viewerName.c_str());
+  return L_showHTMLFile(b.viewer, file);
 }
 
 int32_t LoadPageOrComplain(const char* name) {

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "history.h"
-#include "page_names.h"
 #include "rules.h"
 #include "settings.h"
 #include "state.h"
@@ -108,8 +107,6 @@ int16_t StatusHandler(int16_t, int16_t) { return 0; }
 
 void OnNewPage(LCInstance*, int32_t, const char* url, const char* title) {
   Browser& b = TheBrowser();
-  // A shown buffer has no name and leaves the viewer's directory as it was.
-  if (url && *url) std::snprintf(b.viewerBase, sizeof b.viewerBase, "%s", DirectoryOf(url).c_str());
   if (b.recording) {
     HistoryPush(url);
     b.historyIndex = 0;
