@@ -99,7 +99,7 @@ TEST_F(StartupTest, TheAlertBoxIsReleasedAndTheNextStartUpBuildsAFreshOne) {
   ASSERT_NE(next.alert, nullptr);
   const LpxDialogTree* tree = Li_Alert_Tree(instance);
   ASSERT_NE(tree, nullptr);
-  EXPECT_EQ(tree->objectCount, LPX_ALERT_OBJECTS);
+  EXPECT_EQ(tree->objectCount, 10);  // box, icon, five lines, three buttons
   EXPECT_EQ(tree->instance, instance);
   L_Exit_LPX_Dll(instance);
   EXPECT_EQ(next.alert, nullptr);
