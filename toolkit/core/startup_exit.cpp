@@ -1,5 +1,6 @@
 // Shutdown of an instance: its windows, the dialogs of its main window, its menu bar and main
-// frame, then its window slots and instance entry.
+// frame, then its window slots, its alert box and instance entry.
+#include "lpx/alerts.h"
 #include "lpx/controls.h"
 #include "lpx/dialogs.h"
 #include "lpx/events.h"
@@ -34,6 +35,9 @@ void L_Lpx_Exit(void) { Li_Lpx_Exit(Li_get_current_instance()); }
 void L_Exit_LPX_Dll(int16_t) {
   const int16_t instance = Li_get_current_instance();
   Li_delete_All_window(instance);
+  // The alert box is released while the instance is still registered: its memory is the
+  // instance's, and nothing of the instance may stay allocated after its exit.
+  Li_Delete_AlertBox(instance);
   L_Delete_Instance(instance);
 }
 

@@ -1,6 +1,7 @@
 // Bringing an instance down: windows are closed (a closer may refuse and keep its window), the
 // dialogs of the desktop window, the menu bar and the main frame go, then the window slots and
 // the instance entry.
+#include "lpx/alerts.h"
 #include "lpx/dialog_tree.h"
 #include "lpx/events.h"
 #include "lpx/startup.h"
@@ -82,6 +83,26 @@ TEST_F(StartupTest, WithoutAMainWindowOfItsOwnTheDesktopStays) {
   // The entry is free again: the next registration gets the same number.
   LpxInstance next{};
   EXPECT_EQ(L_Init_LPX_Dll(session_.hab(), &next, nullptr), instance);
+}
+
+TEST_F(StartupTest, TheAlertBoxIsReleasedAndTheNextStartUpBuildsAFreshOne) {
+  LpxInstance record{};
+  const int16_t instance = L_Init_LPX_Dll(session_.hab(), &record, nullptr);
+  ASSERT_EQ(instance, 0);
+  ASSERT_NE(record.alert, nullptr);
+  ASSERT_NE(Li_Alert_Tree(instance), nullptr);
+  L_Exit_LPX_Dll(instance);
+  EXPECT_EQ(record.alert, nullptr);
+
+  LpxInstance next{};
+  ASSERT_EQ(L_Init_LPX_Dll(session_.hab(), &next, nullptr), instance);
+  ASSERT_NE(next.alert, nullptr);
+  const LpxDialogTree* tree = Li_Alert_Tree(instance);
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->objectCount, 10);  // box, icon, five lines, three buttons
+  EXPECT_EQ(tree->instance, instance);
+  L_Exit_LPX_Dll(instance);
+  EXPECT_EQ(next.alert, nullptr);
 }
 
 }  // namespace

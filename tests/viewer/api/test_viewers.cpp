@@ -105,6 +105,11 @@ TEST_F(ViewerTest, NullHandlesFailAndChangeNothing) {
     EXPECT_EQ(L_setHTMLStyle(nullptr, 0, "Helv", 10, 0, 1), -1);
     EXPECT_EQ(L_setHTMLShowImage(nullptr, 0), -1);
 
+    // A parent window that is not open.
+    EXPECT_EQ(L_newHTMLViewerLPXWin(root_, 140, 0, 0, 100, 100, &viewer), -1);
+    EXPECT_EQ(viewer, nullptr);
+    EXPECT_EQ(root_->freeSlot(), 0);
+
     // A viewer handle of another root is not this root's to delete.
     LCRoot* other = nullptr;
     ASSERT_EQ(L_initHTMLLpx(0, instance_, &record_, &other), 0);
