@@ -182,6 +182,15 @@ LpxMenuTree* EventsTest::LoadMenu() {
   return record_.menus[0];
 }
 
+LpxMenuTree* EventsTest::ShowMenu() {
+  LpxMenuTree* menu = LoadMenu();
+  EXPECT_NE(menu, nullptr) << "the test resources did not load";
+  if (menu == nullptr) return nullptr;
+  const int16_t shown = L_Show_Menu(menu);
+  EXPECT_EQ(shown, 1) << "the menu was not shown";
+  return shown == 1 ? menu : nullptr;
+}
+
 std::string EventsTest::ItemText(pm::HWND menu, int16_t id) {
   char buffer[128] = {};
   pm::WinSendMsg(menu, pm::MM_QUERYITEMTEXT, pm::MPFROM2SHORT(id, sizeof buffer),

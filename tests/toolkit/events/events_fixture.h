@@ -69,6 +69,9 @@ class EventsTest : public ::testing::Test {
   // Loads the test resources (the menu and the tool bar dialog) into the instance; returns
   // the menu.
   LpxMenuTree* LoadMenu();
+  // LoadMenu, then the menu shown in the main frame's bar; null (with a test failure) when
+  // either step fails.
+  LpxMenuTree* ShowMenu();
   // The text of a menu item.
   static std::string ItemText(pm::HWND menu, int16_t id);
   // Centre of an item of a menu bar in script coordinates (top-left origin).
