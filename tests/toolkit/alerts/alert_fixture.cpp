@@ -2,6 +2,7 @@
 
 #include "lpx/controls.h"
 #include "lpx/resources.h"
+#include "support/toolkit_session.h"
 
 namespace alerttest {
 
@@ -9,11 +10,7 @@ AlertInstance::AlertInstance(pm::HAB hab, pm::HWND mainFrame) {
   number_ = Li_init_lpx(&record_);
   EXPECT_GE(number_, 0);
   if (number_ < 0) return;
-  record_.charWidth = kCw;
-  record_.charHeight = kCh;
-  record_.screenWidth = kScreenW;
-  record_.screenHeight = kScreenH;
-  record_.hab = hab;
+  tksupport::FillRecord(&record_, hab);
   record_.mainFrame = mainFrame;
   record_.mainClient = mainFrame;
   EXPECT_EQ(Build_AlertBox(number_), 1);
@@ -21,9 +18,7 @@ AlertInstance::AlertInstance(pm::HAB hab, pm::HWND mainFrame) {
 
 AlertInstance::~AlertInstance() {
   if (number_ < 0) return;
-  Li_Delete_AlertBox(number_);
-  Li_delete_All_window(number_);
-  L_Delete_Instance(number_);
+  tksupport::ReleaseInstance(number_);
 }
 
 void AlertTest::SetUp() {
@@ -54,9 +49,5 @@ std::string ClickButton(const LpxAlertLayout& l, int n) {
          std::to_string(l.box.y + b.y + b.h / 2) + "\n";
 }
 
-void Script(const std::string& steps) {
-  std::string error;
-  ASSERT_TRUE(pm::testing::QueueScript(steps, &error)) << error;
-}
 
 }  // namespace alerttest

@@ -13,10 +13,12 @@
 #include "lpx/instance.h"
 #include "pm/testing.h"
 #include "pm/win.h"
+#include "support/toolkit_session.h"
 
 namespace alerttest {
 
-constexpr int16_t kCw = 8, kCh = 16, kScreenW = 640, kScreenH = 480;
+constexpr int16_t kCw = tksupport::kCellW, kCh = tksupport::kCellH;
+constexpr int16_t kScreenW = tksupport::kScreenW, kScreenH = tksupport::kScreenH;
 
 // Registers an instance for the session's main frame and builds its alert dialog.
 class AlertInstance {
@@ -39,8 +41,7 @@ class AlertInstance {
 LpxAlertLayout LayoutOf(const std::string& text, int16_t defaultButton = 0);
 // "click X Y" at the centre of button n (1 ... 3) of the laid-out box.
 std::string ClickButton(const LpxAlertLayout& layout, int n);
-// Queues an input script; fails the test when it does not parse.
-void Script(const std::string& steps);
+using tksupport::Script;
 
 class AlertTest : public ::testing::Test {
  protected:

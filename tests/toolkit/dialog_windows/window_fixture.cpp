@@ -1,7 +1,7 @@
 #include "dialog_windows/window_fixture.h"
 
 #include "lpx/controls.h"
-#include "resources/lpx_tools.h"
+#include "support/toolkit_session.h"
 
 namespace dlgwin {
 
@@ -26,11 +26,7 @@ void WindowTest::SetUp() {
   Posted().clear();
   instance_ = Li_init_lpx(&record_);
   ASSERT_GE(instance_, 0);
-  record_.charWidth = 8;
-  record_.charHeight = 16;
-  record_.screenWidth = 640;
-  record_.screenHeight = 480;
-  record_.hab = session_.hab();
+  tksupport::FillRecord(&record_, session_.hab());
   ASSERT_TRUE(pm::WinRegisterClass(session_.hab(), "LpxTestMain", MainProc, 0, 0));
   mainFrame_ = pm::WinCreateWindow(pm::HWND_DESKTOP, "LpxTestMain", "", pm::WS_VISIBLE, 0, 0,
                                    640, 480, 0, pm::HWND_TOP, 0, nullptr, nullptr);
@@ -39,26 +35,14 @@ void WindowTest::SetUp() {
   record_.mainClient = mainFrame_;
   // The toolkit's own control classes, as the start-up of a program registers them.
   ASSERT_EQ(L_Init_STClass(), 1);
-  const lpxtest::Bytes lpx = lpxtest::Compile(
-      lpxtest::ReadText(std::string(LPX_TEST_DATA) + "/dialog_windows/form.lpxt"));
-  ASSERT_FALSE(lpx.empty());
-  ASSERT_EQ(Li_Lpx_Load_Mem(instance_, lpx.data(), static_cast<int32_t>(lpx.size())), 1);
+  ASSERT_TRUE(tksupport::LoadDataFile(instance_, "dialog_windows/form.lpxt"));
   ASSERT_EQ(record_.dialogCount, 6);
   ASSERT_EQ(form()->objectCount, kFormCount);
   messages_.clear();
 }
 
 void WindowTest::TearDown() {
-  if (instance_ >= 0) {
-    for (int16_t i = 0; i < record_.dialogCount; ++i) {
-      while (Li_get_tree_count(record_.dialogs[i]) > 0) {
-        Li_lpx_kill(record_.dialogs[i], record_.dialogs[i]->showings.window);
-      }
-    }
-    Li_Lpx_Free_Tables(instance_);
-    Li_delete_All_window(instance_);
-    L_Delete_Instance(instance_);
-  }
+  if (instance_ >= 0) tksupport::ReleaseInstance(instance_);
   if (mainFrame_) pm::WinDestroyWindow(mainFrame_);
 }
 
@@ -67,11 +51,6 @@ std::pair<int, int> WindowTest::Centre(LpxDialogTree* tree, int16_t object) {
   L_Object_Offset(tree, object, &x, &y);
   const LpxObject* o = tree->objects[object];
   return {x + o->width / 2, y + o->height / 2};
-}
-
-void WindowTest::Script(const std::string& steps) {
-  std::string error;
-  ASSERT_TRUE(pm::testing::QueueScript(steps, &error)) << error;
 }
 
 std::string WindowTest::ClickAt(LpxDialogTree* tree, int16_t object) {

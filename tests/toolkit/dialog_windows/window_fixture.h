@@ -16,6 +16,7 @@
 #include "lpx/resources.h"
 #include "pm/testing.h"
 #include "pm/win.h"
+#include "support/toolkit_session.h"
 
 namespace dlgwin {
 
@@ -43,8 +44,7 @@ class WindowTest : public ::testing::Test {
   // The script position (top-left origin) of the centre of an object of a tree shown with its
   // root at the root's own place.
   static std::pair<int, int> Centre(LpxDialogTree* tree, int16_t object);
-  // Queues an input script; fails the test when it does not parse.
-  static void Script(const std::string& steps);
+  static void Script(const std::string& steps) { tksupport::Script(steps); }
   // "click X Y" at the centre of the object.
   static std::string ClickAt(LpxDialogTree* tree, int16_t object);
   std::string text(LpxDialogTree* tree, int16_t n) const;

@@ -4,10 +4,9 @@
 
 #include "lpx/controls.h"
 #include "lpx/events.h"
-#include "main_window_record.h"
 #include "pm/frame.h"
 #include "pm/menu.h"
-#include "resources/lpx_tools.h"
+#include "support/toolkit_session.h"
 
 namespace events {
 
@@ -135,7 +134,7 @@ void EventsTest::SetUp() {
   instance_ = Li_init_lpx(&record_);
   ASSERT_GE(instance_, 0);
   g_record = &record_;
-  FillMainWindowRecord(&record_, session_.hab());
+  tksupport::FillRecord(&record_, session_.hab());
   ASSERT_TRUE(pm::WinRegisterClass(session_.hab(), "LpxEventsClient", ClientProc,
                                    pm::CS_SIZEREDRAW, 0));
   pm::ULONG flags = pm::FCF_TITLEBAR | pm::FCF_SYSMENU | pm::FCF_SIZEBORDER;
@@ -154,7 +153,7 @@ void EventsTest::SetUp() {
     desk->frame = frame_;
     desk->client = client_;
   }
-  pm::testing::PumpUntilIdle();
+  tksupport::Pump();
   ClientMessages().clear();
   FrameMessages().clear();
   messages_.clear();
@@ -162,11 +161,7 @@ void EventsTest::SetUp() {
 
 void EventsTest::TearDown() {
   if (record_.shownMenu) L_Hide_Menu(record_.shownMenu);
-  if (instance_ >= 0) {
-    Li_Lpx_Free_Tables(instance_);
-    Li_delete_All_window(instance_);
-    L_Delete_Instance(instance_);
-  }
+  if (instance_ >= 0) tksupport::ReleaseInstance(instance_);
   g_record = nullptr;
   if (frame_) pm::WinDestroyWindow(frame_);
 }
@@ -181,18 +176,19 @@ void EventsTest::RecordCallbacks() {
 
 LpxTimerFunc EventsTest::RecordingTimer() { return OnTimer; }
 
-void EventsTest::Script(const std::string& steps) {
-  std::string error;
-  ASSERT_TRUE(pm::testing::QueueScript(steps, &error)) << error;
-}
-
 LpxMenuTree* EventsTest::LoadMenu() {
-  const lpxtest::Bytes lpx = lpxtest::Compile(kMenuDescription);
-  if (lpx.empty()) return nullptr;
-  if (Li_Lpx_Load_Mem(instance_, lpx.data(), static_cast<int32_t>(lpx.size())) != 1)
-    return nullptr;
+  if (!tksupport::LoadDescription(instance_, kMenuDescription)) return nullptr;
   if (record_.menuCount != 1 || record_.dialogCount != 1) return nullptr;
   return record_.menus[0];
+}
+
+LpxMenuTree* EventsTest::ShowMenu() {
+  LpxMenuTree* menu = LoadMenu();
+  EXPECT_NE(menu, nullptr) << "the test resources did not load";
+  if (menu == nullptr) return nullptr;
+  const int16_t shown = L_Show_Menu(menu);
+  EXPECT_EQ(shown, 1) << "the menu was not shown";
+  return shown == 1 ? menu : nullptr;
 }
 
 std::string EventsTest::ItemText(pm::HWND menu, int16_t id) {

@@ -14,6 +14,7 @@
 #include "lpx/resources.h"
 #include "pm/testing.h"
 #include "pm/win.h"
+#include "support/toolkit_session.h"
 
 namespace events {
 
@@ -64,11 +65,13 @@ class EventsTest : public ::testing::Test {
   LpxDialogTree* toolBar() const { return record_.dialogs[0]; }
   // A timer function that records its calls.
   static LpxTimerFunc RecordingTimer();
-  // Queues input script steps; fails the test when they do not parse.
-  static void Script(const std::string& steps);
+  static void Script(const std::string& steps) { tksupport::Script(steps); }
   // Loads the test resources (the menu and the tool bar dialog) into the instance; returns
   // the menu.
   LpxMenuTree* LoadMenu();
+  // LoadMenu, then the menu shown in the main frame's bar; null (with a test failure) when
+  // either step fails.
+  LpxMenuTree* ShowMenu();
   // The text of a menu item.
   static std::string ItemText(pm::HWND menu, int16_t id);
   // Centre of an item of a menu bar in script coordinates (top-left origin).

@@ -27,6 +27,13 @@ class DialogExitTest : public EventsTest {
     return Li_Open_Wind(instance_, 0, x, y, 260, 140, LPX_WKIND_TITLEBAR, 0, nullptr, toolBar(),
                         OnExit);
   }
+  // Opens a plain toolkit window in front of the others and pumps; its number.
+  int16_t OpenInFront(int16_t x, int16_t y, int16_t w, int16_t h) {
+    const int16_t window = Li_Open_Wind(instance_, 0, x, y, w, h, LPX_WKIND_TITLEBAR, 0, nullptr,
+                                        nullptr, nullptr);
+    tksupport::Pump();
+    return window;
+  }
   // The script position of the centre of an object of the tool bar in the window's showing.
   std::string ClickOn(int16_t window, int16_t object) {
     const pm::HWND dialog = Li_get_tree_handle(toolBar(), window);
@@ -65,10 +72,8 @@ TEST_F(DialogExitTest, AnExitReachesTheHandlerAndANonZeroAnswerClosesTheWindow) 
 TEST_F(DialogExitTest, AnExitOfAWindowBehindTheFrontOneReachesItsOwnHandler) {
   const int16_t back = OpenWithToolBar(40, 40);
   ASSERT_GE(back, 1);
-  const int16_t front = Li_Open_Wind(instance_, 0, 340, 240, 200, 120, LPX_WKIND_TITLEBAR, 0,
-                                     nullptr, nullptr, nullptr);
+  const int16_t front = OpenInFront(340, 240, 200, 120);
   ASSERT_GE(front, 1);
-  pm::testing::PumpUntilIdle();
   ASSERT_EQ(L_Front_Wind(), front);
   QuitOn("exit");
   // The exit as the dialog reports it, without bringing its window to the front first.
@@ -88,10 +93,8 @@ TEST_F(DialogExitTest, TheToolBarOfTheMainWindowWorksWhileAnotherWindowIsInFront
                            static_cast<int16_t>(client.cy)),
             0);
   ASSERT_EQ(L_Add_Wind_Dial(desktop, toolBar(), LPX_ATTACH_TOP, OnExit, 0), 1);
-  const int16_t document = Li_Open_Wind(instance_, 0, 300, 200, 250, 150, LPX_WKIND_TITLEBAR, 0,
-                                        nullptr, nullptr, nullptr);
+  const int16_t document = OpenInFront(300, 200, 250, 150);
   ASSERT_GE(document, 1);
-  pm::testing::PumpUntilIdle();
   ASSERT_EQ(L_Front_Wind(), document);
   QuitOn("exit");
   Script(ClickOn(desktop, 1) + "wait 100\n");

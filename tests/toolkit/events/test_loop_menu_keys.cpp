@@ -26,8 +26,8 @@ void RunKeys(const std::string& script) {
   LpxInstance* record = Li_get_current_record();
   record->quit = 0;
   record->keyFunc = RecordKeysUntilZ;
-  std::string error;
-  ASSERT_TRUE(pm::testing::QueueScript(script + "key z\n", &error)) << error;
+  tksupport::Script(script + "key z\n");
+  if (::testing::Test::HasFatalFailure()) return;
   EXPECT_EQ(L_Main_Loop(), 1);
 }
 
@@ -35,16 +35,15 @@ void RunKeys(const std::string& script) {
 void RunLoop(const std::string& script) {
   Li_get_current_record()->quit = 0;
   L_Set_Timer_Func([] { Li_get_current_record()->quit = 1; }, 200);
-  std::string error;
-  ASSERT_TRUE(pm::testing::QueueScript(script + "wait 400\n", &error)) << error;
+  tksupport::Script(script + "wait 400\n");
+  if (::testing::Test::HasFatalFailure()) return;
   L_Main_Loop();
   L_Delete_Timer_Func();
 }
 
 TEST_F(EventsTest, ChoosingAnEntryOfTheBarGivesItsTitleAndEntry) {
-  LpxMenuTree* menu = LoadMenu();
+  LpxMenuTree* menu = ShowMenu();
   ASSERT_NE(menu, nullptr);
-  ASSERT_EQ(L_Show_Menu(menu), 1);
   RecordCallbacks();
   QuitOn("menu");
   // With the mouse on the title, with the keyboard in the open menu ("~Ende").
@@ -55,9 +54,8 @@ TEST_F(EventsTest, ChoosingAnEntryOfTheBarGivesItsTitleAndEntry) {
 }
 
 TEST_F(EventsTest, CommandsOfTheMainFrameReachTheMenuCallbackOnly) {
-  LpxMenuTree* menu = LoadMenu();
+  LpxMenuTree* menu = ShowMenu();
   ASSERT_NE(menu, nullptr);
-  ASSERT_EQ(L_Show_Menu(menu), 1);
   RecordCallbacks();
   for (int16_t id : {kAbout, kOpen, kRecentB, kSearch})
     pm::WinPostMsg(frame_, pm::WM_COMMAND, pm::MPFROMSHORT(id),
@@ -73,9 +71,8 @@ TEST_F(EventsTest, CommandsOfTheMainFrameReachTheMenuCallbackOnly) {
 }
 
 TEST_F(EventsTest, WithoutAMenuCallbackTheFramesCommandsAreDropped) {
-  LpxMenuTree* menu = LoadMenu();
+  LpxMenuTree* menu = ShowMenu();
   ASSERT_NE(menu, nullptr);
-  ASSERT_EQ(L_Show_Menu(menu), 1);
   pm::WinPostMsg(frame_, pm::WM_COMMAND, pm::MPFROMSHORT(kOpen), 0);
   RunLoop("");
   EXPECT_EQ(Count(FrameMessages(), pm::WM_COMMAND), 0);
@@ -83,9 +80,8 @@ TEST_F(EventsTest, WithoutAMenuCallbackTheFramesCommandsAreDropped) {
 }
 
 TEST_F(EventsTest, CtrlAndAShortcutLetterGivesTheMenuCommandNotAKey) {
-  LpxMenuTree* menu = LoadMenu();
+  LpxMenuTree* menu = ShowMenu();
   ASSERT_NE(menu, nullptr);
-  ASSERT_EQ(L_Show_Menu(menu), 1);
   RecordCallbacks();
   RunKeys("key ctrl+o\n");
   EXPECT_EQ(CallsOf("menu"), (std::vector<Call>{{"menu", kFileTitle, kOpen}}));
@@ -93,9 +89,8 @@ TEST_F(EventsTest, CtrlAndAShortcutLetterGivesTheMenuCommandNotAKey) {
 }
 
 TEST_F(EventsTest, TheShortcutOfADisabledEntryIsAKey) {
-  LpxMenuTree* menu = LoadMenu();
+  LpxMenuTree* menu = ShowMenu();
   ASSERT_NE(menu, nullptr);
-  ASSERT_EQ(L_Show_Menu(menu), 1);
   RecordCallbacks();
   RunKeys("key ctrl+p\n");
   EXPECT_TRUE(CallsOf("menu").empty());

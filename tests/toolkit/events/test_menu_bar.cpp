@@ -113,9 +113,8 @@ TEST_F(EventsTest, ShowingTheBarMakesRoomForItAndHidingGivesItBack) {
 }
 
 TEST_F(EventsTest, ShowingAgainReplacesTheBar) {
-  LpxMenuTree* menu = LoadMenu();
+  LpxMenuTree* menu = ShowMenu();
   ASSERT_NE(menu, nullptr);
-  ASSERT_EQ(L_Show_Menu(menu), 1);
   const pm::HWND first = menu->menuBar;
   ASSERT_EQ(L_Show_Menu(menu), 1);
   EXPECT_FALSE(pm::WinIsWindow(session_.hab(), first));
@@ -124,9 +123,8 @@ TEST_F(EventsTest, ShowingAgainReplacesTheBar) {
 }
 
 TEST_F(EventsTest, EntryStateChangesReachItemsAndTree) {
-  LpxMenuTree* menu = LoadMenu();
+  LpxMenuTree* menu = ShowMenu();
   ASSERT_NE(menu, nullptr);
-  ASSERT_EQ(L_Show_Menu(menu), 1);
   const pm::HWND bar = menu->menuBar;
 
   L_Disable_Menu(menu, kQuit);

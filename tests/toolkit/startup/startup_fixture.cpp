@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "events/main_window_record.h"
 #include "lpx/instance.h"
 #include "lpx/resources.h"
 #include "pm/frame.h"
 #include "pm/win.h"
 #include "resources/lpx_tools.h"
+#include "support/toolkit_session.h"
 
 namespace startup {
 
@@ -31,11 +31,9 @@ dialog "Leiste" id=3 w=200 h=40 {
 }
 )";
 
+// The tests' records live in the test bodies, so only the table entries and slots are freed.
 void ClearInstances() {
-  for (int16_t i = 0; i < LPX_MAX_INSTANCES; ++i) {
-    Li_delete_All_window(i);
-    L_Delete_Instance(i);
-  }
+  for (int16_t i = 0; i < LPX_MAX_INSTANCES; ++i) tksupport::DropInstance(i);
 }
 
 }  // namespace
@@ -64,7 +62,7 @@ std::string StartupTest::WriteResourceFile() {
 int16_t StartupTest::RegisterWithMainWindow(LpxInstance* record) {
   const int16_t instance = Li_init_lpx(record);
   if (instance < 0) return instance;
-  events::FillMainWindowRecord(record, session_.hab());
+  tksupport::FillRecord(record, session_.hab());
   pm::WinRegisterClass(session_.hab(), "LpxStartupClient", pm::WinDefWindowProc,
                        pm::CS_SIZEREDRAW, 0);
   pm::ULONG flags = pm::FCF_TITLEBAR | pm::FCF_SYSMENU | pm::FCF_SIZEBORDER;

@@ -5,7 +5,7 @@
 #include "lpx/controls.h"
 #include "lpx/dialogs.h"
 #include "lpx/draw.h"
-#include "resources/lpx_tools.h"
+#include "support/toolkit_session.h"
 
 namespace wintest {
 
@@ -25,13 +25,7 @@ void WindowsTest::SetUp() {
   instance_ = Li_init_lpx(&record_);
   ASSERT_GE(instance_, 0);
   // What the start-up of a program without a main window of its own fills in.
-  record_.hab = session_.hab();
-  record_.screenWidth = 640;
-  record_.screenHeight = 480;
-  record_.deskW = 640;
-  record_.deskH = 480;
-  record_.charWidth = 8;
-  record_.charHeight = 16;
+  tksupport::FillRecord(&record_, session_.hab());
   record_.mainFrame = pm::HWND_DESKTOP;
   record_.mainClient = pm::HWND_DESKTOP;
   LpxWindow* desk = L_get_wind_ptr(record_.desktopWindow);
@@ -39,10 +33,7 @@ void WindowsTest::SetUp() {
   desk->frame = desk->client = pm::HWND_DESKTOP;
   ASSERT_EQ(L_Init_STClass(), 1);
   ASSERT_EQ(Li_register_window_class(session_.hab()), 1);
-  const lpxtest::Bytes lpx =
-      lpxtest::Compile(lpxtest::ReadText(std::string(LPX_TEST_DATA) + "/windows/windows.lpxt"));
-  ASSERT_FALSE(lpx.empty());
-  ASSERT_EQ(Li_Lpx_Load_Mem(instance_, lpx.data(), static_cast<int32_t>(lpx.size())), 1);
+  ASSERT_TRUE(tksupport::LoadDataFile(instance_, "windows/windows.lpxt"));
   ASSERT_EQ(record_.dialogCount, 4);
   ASSERT_EQ(record_.windowDescCount, 2);
   messages_.clear();
@@ -58,9 +49,7 @@ void WindowsTest::TearDown() {
       L_Close_Wind(i);
     }
   }
-  Li_Lpx_Free_Tables(instance_);
-  Li_delete_All_window(instance_);
-  L_Delete_Instance(instance_);
+  tksupport::ReleaseInstance(instance_);
 }
 
 LpxWindow* WindowsTest::rec(int16_t window) const {

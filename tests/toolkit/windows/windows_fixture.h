@@ -16,6 +16,7 @@
 #include "lpx/windows.h"
 #include "pm/testing.h"
 #include "pm/win.h"
+#include "support/toolkit_session.h"
 
 namespace wintest {
 
@@ -55,7 +56,7 @@ class WindowsTest : public ::testing::Test {
   static pm::POINTL ScreenPoint(const LpxWindow* w, int x, int y);
   // The open numbers of the ordinary windows, by slot order.
   std::vector<int16_t> OpenNumbers() const;
-  static void Pump() { pm::testing::PumpUntilIdle(); }
+  static void Pump() { tksupport::Pump(); }
 
   pm::testing::Session session_{640, 480};
   LpxInstance record_{};

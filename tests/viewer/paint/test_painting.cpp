@@ -217,3 +217,17 @@ TEST_F(Painting, ThePointerIsTheOneBeforeOnceThePageIsLaidOut) {
     EXPECT_GT(viewer->frameCell->viewer().lines.count(), 0);
     EXPECT_EQ(L_Get_Mouse(), LPX_MOUSE_TEXT);
 }
+
+TEST_F(Painting, PaintsWhileBusyAreDroppedAndTheRefreshAfterwardsLaysOut) {
+    LCInstance* viewer = showing("<BODY BGCOLOR=#FF0000>Text");
+    LCFrameCell& cell = *viewer->frameCell;
+    cell.busy = 1;
+    ASSERT_EQ(L_refreshHTMLWindow(viewer), 0);
+    pump();
+    EXPECT_EQ(cell.needsLayout, 1);  // nothing was painted
+    cell.busy = 0;
+    ASSERT_EQ(L_refreshHTMLWindow(viewer), 0);
+    pump();
+    EXPECT_EQ(cell.needsLayout, 0);
+    EXPECT_EQ(pixel(viewer, 2, 2), 0xFF0000u);
+}
