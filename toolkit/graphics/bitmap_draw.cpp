@@ -47,14 +47,44 @@ void describe(const c_bitmap& bm, BITMAPINFO2* info) {
   }
 }
 
-// Source and target corners in bottom-up coordinates: target x dst_x ... dst_x + dst_w,
-// y H - dst_y - dst_h ... H - dst_y; source likewise inside the bitmap.
-void corners(const c_bitmap& bm, int32_t surfaceHeight, POINTL* p) {
-  p[0] = point(bm.dst_x, surfaceHeight - bm.dst_h - bm.dst_y);
-  p[1] = point(bm.dst_x + bm.dst_w, surfaceHeight - bm.dst_y);
-  p[2] = point(bm.src_x, bm.height - bm.src_h - bm.src_y);
-  p[3] = point(bm.src_x + bm.src_w, bm.height - bm.src_y);
-}
+// The blits run in device pels, so that a bitmap's pixels land on whole pels. A space in
+// other page units (a printer page measures in 0.1 mm) keeps its positions: the target's
+// top-left edge, dst_x and dst_y below the top of a surface surfaceHeight page units high, is
+// taken to device pels while the space still has its own units, so a picture drawn at the
+// position of a text appears at that text. The target's size stays dst_w x dst_h pels.
+class PelSpace {
+ public:
+  PelSpace(HPS hps, int32_t surfaceHeight, const c_bitmap& bm, bool keepState) : hps_(hps) {
+    topLeft_ = point(bm.dst_x, surfaceHeight - bm.dst_y);
+    if (keepState) return;
+    saved_ = GpiSavePS(hps);
+    SIZEL page;
+    const ULONG options = GpiQueryPS(hps, &page);
+    if (options != GPI_ERROR && (options & PU_MASK) != PU_PELS) {
+      GpiConvert(hps, CVTC_PAGE, CVTC_DEVICE, 1, &topLeft_);
+      GpiSetPS(hps, &page, (options & ~PU_MASK) | PU_PELS);
+    }
+  }
+  ~PelSpace() {
+    if (saved_ != GPI_ERROR) GpiRestorePS(hps_, -1);
+  }
+  PelSpace(const PelSpace&) = delete;
+  PelSpace& operator=(const PelSpace&) = delete;
+
+  // Source and target corners in bottom-up pels: the target from the top-left edge, the
+  // source inside the bitmap (src_y counted from its top row).
+  void corners(const c_bitmap& bm, POINTL* p) const {
+    p[0] = point(topLeft_.x, topLeft_.y - bm.dst_h);
+    p[1] = point(topLeft_.x + bm.dst_w, topLeft_.y);
+    p[2] = point(bm.src_x, bm.height - bm.src_h - bm.src_y);
+    p[3] = point(bm.src_x + bm.src_w, bm.height - bm.src_y);
+  }
+
+ private:
+  HPS hps_;
+  LONG saved_ = GPI_ERROR;
+  POINTL topLeft_;
+};
 
 bool drawable(const c_bitmap* bm) {
   return bm && bm->data != nullptr && bm->width > 0 && bm->height > 0 &&
@@ -66,6 +96,7 @@ bool drawable(const c_bitmap* bm) {
 // XORed again, and the work bitmap goes back. Pixels of the transparent index leave the
 // surface as it was.
 int16_t drawTransparent(HPS hps, int32_t surfaceHeight, c_bitmap* bm) {
+  const PelSpace space(hps, surfaceHeight, *bm, false);
   BITMAPINFO2* image = g_info[0];
   BITMAPINFO2* mask = g_info[1];
   describe(*bm, image);
@@ -89,7 +120,7 @@ int16_t drawTransparent(HPS hps, int32_t surfaceHeight, c_bitmap* bm) {
   int16_t result = 0;
   if (workBitmap && GpiSetBitmap(work, workBitmap) != HBM_ERROR) {
     POINTL target[4];
-    corners(*bm, surfaceHeight, target);
+    space.corners(*bm, target);
     const POINTL whole[4] = {point(0, 0), point(bm->dst_w, bm->dst_h), target[2], target[3]};
     const POINTL fromSurface[3] = {point(0, 0), point(bm->dst_w, bm->dst_h), target[0]};
     const POINTL toSurface[3] = {target[0], target[1], point(0, 0)};
@@ -141,22 +172,13 @@ int32_t Lpx_Copy_Mode_Rop(int16_t mode) {
 
 int16_t Li_draw_bitmap_rop(HPS hps, int32_t surfaceHeight, c_bitmap* bm, int32_t rop, int16_t flags) {
   if (!drawable(bm) || !buffersReady()) return 0;
-  const bool keepState = flags & LPX_DRAW_KEEP_STATE;
-  LONG saved = 0;
-  if (!keepState) {
-    saved = GpiSavePS(hps);
-    SIZEL page;
-    const ULONG options = GpiQueryPS(hps, &page);
-    if (options != GPI_ERROR && (options & PU_MASK) != PU_PELS) {
-      GpiSetPS(hps, &page, (options & ~PU_MASK) | PU_PELS);
-    }
-  }
+  const PelSpace space(hps, surfaceHeight, *bm, flags & LPX_DRAW_KEEP_STATE);
   BITMAPINFO2* info = g_info[0];
   describe(*bm, info);
   if (bm->dst_w == 0) bm->dst_w = bm->src_w;
   if (bm->dst_h == 0) bm->dst_h = bm->src_h;
   POINTL p[4];
-  corners(*bm, surfaceHeight, p);
+  space.corners(*bm, p);
   // Shrinking keeps thin dark lines of two-colour images (AND); palette images drop pixels.
   const ULONG shrink = bm->palette_count >= 3 ? BBO_IGNORE : BBO_AND;
   // The monochrome colours: 0 bits black (false), 1 bits white (true).
@@ -165,7 +187,6 @@ int16_t Li_draw_bitmap_rop(HPS hps, int32_t surfaceHeight, c_bitmap* bm, int32_t
   GpiSetBackMix(hps, flags & LPX_DRAW_BACK_LEAVEALONE ? BM_LEAVEALONE : BM_OVERPAINT);
   GpiSetMix(hps, flags & LPX_DRAW_FORE_LEAVEALONE ? FM_LEAVEALONE : FM_OVERPAINT);
   const LONG drawn = GpiDrawBits(hps, bm->data, info, 4, p, rop, shrink);
-  if (!keepState && saved != GPI_ERROR) GpiRestorePS(hps, -1);
   return drawn == GPI_OK ? 1 : 0;
 }
 

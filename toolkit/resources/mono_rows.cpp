@@ -12,7 +12,12 @@ int16_t ConvertMonoRows(int16_t instance, uint8_t** image, int32_t widthPixels, 
                         int32_t byteCount) {
   if (!image || !*image || widthPixels <= 0 || rows <= 0) return 0;
   const int32_t words = (widthPixels + 15) / 16;
-  const int32_t srcRow = words * 2;
+  // Rows are stored in whole 16-bit words. An image too short for that but of whole rows (a bit
+  // block whose width in bytes is odd holds rows of exactly that many bytes) is read row by row
+  // as stored, the missing bits of each row clear.
+  int32_t srcRow = words * 2;
+  if (static_cast<int64_t>(srcRow) * rows > byteCount && byteCount >= rows && byteCount % rows == 0)
+    srcRow = byteCount / rows;
   const int32_t dstWords = words + (words % 2);
   const int32_t dstRow = dstWords * 2;
   const int64_t dstSize = static_cast<int64_t>(dstRow) * rows;

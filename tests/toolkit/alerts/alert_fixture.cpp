@@ -22,9 +22,7 @@ AlertInstance::~AlertInstance() {
 }
 
 void AlertTest::SetUp() {
-  ASSERT_TRUE(pm::WinRegisterClass(session_.hab(), "LpxAlertMain", pm::WinDefWindowProc, 0, 0));
-  mainFrame_ = pm::WinCreateWindow(pm::HWND_DESKTOP, "LpxAlertMain", "", pm::WS_VISIBLE, 0, 0,
-                                   kScreenW, kScreenH, 0, pm::HWND_TOP, 0, nullptr, nullptr);
+  mainFrame_ = tksupport::CreateScreenWindow(session_.hab(), "LpxAlertMain", pm::WinDefWindowProc);
   ASSERT_NE(mainFrame_, 0u);
   ASSERT_EQ(L_Init_STClass(), 1);
   instance_ = new AlertInstance(session_.hab(), mainFrame_);

@@ -27,9 +27,7 @@ void WindowTest::SetUp() {
   instance_ = Li_init_lpx(&record_);
   ASSERT_GE(instance_, 0);
   tksupport::FillRecord(&record_, session_.hab());
-  ASSERT_TRUE(pm::WinRegisterClass(session_.hab(), "LpxTestMain", MainProc, 0, 0));
-  mainFrame_ = pm::WinCreateWindow(pm::HWND_DESKTOP, "LpxTestMain", "", pm::WS_VISIBLE, 0, 0,
-                                   640, 480, 0, pm::HWND_TOP, 0, nullptr, nullptr);
+  mainFrame_ = tksupport::CreateScreenWindow(session_.hab(), "LpxTestMain", MainProc);
   ASSERT_NE(mainFrame_, 0u);
   record_.mainFrame = mainFrame_;
   record_.mainClient = mainFrame_;

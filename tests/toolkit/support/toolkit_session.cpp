@@ -22,6 +22,17 @@ void FillRecord(LpxInstance* record, pm::HAB hab) {
   record->charHeight = kCellH;
 }
 
+pm::HWND CreateScreenWindow(pm::HAB hab, const char* className, pm::PFNWP proc) {
+  const bool registered = pm::WinRegisterClass(hab, className, proc, 0, 0);
+  EXPECT_TRUE(registered) << "class " << className;
+  if (!registered) return 0;
+  const pm::HWND window = pm::WinCreateWindow(pm::HWND_DESKTOP, className, "", pm::WS_VISIBLE, 0, 0,
+                                              kScreenW, kScreenH, 0, pm::HWND_TOP, 0, nullptr,
+                                              nullptr);
+  EXPECT_NE(window, 0u) << "window of class " << className;
+  return window;
+}
+
 bool LoadDescription(int16_t instance, const std::string& description) {
   const lpxtest::Bytes lpx = lpxtest::Compile(description);
   if (lpx.empty()) return false;  // Compile has failed the test with lpxc's message

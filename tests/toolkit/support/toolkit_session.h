@@ -8,6 +8,7 @@
 
 #include "lpx/instance.h"
 #include "pm/types.h"
+#include "pm/win.h"
 
 namespace tksupport {
 
@@ -18,6 +19,10 @@ constexpr int16_t kCellW = 8, kCellH = 16;
 // What a start-up stores in the record before windows are made: the anchor block, the screen
 // (also as desktop work area) and an 8 x 16 character cell.
 void FillRecord(LpxInstance* record, pm::HAB hab);
+
+// Registers the class with the procedure and makes a visible plain window of it covering the
+// screen, as the main window of a test; 0 (with a test failure) when either step fails.
+pm::HWND CreateScreenWindow(pm::HAB hab, const char* className, pm::PFNWP proc);
 
 // Compiles a description with lpxc and loads it into the instance. False (with a test failure
 // naming the step) when lpxc refuses it or the load fails.
