@@ -1,5 +1,5 @@
 // A push button of a docked dialog that has the keyboard focus and is disabled: the menu
-// shortcuts still reach the main loop (they are lost when the keys go to a disabled window).
+// shortcuts, F10 and Alt still reach the main loop and the menu bar.
 #include <functional>
 
 #include "events/events_fixture.h"
@@ -66,6 +66,14 @@ TEST_F(DisabledFocusKeys, ShortcutsStillReachTheLoopWhenTheFocusedButtonIsDisabl
     Calls().clear();
     RunKeys("key a\n");
     EXPECT_EQ(CallsOf("key").size(), 1u) << how;
+    // F10 and Alt still lead into the menu bar: the first title of the bar ("~Datei")
+    // opens and its first entry is chosen.
+    for (const char* into : {"f10", "alt"}) {
+      Calls().clear();
+      RunKeys(std::string("key ") + into + "\nkey enter\nkey enter\n");
+      EXPECT_EQ(CallsOf("menu"), (std::vector<Call>{{"menu", kFileTitle, kOpen}}))
+          << how << " " << into;
+    }
   }
 }
 
