@@ -233,4 +233,9 @@ BOOL WinIsWindow(HAB, HWND hwnd) {
   return Win(hwnd) ? TRUE : FALSE;
 }
 
+BOOL WinIsWindowDestroying(HWND hwnd) {
+  const Window* w = Win(hwnd);
+  return w && w->destroying ? TRUE : FALSE;
+}
+
 }  // namespace pm

@@ -148,6 +148,14 @@ BOOL WinEnableWindow(HWND hwnd, BOOL fEnable) {
     w->style |= WS_DISABLED;
   if (!now && Wm().capture && IsAncestorOrSelf(hwnd, Wm().capture)) Wm().capture = 0;
   CallProc(hwnd, WM_ENABLE, now ? TRUE : FALSE, 0);
+  if (!now && Win(hwnd) && Wm().focus && IsAncestorOrSelf(hwnd, Wm().focus)) {
+    // A disabled window takes no keys: the focus goes to the nearest frame outside the
+    // disabled part, so the keyboard still reaches that frame, its menu and the program's
+    // loop. With no such frame the keys go to the active frame (or nowhere if it is disabled).
+    HWND to = FrameOf(Win(hwnd)->parent);
+    while (to && InputDisabled(Win(to))) to = FrameOf(Win(to)->parent);
+    WinSetFocus(HWND_DESKTOP, to);
+  }
   return TRUE;
 }
 

@@ -7,24 +7,48 @@
 using namespace pm;
 using lpxwin::Windows;
 
-extern "C" {
+namespace {
 
-int16_t Li_close_window(int16_t window) {
-  LpxWindow* w = lpxwin::OpenWindow(window);
-  if (!w) return Windows().closeResult = 0;
-  // Closing from the front keeps the open numbers of the others without a gap.
-  LpxInstance* record = lpxwin::InstanceOf(w);
-  if (record && w->openNumber != record->windowCount) L_Bring_Front(window);
-  if (w->closer && w->closer(window) == 0) return Windows().closeResult = 0;
-  // A closer that closed the window itself leaves nothing to do here.
-  if (lpxwin::OpenWindow(window) != w) return Windows().closeResult = 1;
+// An open toolkit window of the instance whose frame lies inside the window's frame, 0 for none.
+int16_t WindowInside(const LpxWindow* w) {
+  for (int16_t i = lpxwin::NextOrdinary(w->instance, 0); i > 0;
+       i = lpxwin::NextOrdinary(w->instance, i)) {
+    const LpxWindow* c = L_get_wind_ptr(i);
+    if (c != w && c->frame && c->frame != w->frame && WinIsChild(c->frame, w->frame)) return i;
+  }
+  return 0;
+}
 
+// Closes the toolkit windows inside the window, each through the whole closing path (its closer,
+// its own inner windows, its frame). False when one of them stays open.
+bool CloseWindowsInside(int16_t window) {
+  for (;;) {
+    const LpxWindow* w = lpxwin::OpenWindow(window);
+    if (!w) return true;
+    const int16_t inner = WindowInside(w);
+    if (inner == 0) return true;
+    const LpxWindow* before = L_get_wind_ptr(inner);
+    if (L_Close_Wind(inner) == 0 && lpxwin::OpenWindow(inner) == before) return false;
+  }
+}
+
+}  // namespace
+
+namespace lpxwin {
+
+void ReleaseWindow(int16_t window, LpxWindow* w) {
   const int16_t instance = w->instance;
+  LpxInstance* record = InstanceOf(w);
   Li_Free(instance, w->settings);
   w->settings = nullptr;
   for (LpxDialogAttachment& a : w->dialogs) {
     if (a.tree) Li_lpx_kill(a.tree, window);
     a = LpxDialogAttachment{};
+  }
+  // The windows above it move down one place, so the open numbers stay 1 ... window counter.
+  for (int16_t i = NextOrdinary(instance, 0); i > 0; i = NextOrdinary(instance, i)) {
+    LpxWindow* other = L_get_wind_ptr(i);
+    if (other != w && other->openNumber > w->openNumber) --other->openNumber;
   }
   w->openNumber = 0;
   Li_Free(instance, w->controls);
@@ -37,9 +61,30 @@ int16_t Li_close_window(int16_t window) {
     w->description->openCount = static_cast<int16_t>(w->description->openCount - 1);
   }
   if (w->slotKind == LPX_SLOT_BITMAP) L_Disconnect_Wind_from_BMP(window, 0);
-  lpxwin::ForgetClicks(window);
+  ForgetClicks(window);
   if (Windows().lastOpened == window) Windows().lastOpened = 0;
   Li_delete_window(window);
+}
+
+}  // namespace lpxwin
+
+extern "C" {
+
+int16_t Li_close_window(int16_t window) {
+  LpxWindow* w = lpxwin::OpenWindow(window);
+  if (!w) return Windows().closeResult = 0;
+  // The windows inside go first (their frames would go with this one's); one that refuses
+  // keeps this window open too.
+  if (!CloseWindowsInside(window)) return Windows().closeResult = 0;
+  // An inner window's closer may have closed this one.
+  if (lpxwin::OpenWindow(window) != w) return Windows().closeResult = 1;
+  // Closing from the front keeps the open numbers of the others without a gap.
+  const LpxInstance* record = lpxwin::InstanceOf(w);
+  if (record && w->openNumber != record->windowCount) L_Bring_Front(window);
+  if (w->closer && w->closer(window) == 0) return Windows().closeResult = 0;
+  // A closer that closed the window itself leaves nothing to do here.
+  if (lpxwin::OpenWindow(window) != w) return Windows().closeResult = 1;
+  lpxwin::ReleaseWindow(window, w);
   return Windows().closeResult = 1;
 }
 

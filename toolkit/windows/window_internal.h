@@ -75,6 +75,11 @@ pm::HWND BuildShowing(int16_t window, LpxDialogTree* tree, int16_t startObject);
 // none.
 LpxDialogAttachment* AttachmentOf(LpxWindow* w, const LpxDialogTree* tree);
 
+// Frees the records of an open window (drawing settings, dialog showings, inserted controls),
+// takes it out of the window counter and the open numbers and releases its slot. The frame is
+// left to the caller (window_close.cpp).
+void ReleaseWindow(int16_t window, LpxWindow* w);
+
 // Makes the instance of the window current (number and record).
 void MakeCurrent(const LpxWindow* w);
 

@@ -86,6 +86,26 @@ void OnClose(int16_t window, HWND hwnd) {
   WinDestroyWindow(frame);
 }
 
+// WM_DESTROY reaching a window that is still open: its frame was destroyed without the toolkit
+// closing it (the frame of a window it lies in went, or the program destroyed it). The slot is
+// released, so no open window is left without a frame. At shutdown, when the instance's main
+// frame goes, a window whose closer refused keeps its slot until the slots are freed.
+bool MainFrameGoing(const LpxWindow* w) {
+  const LpxInstance* record = lpxwin::InstanceOf(w);
+  return record && record->mainFrame && record->mainFrame != HWND_DESKTOP &&
+         WinIsWindowDestroying(record->mainFrame);
+}
+
+MRESULT OnDestroy(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  const int16_t window = L_Get_Wind_Index(hwnd);
+  LpxWindow* w = window > 0 ? lpxwin::OpenWindow(window) : nullptr;
+  const bool keep = w && MainFrameGoing(w);
+  const MRESULT result = Default(hwnd, msg, mp1, mp2);
+  if (w && !keep && L_get_wind_ptr(window) == w) lpxwin::ReleaseWindow(window, w);
+  lpxwin::ForgetPreviousProc(hwnd);
+  return result;
+}
+
 // Check boxes and radio buttons report clicks, entry fields (one line or several) changes:
 // they reach the controls handler like commands, so that controls inserted into a window can
 // be reacted to. The notification carries the control in mp2.
@@ -168,6 +188,8 @@ MRESULT Li_window_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CLOSE:
       OnClose(window, hwnd);
       return 0;
+    case WM_DESTROY:
+      return OnDestroy(hwnd, msg, mp1, mp2);
     case WM_HSCROLL:
     case WM_VSCROLL:
       lpxwin::OnScrollMessage(window, msg == WM_VSCROLL, mp2);

@@ -348,6 +348,9 @@ HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle
 BOOL WinDestroyWindow(HWND hwnd);
 // TRUE while hwnd exists (also during its WM_DESTROY).
 BOOL WinIsWindow(HAB hab, HWND hwnd);
+// TRUE while hwnd is going: from the WinDestroyWindow of it or of an ancestor until it is freed
+// (so during the WM_DESTROY of its whole subtree).
+BOOL WinIsWindowDestroying(HWND hwnd);
 // HWND_DESKTOP and HWND_OBJECT, the roots of the visible and the invisible windows.
 HWND WinQueryDesktopWindow(HAB hab, HDC hdc);
 HWND WinQueryObjectWindow(HWND hwndDesktop);
