@@ -12,7 +12,7 @@ namespace {
 
 // One object of the dialog: kind, flags, geometry in half character cells (the layout has
 // positions like 1.5 cells), text (null for the list box).
-struct ObjectSpec {
+struct ObjectLayout {
   int16_t type;
   uint16_t flags;
   int16_t x2, y2, w2, h2;  // doubled cell counts
@@ -20,7 +20,7 @@ struct ObjectSpec {
 };
 
 // The list reports a choice at once; Enter prints and Esc cancels, as in every dialog.
-constexpr ObjectSpec kObjects[LPX_PRN_OBJECTS] = {
+constexpr ObjectLayout kObjects[LPX_PRN_OBJECTS] = {
     {LPX_OBJ_BOX, 0, 0, 0, 88, 30, ""},
     {LPX_OBJ_LISTBOX, LPX_OF_EXIT, 4, 3, 44, 14, nullptr},
     {LPX_OBJ_BUTTON, LPX_OF_EXIT | LPX_OF_DEFAULT, 60, 4, 24, 3, "Drucken"},
@@ -32,23 +32,23 @@ constexpr ObjectSpec kObjects[LPX_PRN_OBJECTS] = {
 
 int16_t Half(int16_t doubled, int16_t cell) { return static_cast<int16_t>(doubled * cell / 2); }
 
-bool BuildObject(int16_t instance, const LpxInstance& in, const ObjectSpec& spec, LpxObject* o) {
-  o->type = spec.type;
-  o->flags = spec.flags;
-  o->x = Half(spec.x2, in.charWidth);
-  o->y = Half(spec.y2, in.charHeight);
-  o->width = Half(spec.w2, in.charWidth);
-  o->height = Half(spec.h2, in.charHeight);
+bool BuildObject(int16_t instance, const LpxInstance& in, const ObjectLayout& layout, LpxObject* o) {
+  o->type = layout.type;
+  o->flags = layout.flags;
+  o->x = Half(layout.x2, in.charWidth);
+  o->y = Half(layout.y2, in.charHeight);
+  o->width = Half(layout.w2, in.charWidth);
+  o->height = Half(layout.h2, in.charHeight);
   o->head = -1;
   o->tail = -1;
-  if (spec.type == LPX_OBJ_LISTBOX) {
+  if (layout.type == LPX_OBJ_LISTBOX) {
     o->block.list = static_cast<LpxListBlock*>(Li_Calloc(instance, sizeof(LpxListBlock)));
     return o->block.list != nullptr;
   }
-  o->block.text = Li_set_new_text_blk(instance, nullptr, spec.text);
+  o->block.text = Li_set_new_text_blk(instance, nullptr, layout.text);
   if (!o->block.text) return false;
   // The field only shows the device chosen in the list.
-  if (spec.type == LPX_OBJ_EDIT) o->block.text->flags |= LPX_TF_READONLY;
+  if (layout.type == LPX_OBJ_EDIT) o->block.text->flags |= LPX_TF_READONLY;
   return true;
 }
 
