@@ -5,31 +5,10 @@
 # Arguments: the bin directory and the source directory. Skips (exit 0) without Xvfb.
 set -euo pipefail
 bin=$1
-if ! command -v Xvfb >/dev/null; then
-  echo "lpxdemo_xvfb: Xvfb is not installed; skipped"
-  exit 0
-fi
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/lib/xvfb.sh"
+xvfb_prepare lpxdemo_xvfb
 
-# A display number nobody uses: other test runs may have their own Xvfb.
-display=
-for n in $(seq $((100 + RANDOM % 400)) 599); do
-  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=$n; break; fi
-done
-[[ -n $display ]] || { echo "no free display number"; exit 1; }
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -e /tmp/.X11-unix/X$display ]] && break
-  sleep 0.1
-done
-[[ -e /tmp/.X11-unix/X$display ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+xvfb_start
 
 # The same steps under both backends; "Rechtecke" lies at (136, 60) of the 800 x 600 screen.
 both() {  # both NAME STEPS: $work/NAME-headless.png and $work/NAME-sdl.png
