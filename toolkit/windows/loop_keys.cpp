@@ -45,6 +45,18 @@ bool ExitInWindow(int16_t window, LpxDialogTree* tree, int16_t object) {
   return held;
 }
 
+// A key read from the keyboard state: with a code and a key callback the callback gets it and
+// the wait ends; otherwise the message goes on to its window.
+bool KeyFromKeyboardState(LoopState& st, const pm::QMSG& msg) {
+  const int16_t code = L_Get_Key_Code();
+  if (code == 0 || st.record->keyFunc == nullptr) {
+    LoopDispatch(st, msg);
+    return false;
+  }
+  CallKey(st, msg, code);
+  return true;
+}
+
 }  // namespace
 
 bool LoopKey(LoopState& st, const pm::QMSG& msg) {
@@ -56,15 +68,7 @@ bool LoopKey(LoopState& st, const pm::QMSG& msg) {
   if (cm.chr && (cm.fs & pm::KC_CTRL) &&
       Li_Found_Menu_From_Shortcut(st.instance, static_cast<int16_t>(cm.chr)))
     return true;
-  if (cm.fs & pm::KC_VIRTUALKEY) {
-    const int16_t code = L_Get_Key_Code();
-    if (code == 0 || st.record->keyFunc == nullptr) {
-      LoopDispatch(st, msg);
-      return false;
-    }
-    CallKey(st, msg, code);
-    return true;
-  }
+  if (cm.fs & pm::KC_VIRTUALKEY) return KeyFromKeyboardState(st, msg);
   if (st.record->keyFunc == nullptr) {
     LoopDispatch(st, msg);
     return false;
@@ -73,15 +77,7 @@ bool LoopKey(LoopState& st, const pm::QMSG& msg) {
   return true;
 }
 
-bool LoopHelp(LoopState& st, const pm::QMSG& msg) {
-  const int16_t code = L_Get_Key_Code();
-  if (code == 0 || st.record->keyFunc == nullptr) {
-    LoopDispatch(st, msg);
-    return false;
-  }
-  CallKey(st, msg, code);
-  return true;
-}
+bool LoopHelp(LoopState& st, const pm::QMSG& msg) { return KeyFromKeyboardState(st, msg); }
 
 void LoopDialogExit(LoopState& st, const pm::QMSG& msg) {
   auto* tree = static_cast<LpxDialogTree*>(pm::PVOIDFROMMP(msg.mp2));
