@@ -46,15 +46,16 @@ FontInstance* CurrentFont(const PresentationSpace& ps) {
   return RealiseFont(DefaultFontSpec());
 }
 
-Layout LayOut(const PresentationSpace& ps, FontInstance& font, const char* text, LONG count, const LONG* adx) {
+Layout LayOut(const PresentationSpace& ps, FontInstance& font, const char* text, LONG count, const LONG* adx,
+              bool keepAdvances) {
   Layout l;
   const FONTMETRICS& m = font.metrics();
   l.ascent = m.lMaxAscender;
   l.descent = m.lMaxDescender;
-  l.advances.resize(static_cast<std::size_t>(count));
+  if (keepAdvances) l.advances.resize(static_cast<std::size_t>(count));
   for (LONG i = 0; i < count; ++i) {
     const long long a = adx != nullptr ? ToPixelsX(ps, adx[i]) : font.advance(static_cast<unsigned char>(text[i]));
-    l.advances[static_cast<std::size_t>(i)] = a;
+    if (keepAdvances) l.advances[static_cast<std::size_t>(i)] = a;
     l.width += a;
   }
   switch (ps.state.alignH) {
