@@ -15,6 +15,7 @@
 
 #include "layout/buffer.h"
 #include "layout/record_type.h"
+#include "parser/entities.h"
 
 // Bytes of the stream, of which all but one can be used.
 inline constexpr int32_t kOutputSize = 0x50000;
@@ -106,7 +107,8 @@ public:
     size_t recordCount() const { return records_.size(); }
 
     // Next character with references decoded (a reference never yields a control byte: those
-    // come back as spaces); 0 at the end. After 27 call readCommand.
+    // come back as spaces; one that stands for several bytes, such as "...", gives them one
+    // call at a time); 0 at the end. After 27 call readCommand.
     uint8_t readChar();
     // Reads the command behind a 27 just read. 0, or -1 (read position at the end) when fewer
     // than 5 bytes are left.
@@ -133,4 +135,5 @@ private:
     bool afterBreak_ = true;   // the last thing written was a space or a break
     int32_t keepSpaces_ = 0;
     std::vector<Slot> records_;
+    LSPendingText pending_;  // the rest of a reference that decoded to several bytes
 };

@@ -83,6 +83,9 @@ const LSElement kElements[] = {
     {"U", handleFontStyle, handleFontStyleEnd, -1},
     {"UL", handleUnorderedList, handleListEnd, STYLE_UL},
     {"VAR", handlePhrase, handlePhraseEnd, 20},
+    // Behind the original 74 rows, so that their row numbers stay.
+    {"SCRIPT", handleRawText, nullptr, -1},
+    {"STYLE", handleRawText, nullptr, -1},
     {"", nullptr, nullptr, -1},
 };
 

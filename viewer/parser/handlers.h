@@ -10,6 +10,7 @@ class LCParser;
 // handlers_text.cpp
 int32_t handleSkip(LCParser& p, int32_t element);
 int32_t handleComment(LCParser& p, int32_t element);
+int32_t handleRawText(LCParser& p, int32_t element);  // STYLE, SCRIPT: content skipped unread
 int32_t handlePhrase(LCParser& p, int32_t element);
 int32_t handlePhraseEnd(LCParser& p, int32_t element);
 int32_t handleFontStyle(LCParser& p, int32_t element);

@@ -7,6 +7,7 @@
 #include "layout/toolkit_calls.h"
 #include "layout/view_colors.h"
 #include "parser/elements.h"
+#include "parser/handlers.h"
 #include "parser/input.h"
 
 LCParser::LCParser(const LSParseEnv& environment) : env(environment), attributes(environment.input) {
@@ -52,6 +53,12 @@ void LCParser::dispatchTag() {
     char name[32];
     env.input->readTagName(name, sizeof name);
     bool endTag = name[0] == '/';
+    // Whatever follows "<!--" is a comment, also when no space separates it from the opening
+    // (the name is then "!--x" or longer).
+    if (std::strncmp(name, "!--", 3) == 0) {
+        handleComment(*this, 1);
+        return;
+    }
     int32_t row = findElement(endTag ? name + 1 : name);
     if (row > 0) {
         const LSElement& e = kElements[row];

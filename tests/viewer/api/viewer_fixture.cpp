@@ -92,6 +92,18 @@ uint32_t ViewerTest::pixel(LCInstance* viewer, int x, int y) {
     return pm::testing::ScreenPixel(p.x, p.y);
 }
 
+std::vector<uint32_t> ViewerTest::workPixels(LCInstance* viewer) {
+    auto [w, h] = workSize(viewer);
+    std::vector<uint32_t> all(static_cast<size_t>(w) * static_cast<size_t>(h));
+    std::vector<pm::ULONG> row(static_cast<size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        pm::POINTL p = toScreen(drawingWindow(viewer), 0, y);
+        pm::testing::ScreenRow(p.x, p.y, w, row.data());
+        for (int x = 0; x < w; ++x) all[size_t(y) * size_t(w) + size_t(x)] = uint32_t(row[size_t(x)]);
+    }
+    return all;
+}
+
 bool ViewerTest::hasInk(LCInstance* viewer, int y, int h, uint32_t background) {
     int width = workSize(viewer).first;
     for (int row = y; row < y + h; ++row) {

@@ -36,6 +36,8 @@ protected:
 
     // Screen pixel (0xRRGGBB) at a work-area position of the viewer's drawing window.
     static uint32_t pixel(LCInstance* viewer, int x, int y);
+    // Every pixel of the viewer's work area, row by row (0xRRGGBB).
+    static std::vector<uint32_t> workPixels(LCInstance* viewer);
     // Whether a work-area row band holds any pixel unlike `background`.
     static bool hasInk(LCInstance* viewer, int y, int h, uint32_t background);
     // A click of button 1 at a work-area position, with the click counting run to its end.
