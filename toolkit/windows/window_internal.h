@@ -93,6 +93,9 @@ void ForgetClicks(int16_t window);
 // WM_PAINT of a toolkit window (window_paint.cpp).
 void Paint(int16_t window, pm::HWND hwnd);
 
+// How far the window can scroll in one direction (window_scroll.cpp).
+int32_t ScrollLimit(const LpxWindow* w, bool vertical);
+
 // WM_HSCROLL / WM_VSCROLL and the scrolling keys (window_scroll_input.cpp).
 void OnScrollMessage(int16_t window, bool vertical, pm::MPARAM mp2);
 // True when the key was a scrolling key and went to a scroll bar.

@@ -1,5 +1,6 @@
 // Scroll bar notifications and the scrolling keys of a toolkit window.
 #include "pm/frame.h"
+#include "util/scroll_values.h"
 #include "windows/window_internal.h"
 
 using namespace pm;
@@ -15,14 +16,9 @@ void OnScrollMessage(int16_t window, bool vertical, MPARAM mp2) {
   const int32_t page = vertical ? w->workH : w->workW;
   const int32_t position = vertical ? w->vPosition : w->hPosition;
   int32_t delta = 0;
-  switch (SHORT2FROMMP(mp2)) {
-    case SB_LINEUP: delta = -line; break;
-    case SB_LINEDOWN: delta = line; break;
-    case SB_PAGEUP: delta = -page; break;
-    case SB_PAGEDOWN: delta = page; break;
-    case SB_SLIDERTRACK:
-    case SB_SLIDERPOSITION: delta = SHORT1FROMMP(mp2) - position; break;
-    default: return;
+  if (!lpxscroll::Delta(mp2, line, page, position, vertical ? w->vExtent : w->hExtent,
+                        ScrollLimit(w, vertical), &delta)) {
+    return;
   }
   if (vertical)
     Li_scroll_vertical(window, delta);

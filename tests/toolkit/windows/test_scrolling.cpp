@@ -96,6 +96,23 @@ TEST_F(Scrolling, ScrollingClampsToTheEnd) {
   EXPECT_EQ(Li_scroll_horizontal(window_, -1), 0);
 }
 
+// The 16-bit bar of a document beyond 32767 pixels counts in units of several pixels: the
+// range fits, the slider follows, and its last unit is the document's end.
+TEST_F(Scrolling, TallDocumentsAreScaledOnTheBar) {
+  const int32_t extent = 200000;
+  ASSERT_EQ(L_Set_Slider_Size(window_, -1, extent, 0), 0);
+  const int32_t end = extent - w_->workH;
+  const int32_t scale = (extent + 32766) / 32767;
+  const SHORT last = SHORT2FROMMR(WinSendMsg(w_->vScrollBar, SBM_QUERYRANGE, 0, 0));
+  EXPECT_EQ(last, end / scale);
+  Li_scroll_vertical(window_, 70000);
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(w_->vScrollBar, SBM_QUERYPOS, 0, 0)), 70000 / scale);
+  WinSendMsg(w_->client, WM_VSCROLL, MPFROMSHORT(FID_VERTSCROLL), MPFROM2SHORT(last, SB_SLIDERPOSITION));
+  EXPECT_EQ(Position().second, end);
+  WinSendMsg(w_->client, WM_VSCROLL, MPFROMSHORT(FID_VERTSCROLL), MPFROM2SHORT(100, SB_SLIDERTRACK));
+  EXPECT_EQ(Position().second, 100 * scale);
+}
+
 TEST_F(Scrolling, WholeExtentStateScrollsToTheExtent) {
   w_->state |= LPX_WSTATE_WHOLE_EXTENT;
   ASSERT_EQ(L_Set_Slider_Size(window_, 1000, -1, 0), 0);
