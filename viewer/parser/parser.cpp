@@ -92,15 +92,14 @@ LSTextStyle LCParser::sheetStyle(int32_t id) const {
     return s;
 }
 
-bool LCParser::saveAndMerge(const LSTextStyle& record, bool breakFirst) {
+bool LCParser::saveAndMerge(const LSTextStyle& record) {
     if (styleStack.pushStyle(currentStyle) != 0) return false;
     mergeStyle(currentStyle, record, forcedAlignment);
     // The element's own style decides: elements that inherit the break setting (phrases) must
     // not break because the paragraph style around them does.
     bool wantsBreak = record.breakBefore == 1;
-    if (breakFirst && wantsBreak) env.output->putParaBreak();
     emitStyle();
-    if (!breakFirst && wantsBreak) env.output->putParaBreak();
+    if (wantsBreak) env.output->putParaBreak();
     return true;
 }
 

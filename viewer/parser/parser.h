@@ -77,8 +77,8 @@ public:
     void emitClear(const LSClear& clear);
     // The saving start tag: saves the current style, merges `record`, emits the result; false
     // (nothing changed) when the stack is full. When the record asks for a break before, a
-    // paragraph break is written after the style, or before it with breakFirst.
-    bool saveAndMerge(const LSTextStyle& record, bool breakFirst = false);
+    // paragraph break is written after the style.
+    bool saveAndMerge(const LSTextStyle& record);
     // The restoring end tag: restores the style saved last and emits it; with breakAfter a
     // paragraph break follows when the style in force before asked for one; an alignment other
     // than -1 replaces the restored one. False when nothing was saved.
