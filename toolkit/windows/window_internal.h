@@ -83,9 +83,10 @@ void ReleaseWindow(int16_t window, LpxWindow* w);
 // Makes the instance of the window current (number and record).
 void MakeCurrent(const LpxWindow* w);
 
-// Click counting of the window procedure (window_clicks.cpp).
-void CountPress(int16_t window, pm::HWND hwnd, int16_t button);
-void CountDoubleClick(int16_t window, pm::HWND hwnd, int16_t button);
+// Click counting of the window procedure (window_clicks.cpp); position is the message's
+// first parameter, the point in the window's coordinates.
+void CountPress(int16_t window, pm::HWND hwnd, int16_t button, pm::MPARAM position);
+void CountDoubleClick(int16_t window, pm::HWND hwnd, int16_t button, pm::MPARAM position);
 void DeliverClick(int16_t window, pm::HWND hwnd);
 // Forgets a count pending for a window that closes.
 void ForgetClicks(int16_t window);
