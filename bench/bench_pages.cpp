@@ -57,7 +57,7 @@ std::vector<std::string> documentationPages() {
         if (error) break;
         if (!it->is_regular_file(error) || !isHtmlName(it->path())) continue;
         uintmax_t size = it->file_size(error);
-        if (!error && size > 0 && size <= uintmax_t(kInputFileCapacity)) pages.push_back(it->path().string());
+        if (!error && size > 0 && size <= uintmax_t(kInputMaxBytes)) pages.push_back(it->path().string());
     }
     std::sort(pages.begin(), pages.end());
     return pages;
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     for (const std::string& path : files) {
         std::error_code error;
         uintmax_t bytes = std::filesystem::file_size(path, error);
-        if (error || bytes > uintmax_t(kInputFileCapacity) || path.size() > kShownNameLimit) {
+        if (error || bytes > uintmax_t(kInputMaxBytes) || path.size() > kShownNameLimit) {
             ++skipped;
             continue;
         }

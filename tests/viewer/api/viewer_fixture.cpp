@@ -114,6 +114,8 @@ bool ViewerTest::hasInk(LCInstance* viewer, int y, int h, uint32_t background) {
     return false;
 }
 
+pm::POINTL ViewerTest::screenPoint(LCInstance* viewer, int x, int y) { return toScreen(drawingWindow(viewer), x, y); }
+
 void ViewerTest::click(LCInstance* viewer, int x, int y) {
     pm::POINTL p = toScreen(drawingWindow(viewer), x, y);
     pm::testing::Click(1, p.x, p.y);

@@ -134,3 +134,19 @@ TEST_F(Links, ClicksLandOnTheScrolledPage) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], "click 3 app: tief");
 }
+
+TEST_F(Links, TheLinkPressedIsTheOneFollowedWhereverThePointerMovesMeanwhile) {
+    static const char prefixes[] = "app:\0";
+    LCInstance* viewer = viewerWithText("<A HREF=app:eins>eins</A><BR><BR><BR><A HREF=app:zwei>zwei</A>", 4, prefixes);
+    auto [x1, y1] = linkPoint(viewer, 0);
+    auto [x2, y2] = linkPoint(viewer, 1);
+    const pm::POINTL first = screenPoint(viewer, x1, y1), second = screenPoint(viewer, x2, y2);
+    pm::testing::Click(1, first.x, first.y);
+    pump();
+    pm::testing::MouseMove(second.x, second.y);
+    pump();
+    pm::testing::AdvanceClock(2000);
+    pump();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], "click 4 app: eins");
+}
