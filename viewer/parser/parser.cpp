@@ -6,6 +6,7 @@
 #include "layout/style_sheet.h"
 #include "layout/toolkit_calls.h"
 #include "layout/view_colors.h"
+#include "tables/table_model.h"
 #include "parser/elements.h"
 #include "parser/handlers.h"
 #include "parser/input.h"
@@ -22,7 +23,10 @@ void LCParser::startDocument() {
     openAnchorNumber = 0;
     std::memset(frameSets, 0, sizeof frameSets);
     frameSetDepth = 0;
+    std::memset(openTables, 0, sizeof openTables);
     tableDepth = 0;
+    ignoredTables = 0;
+    if (env.tables) env.tables->clear();
     std::memset(headingCounters, 0, sizeof headingCounters);
     std::memset(listCounters, 0, sizeof listCounters);
     listDepth = 0;
@@ -44,6 +48,7 @@ int32_t LCParser::parse() {
         if (c == '<') dispatchTag();
         else env.output->putChar(c);
     }
+    closeOpenTables(*this);
     env.output->putLineBreak();
     if (env.onDocumentEnd) env.onDocumentEnd(env.documentOwner);
     return 0;
