@@ -19,7 +19,7 @@ constexpr int kScreenW = 800, kScreenH = 600;
 class ViewerTest : public ::testing::Test {
 public:
     // What the recording callbacks saw: "newPage 7 <url> <title>", "click 7 <prefix> <rest>",
-    // "loadPage 7 100 1".
+    // "loadPage 7 100 1", "loadError 7 <url>".
     std::vector<std::string> calls;
 
 protected:
