@@ -75,7 +75,6 @@ TEST(ParseText, StyleAndScriptContentNeverShows) {
 TEST(ParseText, StructureElementsLeaveTheirTextAsText) {
     const Case cases[] = {
         {"<FORM ACTION=x>q <INPUT NAME=n> <TEXTAREA>t</TEXTAREA></FORM>", "q t"},
-        {"<FRAMESET ROWS=\"*,*\"><FRAME SRC=a.htm></FRAMESET><NOFRAME>n", "n"},
     };
     expectStreams(std::begin(cases), std::end(cases));
 }

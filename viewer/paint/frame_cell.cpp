@@ -1,11 +1,10 @@
 #include "paint/frame_cell.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <new>
 
 #include "api/instance.h"
+#include "frames/frame_set.h"
 #include "lpx/windows.h"
 #include "paint/hit_test.h"
 #include "paint/window_handlers.h"
@@ -14,7 +13,7 @@ std::unique_ptr<LCFrameCell> LCFrameCell::open(LCInstance* instance, const LSVie
                                                int32_t ownsWindow) {
     // The window is opened before the cell exists: the document is tied to its number. A paint
     // that comes meanwhile finds no cell in the user word and does nothing.
-    int16_t window = Li_Open_Wind(place.instance, place.parent, 0, 0, place.width, place.height, 0, 0,
+    int16_t window = Li_Open_Wind(place.instance, place.parent, place.x, place.y, place.width, place.height, 0, 0,
                                   framePaintHandler, nullptr, nullptr);
     if (window < 0) return nullptr;
     std::unique_ptr<LCFrameCell> cell(new (std::nothrow) LCFrameCell(instance, window, place, ownsWindow));
@@ -32,9 +31,13 @@ std::unique_ptr<LCFrameCell> LCFrameCell::open(LCInstance* instance, const LSVie
 
 LCFrameCell::LCFrameCell(LCInstance* owner, int16_t window, const LSViewerPlace& place, int32_t ownsWindow)
     : instance(owner), view(place.instance, window, place.width, place.height, ownsWindow),
-      parentWindow(place.parent), initialWidth(place.width), initialHeight(place.height) {}
+      parentWindow(place.parent), initialWidth(place.width), initialHeight(place.height) {
+    view.document.parser.frameCell = this;
+}
 
 LCFrameCell::~LCFrameCell() {
+    // Frames are windows inside this one: they go first.
+    deleteFrames(*this);
     // The window may outlive the cell for a moment (closing asks the window first); nothing in
     // it may reach the cell any more.
     int16_t w = window();
@@ -75,15 +78,4 @@ bool LCFrameCell::scrollToAnchor(const char* name) {
     const int32_t limit = std::max<int32_t>(0, area.documentHeight - area.workHeight);
     L_Set_Slider_Pos(window(), 0, std::min<int32_t>(anchor->rects[0].top, limit), 0);
     return true;
-}
-
-LCFrameCell* LCFrameCell::findTarget(const char* targetName) {
-    if (targetName == nullptr || targetName[0] == 0) return nullptr;
-    // The whole window and this cell are one and the same while no frame set divides it, so
-    // every special name comes back to this cell; named frames exist only in frame sets.
-    static const char* const kSpecial[] = {"_blank", "_self", "_parent", "_top"};
-    for (const char* special : kSpecial) {
-        if (strcasecmp(targetName, special) == 0) return this;
-    }
-    return nullptr;
 }
