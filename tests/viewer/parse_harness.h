@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "fake_toolkit.h"
+#include "forms/form.h"
 #include "layout/records.h"
 #include "parser/document.h"
 
 struct ParseHarness {
     FakeToolkit toolkit;
+    LCForms forms;  // before the document, whose stream points at its controls
     LCDocument document;
     LCInput& input;
     LCOutput& output;

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "api/instance.h"
+#include "api/submit.h"
 #include "lpx/windows.h"
 #include "paint/hit_test.h"
 #include "paint/window_handlers.h"
@@ -25,13 +26,17 @@ std::unique_ptr<LCFrameCell> LCFrameCell::open(LCInstance* instance, const LSVie
     L_Set_Hdl_Click(window, frameClickHandler);
     L_Set_Hdl_Sizer(window, frameSizeHandler);
     L_Set_Hdl_Closer(window, frameCloseHandler);
+    L_Set_Hdl_Controls(window, frameControlsHandler);
     cell->readWorkArea();
     return cell;
 }
 
 LCFrameCell::LCFrameCell(LCInstance* owner, int16_t window, const LSViewerPlace& place, int32_t ownsWindow)
     : instance(owner), view(place.instance, window, place.width, place.height, ownsWindow),
-      parentWindow(place.parent), initialWidth(place.width), initialHeight(place.height) {}
+      parentWindow(place.parent), initialWidth(place.width), initialHeight(place.height) {
+    view.forms.submitter = submitToClient;
+    view.forms.submitOwner = owner;
+}
 
 LCFrameCell::~LCFrameCell() {
     // The window may outlive the cell for a moment (closing asks the window first); nothing in
@@ -43,6 +48,9 @@ LCFrameCell::~LCFrameCell() {
     L_Set_Hdl_Click(w, nullptr);
     L_Set_Hdl_Sizer(w, nullptr);
     L_Set_Hdl_Closer(w, nullptr);
+    L_Set_Hdl_Controls(w, nullptr);
+    // The form controls leave the window while it is still open.
+    view.forms.clear();
     L_Close_Wind(w);
 }
 
@@ -68,6 +76,8 @@ bool LCFrameCell::scrollToAnchor(const char* name) {
     const LSAnchor* anchor = findNamedAnchor(view.viewer, name);
     if (anchor == nullptr) return false;
     L_Set_Slider_Pos(window(), 0, anchor->rects[0].top, 0);
+    // Setting the position moves no inserted control: a full pass places them anew.
+    if (view.forms.count() > 0) needsLayout = 1;
     return true;
 }
 

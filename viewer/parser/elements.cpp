@@ -6,8 +6,8 @@
 #include "layout/style_sheet.h"
 #include "parser/handlers.h"
 
-// Tables, frame sets and forms (CAPTION ... TR, FORM, INPUT, SELECT, TEXTAREA) go through
-// handleStructure for now: their tags are consumed and their content flows as text.
+// Tables and frame sets (CAPTION ... TR, FRAMESET, FRAME, NOFRAME) go through handleStructure
+// for now: their tags are consumed and their content flows as text.
 const LSElement kElements[] = {
     {"DEFAULT", handleSkip, nullptr, -1},
     {"!--", handleComment, nullptr, -1},
@@ -37,7 +37,7 @@ const LSElement kElements[] = {
     {"EM", handlePhrase, handlePhraseEnd, 14},
     {"FIG", handleFigure, handleFigureEnd, -1},
     {"FONT", handleFont, nullptr, -1},
-    {"FORM", handleStructure, handleStructure, -1},
+    {"FORM", handleForm, handleFormEnd, -1},
     {"FRAME", handleStructure, nullptr, -1},
     {"FRAMESET", handleStructure, handleStructure, -1},
     {"H1", handleHeading, handleHeadingEnd, 1},
@@ -51,7 +51,7 @@ const LSElement kElements[] = {
     {"HTML", handleSkip, handleSkip, -1},
     {"I", handleFontStyle, handleFontStyleEnd, -1},
     {"IMG", handleImage, nullptr, -1},
-    {"INPUT", handleStructure, nullptr, -1},
+    {"INPUT", handleInput, nullptr, -1},
     {"INS", handlePhrase, handlePhraseEnd, 26},
     {"KBD", handlePhrase, handlePhraseEnd, 19},
     {"LI", handleListItem, handleItemEnd, STYLE_LI},
@@ -64,7 +64,7 @@ const LSElement kElements[] = {
     {"PRE", handlePre, handlePreEnd, STYLE_PRE},
     {"S", handleFontStyle, handleFontStyleEnd, -1},
     {"SAMP", handlePhrase, handlePhraseEnd, 18},
-    {"SELECT", handleStructure, nullptr, -1},
+    {"SELECT", handleSelect, nullptr, -1},
     {"STRONG", handlePhrase, handlePhraseEnd, 16},
     {"SMALL", handleFontStyle, handleFontStyleEnd, -1},
     {"SUB", handleFontStyle, handleFontStyleEnd, -1},
@@ -75,7 +75,7 @@ const LSElement kElements[] = {
     {"TD", handleStructure, handleStructure, -1},
     {"TFOOT", handleStructure, handleStructure, -1},
     {"THEAD", handleStructure, handleStructure, -1},
-    {"TEXTAREA", handleStructure, nullptr, -1},
+    {"TEXTAREA", handleTextArea, nullptr, -1},
     {"TH", handleStructure, handleStructure, -1},
     {"TR", handleStructure, handleStructure, -1},
     {"TT", handleFontStyle, handleFontStyleEnd, -1},

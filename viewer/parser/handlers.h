@@ -1,6 +1,7 @@
 // The element handlers, one file per family: text (skip, comment, phrase, font style), blocks
 // (P, headings, ADDRESS, BLOCKQUOTE, NOTE, PRE, TITLE), lists, links and BASE, images and
-// figures, rules, breaks, BODY and FONT, and the table, frame and form elements.
+// figures, rules, breaks, BODY and FONT, forms and their controls, and the table and frame
+// elements.
 #pragma once
 
 #include <cstdint>
@@ -50,5 +51,13 @@ int32_t handleFont(LCParser& p, int32_t element);
 int32_t handleLineBreak(LCParser& p, int32_t element);
 int32_t handleRule(LCParser& p, int32_t element);
 
-// handlers_structure.cpp: tables, frame sets and forms
+// handlers_form.cpp: FORM and its controls (the content of TEXTAREA and SELECT, OPTION
+// included, is read by their start handlers)
+int32_t handleForm(LCParser& p, int32_t element);
+int32_t handleFormEnd(LCParser& p, int32_t element);
+int32_t handleInput(LCParser& p, int32_t element);
+int32_t handleTextArea(LCParser& p, int32_t element);
+int32_t handleSelect(LCParser& p, int32_t element);
+
+// handlers_structure.cpp: tables and frame sets
 int32_t handleStructure(LCParser& p, int32_t element);
