@@ -80,7 +80,7 @@ void layOutPage(benchmark::State& state, const std::string& html) {
 void BM_TextHeavy(benchmark::State& state) { layOutPage(state, textPage(40000)); }
 void BM_ListHeavy(benchmark::State& state) { layOutPage(state, listPage()); }
 void BM_ManyImages(benchmark::State& state) { layOutPage(state, imagePage()); }
-void BM_NearInputLimit(benchmark::State& state) { layOutPage(state, textPage(size_t(kInputFileCapacity) - 4096)); }
+void BM_NearInputLimit(benchmark::State& state) { layOutPage(state, textPage(size_t(0x50000) - 4096)); }
 
 // A repaint of one screen from the cache, scrolled into the middle of a long page.
 void BM_ReplayOneScreen(benchmark::State& state) {

@@ -1,8 +1,11 @@
-// Parsing realistic pages into the output stream: text-heavy, list-heavy, many images, and a
-// page near the 320 KB input limit. Reports time per page and bytes per second.
+// Parsing realistic pages into the output stream: text-heavy, list-heavy, many images, a page
+// of 320 KB, and a UTF-8 page, whose conversion to code page 850 at loading is also measured
+// alone (its share of the parse). Reports time per page and bytes per second.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "parser/document.h"
 
@@ -36,6 +39,19 @@ std::string textPage(size_t targetBytes) {
         }
     }
     return html + "</BODY></HTML>\n";
+}
+
+// The text page written in UTF-8 with its letters as characters instead of references.
+std::string utf8Page(size_t targetBytes) {
+    std::string html = textPage(targetBytes);
+    const std::pair<const char*, const char*> letters[] = {
+        {"&szlig;", "\xC3\x9F"}, {"&uuml;", "\xC3\xBC"}, {"&auml;", "\xC3\xA4"}};
+    for (const auto& [reference, utf8] : letters) {
+        for (size_t at = html.find(reference); at != std::string::npos; at = html.find(reference, at)) {
+            html.replace(at, std::strlen(reference), utf8);
+        }
+    }
+    return "<META CHARSET=\"utf-8\">\xE2\x80\x9E\xC3\x9C" "bersicht\xE2\x80\x9C \xE2\x80\x94 " + html;
 }
 
 std::string listPage() {
@@ -76,7 +92,19 @@ void parsePage(benchmark::State& state, const std::string& html) {
 void BM_TextHeavy(benchmark::State& state) { parsePage(state, textPage(40000)); }
 void BM_ListHeavy(benchmark::State& state) { parsePage(state, listPage()); }
 void BM_ManyImages(benchmark::State& state) { parsePage(state, imagePage()); }
-void BM_NearInputLimit(benchmark::State& state) { parsePage(state, textPage(size_t(kInputFileCapacity) - 4096)); }
+void BM_NearInputLimit(benchmark::State& state) { parsePage(state, textPage(size_t(0x50000) - 4096)); }
+void BM_Utf8Page(benchmark::State& state) { parsePage(state, utf8Page(size_t(0x50000) - 4096)); }
+
+// Loading alone (copy and conversion), the part of BM_Utf8Page that happens before parsing.
+void BM_Utf8Conversion(benchmark::State& state) {
+    std::string html = utf8Page(size_t(0x50000) - 4096);
+    LCInput input;
+    for (auto _ : state) {
+        input.loadBuffer(html.data(), int32_t(html.size()));
+        benchmark::DoNotOptimize(input.length());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(html.size()));
+}
 
 }  // namespace
 
@@ -84,4 +112,6 @@ BENCHMARK(BM_TextHeavy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ListHeavy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ManyImages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearInputLimit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Utf8Page)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Utf8Conversion)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -16,7 +16,7 @@ struct PointerShape;
 
 // One raw input event, as a device reports it.
 struct InputEvent {
-  enum Kind { Motion, Press, Release, KeyDown, KeyUp, Char };
+  enum Kind { Motion, Press, Release, KeyDown, KeyUp, Char, Wheel };
   Kind kind = Motion;
   LONG x = 0;  // pointer position on the screen (bottom-up)
   LONG y = 0;
@@ -25,6 +25,8 @@ struct InputEvent {
   USHORT chr = 0;    // Char: the code page 850 character; KeyDown: a character the device
                      // resolved for this key (0: take it from the key table)
   bool released = false;  // KeyUp / Release made up because the display lost the keyboard
+  int wheelDown = 0;      // Wheel: notches towards the end of a document (negative: back)
+  int wheelRight = 0;     // Wheel: notches to the right (negative: left)
 };
 
 class Backend {

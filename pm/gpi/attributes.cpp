@@ -78,7 +78,8 @@ Ink MakeInk(const PresentationSpace& ps, const Bundle& b, LONG pattern) {
 
 LONG DefaultColorRGB(LONG lColor) {
   if (lColor < CLR_FALSE || lColor > CLR_PALEGRAY) return -1;
-  return static_cast<LONG>(gpi::ResolveColor(ColorTable{}, lColor, false));
+  static const ColorTable kDefaults{};  // built once: the table is a kilobyte
+  return static_cast<LONG>(gpi::ResolveColor(kDefaults, lColor, false));
 }
 
 BOOL GpiCreateLogColorTable(HPS hps, ULONG flOptions, LONG lFormat, LONG lStart, LONG lCount,

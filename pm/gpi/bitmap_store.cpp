@@ -1,5 +1,6 @@
 #include "gpi/bitmap_store.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstring>
@@ -42,6 +43,48 @@ void Bitmap::setPixel(int x, int yTopDown, Rgb c) {
   auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(yTopDown) *
                                                           cairo_image_surface_get_stride(surface));
   row[x] = 0xFF000000u | c;
+}
+
+std::uint32_t* Bitmap::row(int yTopDown) const {
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  return reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(yTopDown) *
+                                                     cairo_image_surface_get_stride(surface));
+}
+
+void DecodeRows(const BYTE* data, int width, int firstRow, int rows, USHORT bitCount,
+                const std::vector<RGB2>& palette, Bitmap& bm) {
+  // The palette as pixels, with black for the indices it lacks.
+  std::uint32_t colours[256];
+  for (unsigned i = 0; i < 256; ++i) {
+    Rgb c = 0;
+    if (i < palette.size()) {
+      const RGB2& e = palette[i];
+      c = (static_cast<Rgb>(e.bRed) << 16) | (static_cast<Rgb>(e.bGreen) << 8) | e.bBlue;
+    }
+    colours[i] = 0xFF000000u | c;
+  }
+  const std::size_t rowBytes = BitmapRowBytes(static_cast<ULONG>(width), bitCount);
+  const int columns = std::min(width, bm.width);
+  for (int r = 0; r < rows; ++r) {
+    const BYTE* in = data + static_cast<std::size_t>(r) * rowBytes;
+    std::uint32_t* out = bm.row(bm.height - 1 - (firstRow + r));
+    switch (bitCount) {
+      case 1:
+        for (int x = 0; x < columns; ++x) out[x] = (in[x >> 3] & (0x80 >> (x & 7))) ? 0xFFFFFFFFu : 0xFF000000u;
+        break;
+      case 4:
+        for (int x = 0; x < columns; ++x) out[x] = colours[(x & 1) ? (in[x >> 1] & 0x0F) : (in[x >> 1] >> 4)];
+        break;
+      case 8:
+        for (int x = 0; x < columns; ++x) out[x] = colours[in[x]];
+        break;
+      default:
+        for (int x = 0; x < columns; ++x) {
+          const BYTE* p = in + 3 * static_cast<std::size_t>(x);
+          out[x] = 0xFF000000u | (static_cast<Rgb>(p[2]) << 16) | (static_cast<Rgb>(p[1]) << 8) | p[0];
+        }
+    }
+  }
 }
 
 Bitmap* FindBitmap(HBITMAP hbm) { return Bitmaps().find(hbm); }

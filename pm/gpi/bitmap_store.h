@@ -25,6 +25,8 @@ struct Bitmap {
 
   Rgb pixel(int x, int yTopDown) const;
   void setPixel(int x, int yTopDown, Rgb c);
+  // The pixels of a row, 0xFFRRGGBB (between cairo_surface_flush and cairo_surface_mark_dirty).
+  std::uint32_t* row(int yTopDown) const;
 
   cairo_surface_t* surface = nullptr;  // CAIRO_FORMAT_RGB24, rows top-down
   int width = 0;
@@ -72,11 +74,11 @@ struct PixelImage {
 };
 
 // Decodes rows [firstRow, firstRow + rows) (counted from the bottom) of classic bitmap data of
-// `width` pixels at `bitCount` into `put(x, yBottomUp, rgb)`. 1-bit pixels become black and
-// white whatever the palette; indices beyond the palette become black.
-template <typename Put>
+// `width` pixels at `bitCount` into the same rows of `bm`, row by row; columns beyond the
+// bitmap are left out. 1-bit pixels become black and white whatever the palette; indices
+// beyond the palette become black.
 void DecodeRows(const BYTE* data, int width, int firstRow, int rows, USHORT bitCount,
-                const std::vector<RGB2>& palette, Put&& put);
+                const std::vector<RGB2>& palette, Bitmap& bm);
 // Encodes pixel rows for a bit count and palette: 24 bits as blue, green, red; 1 bit by
 // brightness (light = 1); 4 and 8 bits as the index of the nearest palette entry (remembered,
 // so an image of few colours is encoded quickly).
@@ -94,35 +96,5 @@ class RowEncoder {
 };
 // Whether a pixel counts as a 1 bit (light) in a monochrome bitmap.
 bool MonoBit(Rgb c);
-
-// --- implementation of the template ---
-inline Rgb PaletteRgb(const std::vector<RGB2>& palette, unsigned index) {
-  if (index >= palette.size()) return 0;
-  const RGB2& e = palette[index];
-  return (static_cast<Rgb>(e.bRed) << 16) | (static_cast<Rgb>(e.bGreen) << 8) | e.bBlue;
-}
-
-template <typename Put>
-void DecodeRows(const BYTE* data, int width, int firstRow, int rows, USHORT bitCount,
-                const std::vector<RGB2>& palette, Put&& put) {
-  const std::size_t rowBytes = BitmapRowBytes(static_cast<ULONG>(width), bitCount);
-  for (int r = 0; r < rows; ++r) {
-    const BYTE* row = data + static_cast<std::size_t>(r) * rowBytes;
-    const int y = firstRow + r;
-    for (int x = 0; x < width; ++x) {
-      Rgb c = 0;
-      switch (bitCount) {
-        case 1: c = (row[x >> 3] & (0x80 >> (x & 7))) ? 0xFFFFFF : 0; break;
-        case 4: c = PaletteRgb(palette, (x & 1) ? (row[x >> 1] & 0x0F) : (row[x >> 1] >> 4)); break;
-        case 8: c = PaletteRgb(palette, row[x]); break;
-        default: {
-          const BYTE* p = row + 3 * static_cast<std::size_t>(x);
-          c = (static_cast<Rgb>(p[2]) << 16) | (static_cast<Rgb>(p[1]) << 8) | p[0];
-        }
-      }
-      put(x, y, c);
-    }
-  }
-}
 
 }  // namespace pm::gpi

@@ -27,10 +27,7 @@ LONG StoreRows(Bitmap& bm, const BYTE* data, const BITMAPINFO2& info, LONG first
   rows = std::min<LONG>(rows, bm.height - firstRow);
   const std::vector<RGB2> palette = gpi::ReadPalette(&info, info.hdr.cBitCount);
   cairo_surface_flush(bm.surface);
-  gpi::DecodeRows(data, dataWidth, firstRow, static_cast<int>(rows), info.hdr.cBitCount, palette,
-                  [&](int x, int y, gpi::Rgb c) {
-                    if (x < bm.width) bm.setPixel(x, bm.height - 1 - y, c);
-                  });
+  gpi::DecodeRows(data, dataWidth, firstRow, static_cast<int>(rows), info.hdr.cBitCount, palette, bm);
   cairo_surface_mark_dirty(bm.surface);
   return rows;
 }

@@ -302,8 +302,7 @@ LONG GpiDrawBits(HPS hps, const void* pBits, const BITMAPINFO2* pbmiInfoTable, L
   if (cairo_surface_status(bm.surface) != CAIRO_STATUS_SUCCESS) return GPI_ERROR;
   const std::vector<RGB2> palette = gpi::ReadPalette(pbmiInfoTable, hdr.cBitCount);
   cairo_surface_flush(bm.surface);
-  gpi::DecodeRows(static_cast<const BYTE*>(pBits), bm.width, 0, bm.height, hdr.cBitCount, palette,
-                  [&](int x, int y, Rgb c) { bm.setPixel(x, bm.height - 1 - y, c); });
+  gpi::DecodeRows(static_cast<const BYTE*>(pBits), bm.width, 0, bm.height, hdr.cBitCount, palette, bm);
   cairo_surface_mark_dirty(bm.surface);
   return BlitFromSurface(*target, bm.surface, 0, bm.height - 1, hdr.cBitCount == 1, lCount, aptlPoints, lRop,
                          flOptions);

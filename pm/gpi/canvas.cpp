@@ -154,6 +154,56 @@ bool PatternBit(LONG pattern, long long px, long long py) {
   }
 }
 
+void PaintRect(Canvas& canvas, const DeviceRect& rect, const Ink& ink) {
+  const DeviceRect box = Intersect(rect, canvas.bounds());
+  if (box.empty()) return;
+  const bool solid = ink.pattern == PATSYM_DEFAULT || ink.pattern == PATSYM_SOLID;
+  const LONG backMix = ink.backMix == BM_DEFAULT ? BM_LEAVEALONE : ink.backMix;
+  const bool overpaint = ink.mix == FM_OVERPAINT || ink.mix == FM_DEFAULT;
+  const std::uint32_t opaque = 0xFF000000u | ink.fg;
+  for (int y = box.y0; y < box.y1; ++y) {
+    std::uint32_t* row = canvas.rowPtr(y);
+    canvas.forEachRun(y, box.x0, box.x1, [&](int x0, int x1) {
+      if (solid && overpaint) {
+        std::fill(row + x0, row + x1, opaque);
+        return;
+      }
+      for (int x = x0; x < x1; ++x) {
+        const bool fore = solid || PatternBit(ink.pattern, static_cast<long long>(x) - canvas.originX(),
+                                              static_cast<long long>(canvas.originY()) - y);
+        row[x] = 0xFF000000u | (fore ? ApplyMix(ink.mix, ink.fg, row[x] & 0xFFFFFF)
+                                     : ApplyMix(backMix, ink.bg, row[x] & 0xFFFFFF));
+      }
+    });
+  }
+  canvas.changed(box);
+}
+
+void PaintGlyph(Canvas& canvas, long long x, long long y, int width, int rows, const std::uint8_t* coverage,
+                Rgb color) {
+  const DeviceRect& bounds = canvas.bounds();
+  const long long left = std::max<long long>(x, bounds.x0);
+  const long long right = std::min<long long>(x + width, bounds.x1);
+  if (left >= right) return;
+  const std::uint32_t opaque = 0xFF000000u | color;
+  for (int r = 0; r < rows; ++r) {
+    const long long py = y + r;
+    if (py < bounds.y0 || py >= bounds.y1) continue;
+    const std::uint8_t* line = coverage + static_cast<std::ptrdiff_t>(r) * width;
+    std::uint32_t* row = canvas.rowPtr(static_cast<int>(py));
+    canvas.forEachRun(static_cast<int>(py), static_cast<int>(left), static_cast<int>(right), [&](int x0, int x1) {
+      for (int px = x0; px < x1; ++px) {
+        const unsigned c = line[px - x];
+        if (c == 255) {
+          row[px] = opaque;
+        } else if (c != 0) {
+          row[px] = 0xFF000000u | BlendRgb(row[px] & 0xFFFFFF, color, c);
+        }
+      }
+    });
+  }
+}
+
 void PaintMask(Canvas& canvas, const Mask& mask, const Ink& ink) {
   const DeviceRect box = Intersect(mask.box(), canvas.bounds());
   if (box.empty()) return;

@@ -104,6 +104,7 @@ class Mask {
   std::uint8_t at(int x, int y) const { return inside(x, y) ? cov_[index(x, y)] : 0; }
   // The coverage of row y from column box().x0 on (y inside the box).
   const std::uint8_t* row(int y) const { return cov_.data() + index(box_.x0, y); }
+  std::uint8_t* row(int y) { return cov_.data() + index(box_.x0, y); }
 
  private:
   std::size_t index(int x, int y) const {
@@ -131,5 +132,12 @@ bool PatternBit(LONG pattern, long long px, long long py);
 // Draws the covered pixels of `mask` onto the canvas. Partial coverage blends with the
 // destination under FM_OVERPAINT; with other mixes a pixel counts as covered from 128 on.
 void PaintMask(Canvas& canvas, const Mask& mask, const Ink& ink);
+// What PaintMask draws for a mask that covers the rectangle fully, written row by row.
+void PaintRect(Canvas& canvas, const DeviceRect& rect, const Ink& ink);
+// Draws a glyph's coverage (width x rows, 0 ... 255) with its top-left pixel at (x, y) in the
+// plain foreground colour, blended at the edges: PaintMask of a mask holding just the glyph,
+// for solid overpainting ink.
+void PaintGlyph(Canvas& canvas, long long x, long long y, int width, int rows, const std::uint8_t* coverage,
+                Rgb color);
 
 }  // namespace pm::gpi

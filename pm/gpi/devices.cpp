@@ -104,7 +104,9 @@ BOOL DevQueryCaps(HDC hdc, LONG lStart, LONG lCount, LONG* alArray) {
   if (dc == nullptr || lStart < 0 || lCount < 0 || (lCount > 0 && alArray == nullptr)) return FALSE;
   LONG caps[CAPS_COUNT] = {};
   LONG w = 0, h = 0;
-  gpi::DeviceSize(*dc, w, h);
+  // The size is the only costly value (it resolves the drawing target): found only when asked.
+  const long long end = static_cast<long long>(lStart) + lCount;
+  if (lStart <= CAPS_WIDTH_IN_CHARS && end > CAPS_HEIGHT) gpi::DeviceSize(*dc, w, h);
   const LONG pelsPerMetre = static_cast<LONG>(std::lround(dc->dpi / 0.0254));
   caps[CAPS_FAMILY] = dc->kind == gpi::DcKind::Memory ? 8 : 6;
   caps[CAPS_IO_CAPS] = 2;

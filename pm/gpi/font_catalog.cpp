@@ -285,11 +285,31 @@ constexpr std::size_t kMaxCachedGlyphBytes = 64u << 20;
 // stays a modest bitmap.
 constexpr double kMaxEmPixels = 512;
 
+// A request answered before and what it was answered with. Text is measured word by word with
+// the same few fonts, so most requests are found here without building the catalogue's keys.
+struct RecentRequest {
+  FontSpec request;
+  FontInstance* font = nullptr;
+  bool matched = false;
+
+  bool answers(const FontSpec& r) const {
+    return font != nullptr && request.emY == r.emY && request.emX == r.emX && request.selection == r.selection &&
+           request.baselineExtent == r.baselineExtent && request.face == r.face;
+  }
+};
+constexpr std::size_t kRecentRequests = 16;
+
 struct Registry {
   ~Registry() {
-    instances.clear();
+    forgetInstances();
     for (auto& [key, face] : faces) FT_Done_Face(face);
   }
+  void forgetInstances() {
+    recent = {};
+    instances.clear();
+  }
+  std::array<RecentRequest, kRecentRequests> recent;
+  std::size_t nextRecent = 0;  // the entry the next new request replaces
   std::map<std::tuple<std::string, bool, bool>, std::optional<FileChoice>> choices;
   std::map<std::pair<std::string, int>, FT_Face> faces;
   std::map<std::tuple<std::string, int, long, long, bool, bool, USHORT, std::string>, std::unique_ptr<FreeTypeFont>>
@@ -329,6 +349,11 @@ double EmForExtent(FT_Face face, long extent) {
 
 FontInstance* RealiseFont(const FontSpec& request, bool* matched) {
   Registry& r = Fonts();
+  for (const RecentRequest& seen : r.recent) {
+    if (!seen.answers(request)) continue;
+    if (matched != nullptr) *matched = seen.matched;
+    return seen.font;
+  }
   const bool bold = (request.selection & FATTR_SEL_BOLD) != 0;
   const bool italic = (request.selection & FATTR_SEL_ITALIC) != 0;
   const auto choiceKey = std::make_tuple(request.face, bold, italic);
@@ -353,10 +378,15 @@ FontInstance* RealiseFont(const FontSpec& request, bool* matched) {
   if (it == r.instances.end()) {
     std::size_t bytes = 0;
     for (const auto& [k, font] : r.instances) bytes += font->bytes();
-    if (r.instances.size() >= kMaxCachedFonts || bytes > kMaxCachedGlyphBytes) r.instances.clear();
+    if (r.instances.size() >= kMaxCachedFonts || bytes > kMaxCachedGlyphBytes) r.forgetInstances();
     it = r.instances.emplace(key, std::make_unique<FreeTypeFont>(face, choice, request, emX, emY)).first;
   }
-  return it->second.get();
+  RecentRequest& slot = r.recent[r.nextRecent];
+  r.nextRecent = (r.nextRecent + 1) % kRecentRequests;
+  slot.request = request;
+  slot.font = it->second.get();
+  slot.matched = choice.matched;
+  return slot.font;
 }
 
 const FontSpec& DefaultFontSpec() {

@@ -22,11 +22,19 @@ class HandleTable {
     objects_[h] = std::move(object);
     return h;
   }
+  // The last handle found is remembered: drawing calls look the same space up again and again.
   T* find(LHANDLE h) const {
+    if (h == lastHandle_ && h != 0) return lastObject_;
     auto it = objects_.find(h);
-    return it == objects_.end() ? nullptr : it->second.get();
+    if (it == objects_.end()) return nullptr;
+    lastHandle_ = h;
+    lastObject_ = it->second.get();
+    return lastObject_;
   }
-  bool remove(LHANDLE h) { return objects_.erase(h) != 0; }
+  bool remove(LHANDLE h) {
+    if (h == lastHandle_) lastHandle_ = 0, lastObject_ = nullptr;
+    return objects_.erase(h) != 0;
+  }
   template <typename F>
   void forEach(F&& f) const {
     for (const auto& [h, object] : objects_) f(h, *object);
@@ -36,6 +44,8 @@ class HandleTable {
   std::uint32_t kind_;
   std::uint32_t next_ = 1;
   std::unordered_map<LHANDLE, std::unique_ptr<T>> objects_;
+  mutable LHANDLE lastHandle_ = 0;
+  mutable T* lastObject_ = nullptr;
 };
 
 }  // namespace pm::gpi

@@ -15,12 +15,41 @@ using gpi::PresentationSpace;
 
 // Draws a (rounded) box in pixels: the interior in the area attributes and pattern, the
 // outline in the line attributes. With both, the interior excludes the outline pixels.
+// A box with square corners: the interior is the box less `pen` pixels all round, the outline
+// the rest (bands along the top and bottom, pieces of the sides between them), each painted
+// row by row.
+void RasterSquareBox(PresentationSpace& ps, gpi::Canvas& canvas, const gpi::RoundBox& box, int pen, bool fill,
+                     bool outline) {
+  const DeviceRect all = box.bounds();
+  DeviceRect inner = all;
+  if (outline) {
+    inner = DeviceRect{gpi::ClampCoord(box.left + pen), gpi::ClampCoord(box.top + pen),
+                       gpi::ClampCoord(box.right + 1 - pen), gpi::ClampCoord(box.bottom + 1 - pen)};
+    if (inner.empty()) inner = DeviceRect{};
+  }
+  if (fill) gpi::PaintRect(canvas, inner, gpi::MakeInk(ps, ps.state.area, ps.state.pattern));
+  if (!outline) return;
+  const gpi::Ink line = gpi::MakeInk(ps, ps.state.line);
+  if (inner.empty()) {
+    gpi::PaintRect(canvas, all, line);
+    return;
+  }
+  gpi::PaintRect(canvas, DeviceRect{all.x0, all.y0, all.x1, inner.y0}, line);
+  gpi::PaintRect(canvas, DeviceRect{all.x0, inner.y1, all.x1, all.y1}, line);
+  gpi::PaintRect(canvas, DeviceRect{all.x0, inner.y0, inner.x0, inner.y1}, line);
+  gpi::PaintRect(canvas, DeviceRect{inner.x1, inner.y0, all.x1, inner.y1}, line);
+}
+
 void RasterBox(PresentationSpace& ps, gpi::Canvas& canvas, const gpi::RoundBox& box, LONG control) {
   const bool fill = control == DRO_FILL || control == DRO_OUTLINEFILL;
   const bool outline = control == DRO_OUTLINE || control == DRO_OUTLINEFILL;
   const DeviceRect area = gpi::Intersect(box.bounds(), canvas.bounds());
   if (area.empty()) return;
   const int pen = gpi::PenPixels(ps.state.lineWidth);
+  if (box.hRound <= 0 || box.vRound <= 0) {
+    RasterSquareBox(ps, canvas, box, pen, fill, outline);
+    return;
+  }
   gpi::Mask inside(fill ? area : DeviceRect{});
   gpi::Mask edge(outline ? area : DeviceRect{});
   gpi::RasterBox(box, pen, fill ? &inside : nullptr, outline ? &edge : nullptr);
@@ -172,9 +201,7 @@ BOOL GpiErase(HPS hps) {
   gpi::Draw(
       *ps,
       [&](gpi::Canvas& canvas, const gpi::DrawTarget&) {
-        gpi::Mask all(canvas.bounds());
-        for (int y = canvas.bounds().y0; y < canvas.bounds().y1; ++y) all.span(y, canvas.bounds().x0, canvas.bounds().x1);
-        gpi::PaintMask(canvas, all, white);
+        gpi::PaintRect(canvas, canvas.bounds(), white);
       },
       [&](gpi::VectorCanvas& canvas, const gpi::DrawTarget&) { gpi::VectorRect(canvas, canvas.bounds(), white); });
   return TRUE;

@@ -134,7 +134,7 @@ BOOL GpiQueryTextBox(HPS hps, LONG lCount1, const char* pchString, LONG lCount2,
   }
   FontInstance* font = CurrentFont(*ps);
   if (font == nullptr) return FALSE;
-  const Layout l = LayOut(*ps, *font, pchString, lCount1, nullptr);
+  const Layout l = LayOut(*ps, *font, pchString, lCount1, nullptr, false);
   const LONG left = PageLength(*ps, l.offsetX, false);
   const LONG right = PageLength(*ps, l.offsetX + l.width, false);
   const LONG top = PageLength(*ps, l.baseRow + l.ascent, true);

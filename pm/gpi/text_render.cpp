@@ -3,6 +3,7 @@
 #include "gpi/text_render.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -46,15 +47,16 @@ FontInstance* CurrentFont(const PresentationSpace& ps) {
   return RealiseFont(DefaultFontSpec());
 }
 
-Layout LayOut(const PresentationSpace& ps, FontInstance& font, const char* text, LONG count, const LONG* adx) {
+Layout LayOut(const PresentationSpace& ps, FontInstance& font, const char* text, LONG count, const LONG* adx,
+              bool keepAdvances) {
   Layout l;
   const FONTMETRICS& m = font.metrics();
   l.ascent = m.lMaxAscender;
   l.descent = m.lMaxDescender;
-  l.advances.resize(static_cast<std::size_t>(count));
+  if (keepAdvances) l.advances.resize(static_cast<std::size_t>(count));
   for (LONG i = 0; i < count; ++i) {
     const long long a = adx != nullptr ? ToPixelsX(ps, adx[i]) : font.advance(static_cast<unsigned char>(text[i]));
-    l.advances[static_cast<std::size_t>(i)] = a;
+    if (keepAdvances) l.advances[static_cast<std::size_t>(i)] = a;
     l.width += a;
   }
   switch (ps.state.alignH) {
@@ -93,11 +95,6 @@ std::vector<std::pair<long long, long long>> DecorationRows(const FONTMETRICS& m
   return rows;
 }
 
-void FillRect(Canvas& canvas, const DeviceRect& r, const Ink& ink) {
-  Mask box(Intersect(r, canvas.bounds()));
-  for (int y = box.box().y0; y < box.box().y1; ++y) box.span(y, box.box().x0, box.box().x1);
-  PaintMask(canvas, box, ink);
-}
 
 // The backgrounds of a string: the opaque rectangle, then the text box when the background
 // mix draws it; `fill(rect, ink)` fills one rectangle.
@@ -113,40 +110,74 @@ void DrawBackgrounds(const Placement& at, const Ink& back, Fill&& fill) {
 
 void RasterString(Canvas& canvas, FontInstance& font, const Layout& l, const Placement& at, const char* text,
                   LONG count, const Ink& back, const Ink& fore) {
-  DrawBackgrounds(at, back, [&](const DeviceRect& r, const Ink& ink) { FillRect(canvas, r, ink); });
-  // One coverage mask for the whole string, so overlapping letters are drawn once.
+  DrawBackgrounds(at, back, [&](const DeviceRect& r, const Ink& ink) { PaintRect(canvas, r, ink); });
+  // Letters whose images overlap (kerned or slanted ones) and decorations go through one
+  // coverage mask over the letters and lines, so every pixel is drawn once. Plain text in a
+  // plain colour, letters side by side, is blended into the rows letter by letter, which draws
+  // the same pixels.
   DeviceRect inkBox = at.textBox;
+  DeviceRect letters;  // the letter images alone
   long long x = at.penX;
+  long long inkRight = LLONG_MIN;  // right edge of the letter images so far
+  bool overlapping = false;
   for (LONG i = 0; i < count; ++i) {
     const GlyphImage& g = font.glyph(static_cast<unsigned char>(text[i]));
     if (g.width > 0 && g.rows > 0) {
-      inkBox = Union(inkBox, DeviceRect{ClampCoord(x + g.left), ClampCoord(at.baseline - g.top),
-                                        ClampCoord(x + g.left + g.width), ClampCoord(at.baseline - g.top + g.rows)});
+      letters = Union(letters, DeviceRect{ClampCoord(x + g.left), ClampCoord(at.baseline - g.top),
+                                          ClampCoord(x + g.left + g.width), ClampCoord(at.baseline - g.top + g.rows)});
+      if (x + g.left < inkRight) overlapping = true;
+      inkRight = std::max(inkRight, x + g.left + g.width);
     }
     x += l.advances[static_cast<std::size_t>(i)];
   }
-  Mask ink(Intersect(inkBox, canvas.bounds()));
-  if (ink.empty()) return;
-  x = at.penX;
-  for (LONG i = 0; i < count; ++i) {
-    const GlyphImage& g = font.glyph(static_cast<unsigned char>(text[i]));
-    for (int r = 0; r < g.rows; ++r) {
-      const long long y = at.baseline - g.top + r;
-      if (y < ink.box().y0 || y >= ink.box().y1) continue;
-      for (int c = 0; c < g.width; ++c) {
-        const long long px = x + g.left + c;
-        if (px < ink.box().x0 || px >= ink.box().x1) continue;
-        ink.add(static_cast<int>(px), static_cast<int>(y), g.coverage[static_cast<std::size_t>(r) * g.width + c]);
+  inkBox = Union(inkBox, letters);
+  const DeviceRect drawn = Intersect(inkBox, canvas.bounds());
+  if (drawn.empty()) return;
+  const bool plainInk = (fore.pattern == PATSYM_DEFAULT || fore.pattern == PATSYM_SOLID) &&
+                        (fore.mix == FM_OVERPAINT || fore.mix == FM_DEFAULT);
+  const auto decorations = DecorationRows(font.metrics(), at.baseline);
+  if (plainInk && !overlapping && decorations.empty()) {
+    x = at.penX;
+    for (LONG i = 0; i < count; ++i) {
+      const GlyphImage& g = font.glyph(static_cast<unsigned char>(text[i]));
+      if (g.width > 0 && g.rows > 0) {
+        PaintGlyph(canvas, x + g.left, at.baseline - g.top, g.width, g.rows, g.coverage.data(), fore.fg);
+      }
+      x += l.advances[static_cast<std::size_t>(i)];
+    }
+    canvas.changed(drawn);
+    return;
+  }
+  DeviceRect covered = letters;
+  for (const auto& [first, rows] : decorations) {
+    covered = Union(covered, DeviceRect{ClampCoord(at.penX), ClampCoord(first), ClampCoord(at.penX + l.width),
+                                        ClampCoord(first + rows)});
+  }
+  Mask ink(Intersect(covered, drawn));
+  if (!ink.empty()) {
+    const DeviceRect& box = ink.box();
+    x = at.penX;
+    for (LONG i = 0; i < count; ++i) {
+      const GlyphImage& g = font.glyph(static_cast<unsigned char>(text[i]));
+      // The part of the letter inside the mask: columns [c0, c1) and rows [r0, r1) of its image.
+      const long long gx = x + g.left, gy = at.baseline - g.top;
+      const long long c0 = std::max<long long>(0, box.x0 - gx), c1 = std::min<long long>(g.width, box.x1 - gx);
+      const long long r0 = std::max<long long>(0, box.y0 - gy), r1 = std::min<long long>(g.rows, box.y1 - gy);
+      for (long long r = r0; r < r1 && c0 < c1; ++r) {
+        const std::uint8_t* src = g.coverage.data() + r * g.width + c0;
+        std::uint8_t* dst = ink.row(static_cast<int>(gy + r)) + (gx + c0 - box.x0);
+        for (long long c = 0; c < c1 - c0; ++c) dst[c] = std::max(dst[c], src[c]);
+      }
+      x += l.advances[static_cast<std::size_t>(i)];
+    }
+    for (const auto& [first, rows] : decorations) {
+      for (long long y = first; y < first + rows; ++y) {
+        if (y >= box.y0 && y < box.y1) ink.span(static_cast<int>(y), at.penX, at.penX + l.width);
       }
     }
-    x += l.advances[static_cast<std::size_t>(i)];
+    PaintMask(canvas, ink, fore);
   }
-  for (const auto& [first, rows] : DecorationRows(font.metrics(), at.baseline)) {
-    for (long long y = first; y < first + rows; ++y) {
-      if (y >= ink.box().y0 && y < ink.box().y1) ink.span(static_cast<int>(y), at.penX, at.penX + l.width);
-    }
-  }
-  PaintMask(canvas, ink, fore);
+  canvas.changed(drawn);
 }
 
 void VectorString(VectorCanvas& canvas, FontInstance& font, const Layout& l, const Placement& at, const char* text,

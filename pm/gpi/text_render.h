@@ -23,7 +23,9 @@ struct Layout {
   long long ascent = 0;
   long long descent = 0;
 };
-Layout LayOut(const PresentationSpace& ps, FontInstance& font, const char* text, LONG count, const LONG* adx);
+// Without `keepAdvances` only the sums are made (measuring text needs no list of advances).
+Layout LayOut(const PresentationSpace& ps, FontInstance& font, const char* text, LONG count, const LONG* adx,
+              bool keepAdvances = true);
 
 // Draws `count` code page 850 bytes at `at` with the space's text attributes; `rect` and the
 // CHS_* options as for GpiCharStringPosAt; the letters in the foreground where `pattern` is

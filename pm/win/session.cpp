@@ -132,7 +132,7 @@ void WriteScreenshotIfAsked() {
   WmState& s = Wm();
   if (s.screenshotPath.empty() || !s.backend) return;
   // What is invalid now would be painted before anyone looked; paint it first.
-  WinUpdateWindow(HWND_DESKTOP);
+  PaintEverythingPending();
   s.backend->flush();
   if (!s.backend->screenshot(s.screenshotPath))
     std::fprintf(stderr, "pm: cannot write the screenshot '%s'\n", s.screenshotPath.c_str());

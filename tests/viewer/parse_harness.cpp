@@ -77,6 +77,8 @@ bool ParseHarness::commandsValid() const {
             valid = r && r->form && r->control && r->control->form == r->form;
             break;
         }
+        case OUT_TABLE: valid = output.record<LSTableRef>(c.value) != nullptr; break;
+        case OUT_CELLEND: valid = output.record<LSTablePartRef>(c.value) != nullptr; break;
         default: break;
         }
         if (!valid) return false;
@@ -95,6 +97,10 @@ std::string describe(const LCOutput& output) {
     const uint8_t* d = output.data();
     for (int32_t i = 0; i < output.length(); ++i) {
         uint8_t c = d[i];
+        if (c == kOutEndDocument) {
+            s += "{1}";
+            continue;
+        }
         if (c != kOutCommand) {
             s += char(c);
             continue;
@@ -137,6 +143,12 @@ std::string describe(const LCOutput& output) {
                 s += ':';
                 s += r->control ? r->control->name : "?";
             }
+            break;
+        case OUT_TABLE:
+            if (LSTableRef* t = output.record<LSTableRef>(v)) s += number(t->table);
+            break;
+        case OUT_CELLEND:
+            if (LSTablePartRef* p = output.record<LSTablePartRef>(v)) s += number(p->kind);
             break;
         default:
             break;

@@ -10,6 +10,7 @@
 #include "forms/form.h"
 #include "layout/records.h"
 #include "parser/document.h"
+#include "tables/table_model.h"
 
 struct ParseHarness {
     FakeToolkit toolkit;

@@ -88,7 +88,10 @@ TEST(Input, EntityDecodingWhileReading) {
     EXPECT_EQ(decodeAll("x&amp;"), "x");           // the input ends right behind the ';'
     EXPECT_EQ(decodeAll("&bogus;y"), "&bogus;y");
     EXPECT_EQ(decodeAll("&0;y"), "&0;y");
-    EXPECT_EQ(decodeAll("&#300;y"), ",y");
+    EXPECT_EQ(decodeAll("&#300;y"), "Iy");
+    EXPECT_EQ(decodeAll("&hellip;y&shy;z"), "...yz");  // several bytes, and none
+    EXPECT_EQ(decodeAll("&euro;"), "");               // the input ends behind the ';'
+    EXPECT_EQ(decodeAll("&euro; "), "EUR ");
     EXPECT_EQ(decodeAll("&abcdefghijklmn;y"), "&abcdefghijklmn;y");
     // Without decoding the reference is plain text.
     LCInput in;
@@ -150,16 +153,34 @@ TEST(Input, LoadFileWrapsNonHtmlInPre) {
     }
 }
 
-TEST(Input, LoadFileReadsCrLfAsLfAndCutsAtCapacity) {
+TEST(Input, LoadFileReadsCrLfAsLf) {
     auto path = writeTemp("crlf.htm", "a\r\nb\rc\r\n\r\n");
     LCInput in;
     ASSERT_EQ(in.loadFile(path.c_str()), 0);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(in.data()), size_t(in.length())), "a\nb\rc\n\n");
+    // UTF-16 line ends are folded once the text is code page 850.
+    auto wide = writeTemp("wide.htm", std::string("\xFF\xFE" "a\0\r\0\n\0b\0", 10));
+    ASSERT_EQ(in.loadFile(wide.c_str()), 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(in.data()), size_t(in.length())), "a\nb");
+}
 
-    auto big = writeTemp("big.txt", std::string(kInputFileCapacity + 1000, 'x'));
+TEST(Input, LoadFileReadsLongFilesWholeUpToTheLimit) {
+    LCInput in;
+    std::string text(3 * 1024 * 1024, 'x');
+    text.back() = 'E';
+    auto big = writeTemp("big.txt", text);
     ASSERT_EQ(in.loadFile(big.c_str()), 0);
-    EXPECT_EQ(in.length(), kInputFileCapacity);
-    EXPECT_EQ(in.data()[kInputFileCapacity - 1], 'x');
+    EXPECT_EQ(in.length(), int32_t(text.size()) + 5);
+    EXPECT_EQ(in.data()[in.length() - 1], 'E');
+    EXPECT_FALSE(in.truncated());
+
+    std::string huge(size_t(kInputMaxBytes) + 100, 'y');
+    auto cut = writeTemp("huge.htm", huge);
+    huge.clear();
+    ASSERT_EQ(in.loadFile(cut.c_str()), 0);
+    EXPECT_EQ(in.length(), kInputMaxBytes);
+    EXPECT_TRUE(in.truncated());
+    std::filesystem::remove(cut);
 }
 
 TEST(Input, LoadFileFailureKeepsPreviousText) {

@@ -7,7 +7,7 @@
 
 TEST(ParseLimits, FullOutputStreamLosesTheRestButStaysConsistent) {
     std::string html;
-    while (html.size() < size_t(kInputFileCapacity) - 8) html += "<B>x</B>";
+    while (html.size() < size_t(kOutputCapacity) - 8) html += "<B>x</B>";
     ParseHarness h;
     h.parse(html);
     EXPECT_LE(h.output.length(), kOutputCapacity);

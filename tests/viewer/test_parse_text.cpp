@@ -44,15 +44,36 @@ TEST(ParseText, Comments) {
         {"a<!-- hidden > still <b>hidden</b> -->b", "ab"},
         {"a<!-- x --  >b", "ab"},
         {"a<!-- never closed > x", "a"},
-        {"a<!--x-->b", "ab"},                  // dropped by the skip handler at its first '>'
-        {"a<!--x>y-->b", "ay-->b"},
+        // Without a space after the opening it is a comment all the same, to its "-->".
+        {"a<!--x-->b", "ab"},
+        {"a<!--x>y-->b", "ab"},
+        {"a<!--<p>x</p>-->b", "ab"},
+        {"a<!---->b", "ab"},
+        {"a<!--x>y", "a"},
+        // Other declarations end at their first '>'.
+        {"a<!DOCTYPE x>b<!x>c", "abc"},
+    };
+    expectStreams(std::begin(cases), std::end(cases));
+}
+
+TEST(ParseText, StyleAndScriptContentNeverShows) {
+    const Case cases[] = {
+        {"a<STYLE>p { color: red }</STYLE>b", "ab"},
+        {"a<style type=\"text/css\">b > i {}</style >b", "ab"},
+        {"a<SCRIPT>if (x < 3 && y > 2) document.write('<B>x</B>');</SCRIPT>b", "ab"},
+        {"a<script>var s = '</ScRiPt>';</script>b", "a';b"},  // the first end tag ends it
+        {"a<SCRIPT>x</SCRIPTS></SCRIPT>b", "ab"},                  // only the exact name ends it
+        {"a<SCRIPT SRC=x.js></SCRIPT> b", "a b"},
+        {"a<SCRIPT>never closed <B>x", "a"},
+        {"a<STYLE>x</SCRIPT>y</STYLE>b", "ab"},
+        {"a</SCRIPT>b</STYLE>c", "abc"},                            // stray end tags are dropped
+        {"<SCRIPT>x</SCRIPT", ""},
     };
     expectStreams(std::begin(cases), std::end(cases));
 }
 
 TEST(ParseText, StructureElementsLeaveTheirTextAsText) {
     const Case cases[] = {
-        {"<TABLE BORDER=1><TR><TD>a</TD><TD>b</TD></TR></TABLE>", "ab"},
         {"<FRAMESET ROWS=\"*,*\"><FRAME SRC=a.htm></FRAMESET><NOFRAME>n", "n"},
     };
     expectStreams(std::begin(cases), std::end(cases));

@@ -5,6 +5,7 @@
 
 #include "dialogs/tree_internal.h"
 #include "lpx/memory.h"
+#include "util/number_limits.h"
 
 namespace lpxtree {
 
@@ -99,12 +100,13 @@ int16_t L_Copy_Float(LpxDialogTree* tree, int16_t object, double value) {
 }
 
 int16_t L_Get_Control_Short(LpxDialogTree* tree, int16_t object) {
-  return static_cast<int16_t>(L_Get_Control_Long(tree, object));
+  return lpxnum::Saturate<int16_t>(L_Get_Control_Long(tree, object));
 }
 
 int32_t L_Get_Control_Long(LpxDialogTree* tree, int16_t object) {
   const char* text = L_Get_Text_Ptr(tree, object);
-  return text ? static_cast<int32_t>(std::strtol(text, nullptr, 10)) : 0;
+  // strtoll saturates at its own range; the result is clamped into 32 bits.
+  return text ? lpxnum::Saturate<int32_t>(std::strtoll(text, nullptr, 10)) : 0;
 }
 
 double L_Get_Control_Float(LpxDialogTree* tree, int16_t object) {

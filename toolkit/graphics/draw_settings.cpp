@@ -27,6 +27,8 @@ LpxSettings* Li_reset_settingsflags(int16_t window) {
 int16_t L_Set_Writemode(int16_t window, int16_t mode) {
   LpxSettings* s = L_get_setting_field(window);
   if (!s) return 0;
+  // The same setting again changes nothing: what is applied stays applied.
+  if (s->writeMode == mode) return mode;
   s->writeMode = mode;
   s->writeModeApplied = 0;
   return mode;
@@ -36,6 +38,9 @@ int16_t L_Line_Settings(int16_t window, int16_t color, int16_t type, int16_t wid
                         int16_t value5) {
   LpxSettings* s = L_get_setting_field(window);
   if (!s) return 0;
+  if (s->lineColor == color && s->lineType == type && s->lineWidth == width && s->lineValue4 == value4 &&
+      s->lineValue5 == value5)
+    return value5;
   s->lineColor = color;
   s->lineType = type;
   s->lineWidth = width;
@@ -49,6 +54,9 @@ int16_t L_Fill_Settings(int16_t window, int16_t color, int16_t interior, int16_t
                         int16_t perimeter) {
   LpxSettings* s = L_get_setting_field(window);
   if (!s) return 0;
+  if (s->fillColor == color && s->fillInterior == interior && s->fillStyle == style &&
+      s->fillPerimeter == perimeter)
+    return perimeter;
   s->fillColor = color;
   s->fillInterior = interior;
   s->fillStyle = style;
@@ -61,9 +69,15 @@ int16_t L_Text_Settings(int16_t window, const char* face, int16_t color, int16_t
                         int16_t value5, int16_t effects, int16_t hAlign, int16_t vAlign) {
   LpxSettings* s = L_get_setting_field(window);
   if (!s) return 0;
-  std::memset(s->faceName, 0, sizeof s->faceName);
-  if (face) std::strncpy(s->faceName, face, sizeof s->faceName - 1);
+  char name[sizeof s->faceName] = {};
+  if (face) std::strncpy(name, face, sizeof name - 1);
+  // The colour is applied on every call; the font only when one of its settings changed, so
+  // settings sent again unchanged keep the selected font.
   s->textColor = color;
+  if (std::memcmp(s->faceName, name, sizeof name) == 0 && s->textHeight == height && s->textValue5 == value5 &&
+      s->textEffects == effects && s->hAlign == hAlign && s->vAlign == vAlign && s->textWidth == 0)
+    return effects;
+  std::memcpy(s->faceName, name, sizeof name);
   s->textHeight = height;
   s->textValue5 = value5;
   s->textEffects = effects;
@@ -77,6 +91,7 @@ int16_t L_Text_Settings(int16_t window, const char* face, int16_t color, int16_t
 int16_t L_Set_Text_Width(int16_t window, int16_t width) {
   LpxSettings* s = L_get_setting_field(window);
   if (!s) return 0;
+  if (s->textWidth == width) return width;
   s->textWidth = width;
   s->textApplied = 0;
   return width;

@@ -22,4 +22,5 @@
 #include "lpx/startup.h"
 #include "lpx/texts.h"
 #include "lpx/userdraw.h"
+#include "lpx/variables.h"
 #include "lpx/windows.h"

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "lpx/helpers.h"
+#include "util/number_limits.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ char* L_Get_Format(double x) {
   static char shared[11];
   char work[kFormatBuffer];
   const uint16_t format = LPX_FORMAT_DEFAULT;
-  L_ftoa(work, static_cast<float>(x), &format);
+  L_ftoa(work, lpxnum::ToFloat(x), &format);
   std::strncpy(shared, work, sizeof shared);
   shared[sizeof shared - 1] = '\0';
   return shared;

@@ -30,14 +30,16 @@ void moveControl(void* owner, uint32_t control, int32_t x, int32_t y) {
 LCDocumentView::LCDocumentView(int16_t instance, int16_t window, int32_t width, int32_t height,
                                int32_t ownsWindow)
     : url(instance), document(placeOf(url, forms, instance, window, ownsWindow)),
-      viewer(document.output, document.styles, document.view) {
+      viewer(document.output, document.styles, document.view),
+      tables(document.tables, document.output, document.styles) {
+    tables.install(viewer);
     viewer.view.instance = instance;
     viewer.view.window = window;
     viewer.view.workWidth = width;
     viewer.view.workHeight = height;
     forms.instance = instance;
     forms.window = window;
-    viewer.hooks.owner = this;
+    viewer.hooks.controlsOwner = this;
     viewer.hooks.measureControl = measureControl;
     viewer.hooks.moveControl = moveControl;
 }

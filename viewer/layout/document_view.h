@@ -9,6 +9,7 @@
 #include "layout/url.h"
 #include "layout/viewer.h"
 #include "parser/document.h"
+#include "tables/table_layout.h"
 
 class LCDocumentView {
 public:
@@ -28,4 +29,5 @@ public:
     LCForms forms;  // before the document: its stream points at the controls
     LCDocument document;
     LCViewer viewer;
+    LCTableLayout tables;  // lays out and paints the document's tables for the viewer
 };

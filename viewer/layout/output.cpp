@@ -18,6 +18,7 @@ void LCOutput::releaseRecords() {
 void LCOutput::reset() {
     releaseRecords();
     readPosition_ = 0;
+    pending_.clear();
     length_ = 0;
     lastBreak_ = -1;
     // The start of a document counts as a break: leading space is dropped.
@@ -62,6 +63,14 @@ int32_t LCOutput::putLineBreak() { return putBreak(kOutLineBreak, false); }
 int32_t LCOutput::putSoftBreak() { return putBreak(kOutLineBreak, true); }
 int32_t LCOutput::putParaBreak() { return putBreak(kOutParaBreak, true); }
 
+int32_t LCOutput::putEndMark() {
+    if (length_ >= kOutputCapacity) return -1;
+    data_[size_t(length_++)] = kOutEndDocument;
+    afterBreak_ = true;
+    lastBreak_ = -1;
+    return 0;
+}
+
 int32_t LCOutput::putNumber(int32_t number, int32_t format, bool withDot) {
     clearAfterBreak();
     char text[16] = {};
@@ -86,21 +95,30 @@ int32_t LCOutput::putNumber(int32_t number, int32_t format, bool withDot) {
     return result;
 }
 
-void LCOutput::setReadPosition(int32_t position) { readPosition_ = std::clamp(position, 0, length_); }
+void LCOutput::setReadPosition(int32_t position) {
+    readPosition_ = std::clamp(position, 0, length_);
+    pending_.clear();
+}
 
 uint8_t LCOutput::readChar() {
-    if (readPosition_ >= length_) return kOutEnd;
-    uint8_t c = data_[size_t(readPosition_++)];
-    if (c != '&') return c;
-    size_t consumed = 0;
-    int value = decodeReference(data_.get() + readPosition_, size_t(length_ - readPosition_), &consumed);
-    if (value == kReferenceAtEnd) {
-        readPosition_ = length_;
-        return kOutEnd;
+    if (!pending_.empty()) return pending_.take();
+    while (readPosition_ < length_) {
+        uint8_t c = data_[size_t(readPosition_++)];
+        if (c != '&') return c;
+        size_t consumed = 0;
+        LSCp850Text text;
+        int result = decodeReference(data_.get() + readPosition_, size_t(length_ - readPosition_), &consumed, &text);
+        if (result == kReferenceAtEnd) {
+            readPosition_ = length_;
+            return kOutEnd;
+        }
+        if (result == kReferenceNone) return '&';
+        readPosition_ += int32_t(consumed);
+        if (text.length == 0) continue;  // an invisible character
+        pending_.keepRest(text);
+        return text.bytes[0];
     }
-    if (value == 0) return '&';
-    readPosition_ += int32_t(consumed);
-    return value < 0x20 ? ' ' : uint8_t(value);
+    return kOutEnd;
 }
 
 int32_t LCOutput::readCommand(uint8_t* code, uint32_t* value) {

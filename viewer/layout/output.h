@@ -15,6 +15,7 @@
 
 #include "layout/buffer.h"
 #include "layout/record_type.h"
+#include "parser/entities.h"
 
 // Bytes of the stream, of which all but one can be used.
 inline constexpr int32_t kOutputSize = 0x50000;
@@ -70,6 +71,9 @@ public:
     // line break (putSoftBreak) or a paragraph break (putParaBreak).
     int32_t putSoftBreak();
     int32_t putParaBreak();
+    // Appends the end mark (1) that ends a layout run: the content of a table cell or caption
+    // ends there. Leading space after it is dropped; no later break turns it into a space.
+    int32_t putEndMark();
     // Writes the decimal form of a number (format 1, 8, 16), a capital (2) or small (4) letter
     // for 1 ... 26 (decimal beyond), optionally followed by "."; other formats write nothing.
     int32_t putNumber(int32_t number, int32_t format, bool withDot);
@@ -106,7 +110,8 @@ public:
     size_t recordCount() const { return records_.size(); }
 
     // Next character with references decoded (a reference never yields a control byte: those
-    // come back as spaces); 0 at the end. After 27 call readCommand.
+    // come back as spaces; one that stands for several bytes, such as "...", gives them one
+    // call at a time); 0 at the end. After 27 call readCommand.
     uint8_t readChar();
     // Reads the command behind a 27 just read. 0, or -1 (read position at the end) when fewer
     // than 5 bytes are left.
@@ -133,4 +138,5 @@ private:
     bool afterBreak_ = true;   // the last thing written was a space or a break
     int32_t keepSpaces_ = 0;
     std::vector<Slot> records_;
+    LSPendingText pending_;  // the rest of a reference that decoded to several bytes
 };

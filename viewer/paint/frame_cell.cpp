@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <new>
 
 #include "api/instance.h"
@@ -75,7 +76,12 @@ void LCFrameCell::readScrollPosition() {
 bool LCFrameCell::scrollToAnchor(const char* name) {
     const LSAnchor* anchor = findNamedAnchor(view.viewer, name);
     if (anchor == nullptr) return false;
-    L_Set_Slider_Pos(window(), 0, anchor->rects[0].top, 0);
+    // Beyond the last position the toolkit would pull the slider back by the difference,
+    // and its first step up would jump that far.
+    readWorkArea();
+    const LSViewArea& area = view.viewer.view;
+    const int32_t limit = std::max<int32_t>(0, area.documentHeight - area.workHeight);
+    L_Set_Slider_Pos(window(), 0, std::min<int32_t>(anchor->rects[0].top, limit), 0);
     // Setting the position moves no inserted control: a full pass places them anew.
     if (view.forms.count() > 0) needsLayout = 1;
     return true;

@@ -47,8 +47,9 @@ public:
     // Lays the document out (full) or replays the lines of the update band; a frame set is
     // left to its own painting.
     void paintView(bool full);
-    // Scrolls so that the named place is at the top of the window; false when the page has no
-    // place of that name (nothing changes then).
+    // Scrolls so that the named place is at the top of the window, or as far as the page
+    // goes when the place lies too near its end; false when the page has no place of that
+    // name (nothing changes then).
     bool scrollToAnchor(const char* name);
     // The cell that a link's TARGET names (the cell itself when the name is empty or unknown).
     LCFrameCell* findTarget(const char* targetName);
@@ -61,6 +62,9 @@ public:
     int32_t busy = 0;         // a page is being loaded, parsed, printed or painted
     int32_t needsLayout = 0;  // the next paint lays the document out again
     int32_t printing = 0;     // a print job of this cell is running
+    int32_t painting = 0;           // the paint handler runs
+    int32_t repaintAfterPaint = 0;  // a paint was asked for while the paint handler ran
+    int32_t followUpPaints = 0;     // nested paints set off by paints just ended
     LCFrameSet* frameSet = nullptr;  // the frame set shown in or holding this cell
     int32_t isFrameSet = 0;          // 1 when the cell is divided into frames
     char currentUrl[kUrlSize] = {};  // resolved name of the page shown

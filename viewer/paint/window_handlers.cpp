@@ -11,6 +11,9 @@
 
 namespace {
 
+// Paints one paint may set off in a row before the window is left as it is.
+constexpr int32_t kMaxFollowUpPaints = 4;
+
 // Clears the whole work area with the page's background colour.
 void clearWorkArea(LCFrameCell& cell) {
     const LSViewArea& view = cell.viewer().view;
@@ -41,8 +44,18 @@ void scrollToPendingAnchor(LCFrameCell& cell) {
 
 void framePaintHandler(int16_t window, LpxRect* area, int32_t, int32_t) {
     LCFrameCell* cell = LCFrameCell::ofWindow(window);
-    if (cell == nullptr || cell->busy) return;
+    if (cell == nullptr) return;
+    if (cell->busy) {
+        // A paint asked for by this cell's own paint (the new slider range scrolls back, the
+        // scroll bar appears and the width shrinks) is not lost: the window is painted again
+        // once the running paint is over. Paints during a load are dropped; its refresh
+        // repaints.
+        if (cell->painting) cell->repaintAfterPaint = 1;
+        return;
+    }
     cell->busy = 1;
+    cell->painting = 1;
+    cell->repaintAfterPaint = 0;
     cell->readWorkArea();
     LSViewArea& view = cell->viewer().view;
     if (area != nullptr) {
@@ -54,9 +67,22 @@ void framePaintHandler(int16_t window, LpxRect* area, int32_t, int32_t) {
         view.updateAll();
     }
     if (!backgroundTiled(*cell)) clearWorkArea(*cell);
-    cell->paintView(cell->needsLayout != 0);
-    cell->busy = 0;
+    // Taken before the pass: a relayout asked for during it stays asked for.
+    const bool full = cell->needsLayout != 0;
     cell->needsLayout = 0;
+    cell->paintView(full);
+    cell->busy = 0;
+    cell->painting = 0;
+    if (cell->repaintAfterPaint || cell->needsLayout) {
+        cell->repaintAfterPaint = 0;
+        // Each follow-up is a replay or a pass at a settled width; the count only guards
+        // against a page whose scroll bar would come and go with every pass.
+        if (cell->followUpPaints < kMaxFollowUpPaints) {
+            ++cell->followUpPaints;
+            L_Full_Redraw(window);
+            --cell->followUpPaints;
+        }
+    }
     scrollToPendingAnchor(*cell);
 }
 

@@ -11,6 +11,7 @@ class LCParser;
 // handlers_text.cpp
 int32_t handleSkip(LCParser& p, int32_t element);
 int32_t handleComment(LCParser& p, int32_t element);
+int32_t handleRawText(LCParser& p, int32_t element);  // STYLE, SCRIPT: content skipped unread
 int32_t handlePhrase(LCParser& p, int32_t element);
 int32_t handlePhraseEnd(LCParser& p, int32_t element);
 int32_t handleFontStyle(LCParser& p, int32_t element);
@@ -59,5 +60,13 @@ int32_t handleInput(LCParser& p, int32_t element);
 int32_t handleTextArea(LCParser& p, int32_t element);
 int32_t handleSelect(LCParser& p, int32_t element);
 
-// handlers_structure.cpp: tables and frame sets
+// handlers_table.cpp: TABLE and its parts
+int32_t handleTable(LCParser& p, int32_t element);
+int32_t handleTableEnd(LCParser& p, int32_t element);
+int32_t handleTablePart(LCParser& p, int32_t element);  // CAPTION ... TR
+int32_t handleTablePartEnd(LCParser& p, int32_t element);
+// Closes every table still open at the end of the input, innermost first.
+void closeOpenTables(LCParser& p);
+
+// handlers_structure.cpp: frame sets
 int32_t handleStructure(LCParser& p, int32_t element);

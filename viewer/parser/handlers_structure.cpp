@@ -1,4 +1,4 @@
-// Tables and frame sets are not built yet: their tags (start and end) are consumed and
+// Frame sets are not built yet: their tags (start and end) are consumed and
 // whatever stands between them flows as ordinary text.
 #include "parser/handlers.h"
 #include "parser/parser.h"

@@ -1,4 +1,4 @@
-// Skipped tags, comments, phrase elements (saving a style) and font-style elements (changing the
+// Skipped tags, comments, style sheets and scripts, phrase elements (saving a style) and font-style elements (changing the
 // style in place).
 #include <string_view>
 
@@ -24,6 +24,16 @@ int32_t handleComment(LCParser& p, int32_t element) {
         while (q > start && q[-1] <= 0x20) --q;
         if (q - start >= 2 && q[-1] == '-' && q[-2] == '-') break;
     }
+    return 0;
+}
+
+int32_t handleRawText(LCParser& p, int32_t element) {
+    p.consumeTag(element);
+    if (element < 0) return 0;
+    // Style sheets and scripts are not page text: everything up to the end tag is passed over
+    // unread, so a '<' in a script starts no tag. Without an end tag the rest of the input goes.
+    LCInput& in = *p.env.input;
+    if (in.skipToEndTag(kElements[element].name)) in.skipTag();
     return 0;
 }
 

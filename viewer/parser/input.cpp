@@ -5,7 +5,11 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <strings.h>
 
+#include <sys/stat.h>
+
+#include "parser/encoding.h"
 #include "parser/entities.h"
 
 namespace {
@@ -26,33 +30,70 @@ bool looksLikeHtml(const char* name) {
     return std::strcmp(three, "htm") == 0;
 }
 
-// Reads the stream into buffer as text: a CR directly followed by LF is dropped. Stops when
-// `capacity` bytes are stored or the stream ends; returns the bytes stored.
-int32_t readText(std::FILE* file, uint8_t* buffer, int32_t capacity) {
-    uint8_t chunk[16384];
-    int32_t stored = 0;
-    bool pendingCr = false;
-    while (stored < capacity) {
-        size_t got = std::fread(chunk, 1, sizeof chunk, file);
-        if (got == 0) break;
-        for (size_t i = 0; i < got && stored < capacity; ++i) {
-            uint8_t c = chunk[i];
-            if (pendingCr) {
-                pendingCr = false;
-                if (c != '\n') {
-                    buffer[stored++] = '\r';
-                    if (stored == capacity) break;
-                }
-            }
-            if (c == '\r') {
-                pendingCr = true;
-                continue;
-            }
-            buffer[stored++] = c;
-        }
+// Bytes in front of the text, where "<PRE>" goes for a file that is not HTML.
+constexpr size_t kPrefix = 5;
+
+// Drops every CR that directly precedes an LF, in place; returns the new length.
+size_t foldLineEnds(uint8_t* text, size_t length) {
+    const uint8_t* cr = static_cast<const uint8_t*>(std::memchr(text, '\r', length));
+    if (cr == nullptr) return length;
+    size_t out = size_t(cr - text);
+    for (size_t i = out; i < length; ++i) {
+        if (text[i] == '\r' && i + 1 < length && text[i + 1] == '\n') continue;
+        text[out++] = text[i];
     }
-    if (pendingCr && stored < capacity) buffer[stored++] = '\r';
-    return stored;
+    return out;
+}
+
+// Reads at most `limit` bytes of the file into a buffer with kPrefix free bytes in front.
+// *truncated tells that the file holds more. False when reading fails or memory is short.
+bool readWhole(std::FILE* file, size_t limit, std::unique_ptr<uint8_t[]>* buffer, size_t* length, bool* truncated) {
+    struct stat info {};
+    size_t capacity = 64 * 1024;
+    if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode)) capacity = size_t(info.st_size) + 1;
+    capacity = std::min(std::max<size_t>(capacity, 1), limit);
+    std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[kPrefix + capacity]);
+    if (!data) return false;
+    size_t stored = 0;
+    *truncated = false;
+    for (;;) {
+        stored += std::fread(data.get() + kPrefix + stored, 1, capacity - stored, file);
+        if (std::ferror(file)) return false;
+        if (stored < capacity) break;  // the end of the file
+        if (capacity == limit) {
+            uint8_t more;
+            *truncated = std::fread(&more, 1, 1, file) == 1;
+            break;
+        }
+        // The file grew since its size was taken, or its size is unknown (a pipe).
+        size_t larger = std::min(limit, capacity * 2);
+        std::unique_ptr<uint8_t[]> grown(new (std::nothrow) uint8_t[kPrefix + larger]);
+        if (!grown) return false;
+        std::memcpy(grown.get() + kPrefix, data.get() + kPrefix, stored);
+        data = std::move(grown);
+        capacity = larger;
+    }
+    *buffer = std::move(data);
+    *length = stored;
+    return true;
+}
+
+// Converts the text behind the prefix to code page 850; UTF-8 and code page 850 in place,
+// the others into a new buffer (their fallbacks, such as "EUR" for one byte, may need more
+// room). False when memory is short.
+bool convertText(std::unique_ptr<uint8_t[]>* buffer, size_t* length) {
+    uint8_t* text = buffer->get() + kPrefix;
+    LSEncodingChoice choice = detectEncoding(text, *length);
+    if (convertsInPlace(choice.encoding)) {
+        *length = convertToCp850(text, *length, choice, text);
+        return true;
+    }
+    size_t converted = convertedLength(text, *length, choice);
+    std::unique_ptr<uint8_t[]> out(new (std::nothrow) uint8_t[kPrefix + std::max<size_t>(converted, 1)]);
+    if (!out) return false;
+    *length = convertToCp850(text, *length, choice, out.get() + kPrefix);
+    *buffer = std::move(out);
+    return true;
 }
 
 }  // namespace
@@ -63,25 +104,24 @@ int32_t LCInput::loadFile(const char* name) {
     std::FILE* file = std::fopen(name, "rb");
     if (file == nullptr) return -1;
     release();
-    data_.reset(new (std::nothrow) uint8_t[kInputFileCapacity]);
-    if (!data_) {
-        std::fclose(file);
-        return -1;
-    }
-    int32_t prefix = 0;
-    if (!looksLikeHtml(name)) {
-        std::memcpy(data_.get(), "<PRE>", 5);
-        prefix = 5;
-    }
-    length_ = prefix + readText(file, data_.get() + prefix, kInputFileCapacity - prefix);
-    position_ = 0;
+    std::unique_ptr<uint8_t[]> buffer;
+    size_t length = 0;
+    bool cut = false;
     // A name that opens but cannot be read (a directory, a device error) is no page.
-    bool failed = std::ferror(file) != 0;
+    bool read = readWhole(file, size_t(kInputMaxBytes), &buffer, &length, &cut);
     std::fclose(file);
-    if (failed) {
-        release();
-        return -1;
+    if (!read || !convertText(&buffer, &length)) return -1;
+    length = foldLineEnds(buffer.get() + kPrefix, length);
+    if (looksLikeHtml(name)) {
+        std::memmove(buffer.get(), buffer.get() + kPrefix, length);
+    } else {
+        std::memcpy(buffer.get(), "<PRE>", kPrefix);
+        length += kPrefix;
     }
+    data_ = std::move(buffer);
+    length_ = int32_t(length);
+    position_ = 0;
+    truncated_ = cut;
     return 0;
 }
 
@@ -89,10 +129,15 @@ int32_t LCInput::loadBuffer(const char* text, int32_t length) {
     keepSpaces_ = 0;
     if (text == nullptr || length < 1) return -1;
     release();
-    data_.reset(new (std::nothrow) uint8_t[size_t(length)]);
-    if (!data_) return -1;
-    std::memcpy(data_.get(), text, size_t(length));
-    length_ = length;
+    std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[kPrefix + size_t(length)]);
+    if (!buffer) return -1;
+    std::memcpy(buffer.get() + kPrefix, text, size_t(length));
+    size_t converted = size_t(length);
+    if (!convertText(&buffer, &converted)) return -1;
+    // The prefix room stays unused in front of a buffer's text.
+    std::memmove(buffer.get(), buffer.get() + kPrefix, converted);
+    data_ = std::move(buffer);
+    length_ = int32_t(converted);
     position_ = 0;
     return 0;
 }
@@ -103,26 +148,40 @@ void LCInput::release() {
     position_ = 0;
     keepSpaces_ = 0;
     decodeEntities_ = 0;
+    truncated_ = false;
+    pending_.clear();
 }
 
-void LCInput::setPosition(int32_t position) { position_ = std::clamp(position, 0, length_); }
+void LCInput::setPosition(int32_t position) {
+    position_ = std::clamp(position, 0, length_);
+    pending_.clear();
+}
 
 uint8_t LCInput::readChar() {
-    if (position_ >= length_) return 0;
-    uint8_t c = data_[size_t(position_++)];
-    if (!decodeEntities_ || c != '&') return c;
-    size_t consumed = 0;
-    int value = decodeReference(data_.get() + position_, size_t(length_ - position_), &consumed);
-    if (value == kReferenceAtEnd) {
-        position_ = length_;
-        return 0;
+    if (!pending_.empty()) return pending_.take();
+    while (position_ < length_) {
+        uint8_t c = data_[size_t(position_++)];
+        if (!decodeEntities_ || c != '&') return c;
+        size_t consumed = 0;
+        LSCp850Text text;
+        int result = decodeReference(data_.get() + position_, size_t(length_ - position_), &consumed, &text);
+        if (result == kReferenceAtEnd) {
+            position_ = length_;
+            return 0;
+        }
+        if (result == kReferenceNone) return '&';
+        position_ += int32_t(consumed);
+        // A reference to an invisible character gives nothing: read on.
+        if (text.length == 0) continue;
+        pending_.keepRest(text);
+        return text.bytes[0];
     }
-    if (value == 0) return '&';
-    position_ += int32_t(consumed);
-    return uint8_t(value);
+    return 0;
 }
 
 uint8_t LCInput::nextChar() {
+    // The rest of a reference's text comes first; it holds no whitespace.
+    if (!pending_.empty()) return pending_.take();
     if (position_ >= length_) return 0;
     if (keepSpaces_) {
         uint8_t c = readChar();
@@ -163,6 +222,7 @@ void LCInput::readTagName(char* buffer, int32_t size) {
 }
 
 const uint8_t* LCInput::skipTag() {
+    pending_.clear();
     if (position_ >= length_) return nullptr;
     const uint8_t* start = data_.get() + position_;
     const void* found = std::memchr(start, '>', size_t(length_ - position_));
@@ -172,4 +232,25 @@ const uint8_t* LCInput::skipTag() {
     }
     position_ = int32_t(static_cast<const uint8_t*>(found) - data_.get()) + 1;
     return data_.get() + position_;
+}
+
+bool LCInput::skipToEndTag(const char* name) {
+    pending_.clear();
+    size_t n = std::strlen(name);
+    const uint8_t* data = data_.get();
+    for (int32_t at = position_; at < length_;) {
+        const void* lt = std::memchr(data + at, '<', size_t(length_ - at));
+        if (lt == nullptr) break;
+        at = int32_t(static_cast<const uint8_t*>(lt) - data);
+        size_t left = size_t(length_ - at);
+        if (left >= n + 2 && data[at + 1] == '/' &&
+            strncasecmp(reinterpret_cast<const char*>(data + at + 2), name, n) == 0 &&
+            (left == n + 2 || data[at + 2 + n] == '>' || data[at + 2 + n] == '/' || isSpace(data[at + 2 + n]))) {
+            position_ = at;
+            return true;
+        }
+        ++at;
+    }
+    position_ = length_;
+    return false;
 }

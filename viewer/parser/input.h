@@ -6,9 +6,10 @@
 #include <memory>
 
 #include "layout/buffer.h"
+#include "parser/entities.h"
 
-// Size of the buffer a file is read into; longer files are cut.
-inline constexpr int32_t kInputFileCapacity = 0x50000;
+// Most bytes read of a file; the rest of a longer file is left out (and truncated() says so).
+inline constexpr int32_t kInputMaxBytes = 64 * 1024 * 1024;
 
 class LCInput : public LCBuffer {
 public:
@@ -16,15 +17,19 @@ public:
     LCInput(const LCInput&) = delete;
     LCInput& operator=(const LCInput&) = delete;
 
-    // Reads a file (CR LF read as LF). A name whose extension does not begin with "htm" is shown
-    // as preformatted text: "<PRE>" is put in front of its bytes. 0, or -1 when the file cannot
-    // be opened (the previous text is then kept), or memory is short or reading fails (the text
-    // is then released).
+    // Reads a file whole (at most kInputMaxBytes), converts it from its encoding to code page
+    // 850 (encoding.h) and reads CR LF as LF. A name whose extension does not begin with "htm"
+    // is shown as preformatted text: "<PRE>" is put in front of its bytes. 0, or -1 when the
+    // file cannot be opened (the previous text is then kept), or memory is short or reading
+    // fails (the text is then released).
     int32_t loadFile(const char* name);
 
-    // Copies `length` bytes of text as they are. 0, or -1 for a null text, a length below 1 or
-    // short memory.
+    // Copies `length` bytes of text, converted from their encoding to code page 850. 0, or -1
+    // for a null text, a length below 1 or short memory.
     int32_t loadBuffer(const char* text, int32_t length);
+
+    // Whether the file last loaded was longer than kInputMaxBytes and was cut there.
+    bool truncated() const { return truncated_; }
 
     // Next character of text; 0 at the end. Outside keep-spaces mode a run of whitespace (bytes
     // 0x00 ... 0x20) becomes one space, or vanishes in front of a tag that is followed by
@@ -39,6 +44,11 @@ public:
     // Moves behind the next '>' (quotes do not protect it). Returns a pointer to the byte behind
     // it, or null with the position at the end when no '>' follows.
     const uint8_t* skipTag();
+
+    // Moves to the '<' of the next end tag of that name (any case; "</name" followed by '>',
+    // '/' or whitespace), or to the end of the input when none follows. Nothing in between is
+    // read as tags or text. True when the end tag was found.
+    bool skipToEndTag(const char* name);
 
     // Frees the text; length, position and both flags become 0.
     void release();
@@ -62,4 +72,6 @@ private:
     std::unique_ptr<uint8_t[]> data_;
     int32_t keepSpaces_ = 0;
     int32_t decodeEntities_ = 0;
+    bool truncated_ = false;
+    LSPendingText pending_;  // the rest of a reference that decoded to several bytes
 };

@@ -7,7 +7,9 @@
 #include "layout/toolkit_calls.h"
 #include "forms/form.h"
 #include "layout/view_colors.h"
+#include "tables/table_model.h"
 #include "parser/elements.h"
+#include "parser/handlers.h"
 #include "parser/input.h"
 
 LCParser::LCParser(const LSParseEnv& environment) : env(environment), attributes(environment.input) {
@@ -22,7 +24,10 @@ void LCParser::startDocument() {
     openAnchorNumber = 0;
     std::memset(frameSets, 0, sizeof frameSets);
     frameSetDepth = 0;
+    std::memset(openTables, 0, sizeof openTables);
     tableDepth = 0;
+    ignoredTables = 0;
+    if (env.tables) env.tables->clear();
     std::memset(headingCounters, 0, sizeof headingCounters);
     std::memset(listCounters, 0, sizeof listCounters);
     listDepth = 0;
@@ -45,6 +50,7 @@ int32_t LCParser::parse() {
         if (c == '<') dispatchTag();
         else env.output->putChar(c);
     }
+    closeOpenTables(*this);
     env.output->putLineBreak();
     if (env.onDocumentEnd) env.onDocumentEnd(env.documentOwner);
     return 0;
@@ -54,6 +60,12 @@ void LCParser::dispatchTag() {
     char name[32];
     env.input->readTagName(name, sizeof name);
     bool endTag = name[0] == '/';
+    // Whatever follows "<!--" is a comment, also when no space separates it from the opening
+    // (the name is then "!--x" or longer).
+    if (std::strncmp(name, "!--", 3) == 0) {
+        handleComment(*this, 1);
+        return;
+    }
     int32_t row = findElement(endTag ? name + 1 : name);
     if (row > 0) {
         const LSElement& e = kElements[row];
@@ -87,15 +99,14 @@ LSTextStyle LCParser::sheetStyle(int32_t id) const {
     return s;
 }
 
-bool LCParser::saveAndMerge(const LSTextStyle& record, bool breakFirst) {
+bool LCParser::saveAndMerge(const LSTextStyle& record) {
     if (styleStack.pushStyle(currentStyle) != 0) return false;
     mergeStyle(currentStyle, record, forcedAlignment);
     // The element's own style decides: elements that inherit the break setting (phrases) must
     // not break because the paragraph style around them does.
     bool wantsBreak = record.breakBefore == 1;
-    if (breakFirst && wantsBreak) env.output->putParaBreak();
     emitStyle();
-    if (!breakFirst && wantsBreak) env.output->putParaBreak();
+    if (wantsBreak) env.output->putParaBreak();
     return true;
 }
 

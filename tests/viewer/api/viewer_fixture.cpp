@@ -29,6 +29,10 @@ void onLoadPage(LCInstance*, int32_t userData, int32_t percent, int32_t state) {
                               std::to_string(state));
 }
 
+void onLoadError(LCInstance*, int32_t userData, const char* url) {
+    gCurrent->calls.push_back("loadError " + std::to_string(userData) + " " + url);
+}
+
 // The screen position (bottom-up) of a work-area point of a toolkit window.
 pm::POINTL toScreen(int16_t window, int x, int y) {
     LpxWindow* w = L_get_wind_ptr(window);
@@ -92,6 +96,18 @@ uint32_t ViewerTest::pixel(LCInstance* viewer, int x, int y) {
     return pm::testing::ScreenPixel(p.x, p.y);
 }
 
+std::vector<uint32_t> ViewerTest::workPixels(LCInstance* viewer) {
+    auto [w, h] = workSize(viewer);
+    std::vector<uint32_t> all(static_cast<size_t>(w) * static_cast<size_t>(h));
+    std::vector<pm::ULONG> row(static_cast<size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        pm::POINTL p = toScreen(drawingWindow(viewer), 0, y);
+        pm::testing::ScreenRow(p.x, p.y, w, row.data());
+        for (int x = 0; x < w; ++x) all[size_t(y) * size_t(w) + size_t(x)] = uint32_t(row[size_t(x)]);
+    }
+    return all;
+}
+
 bool ViewerTest::hasInk(LCInstance* viewer, int y, int h, uint32_t background) {
     int width = workSize(viewer).first;
     for (int row = y; row < y + h; ++row) {
@@ -101,6 +117,8 @@ bool ViewerTest::hasInk(LCInstance* viewer, int y, int h, uint32_t background) {
     }
     return false;
 }
+
+pm::POINTL ViewerTest::screenPoint(LCInstance* viewer, int x, int y) { return toScreen(drawingWindow(viewer), x, y); }
 
 void ViewerTest::click(LCInstance* viewer, int x, int y) {
     pm::POINTL p = toScreen(drawingWindow(viewer), x, y);
@@ -159,6 +177,7 @@ std::string ViewerTest::writeBmp(const std::string& name, int w, int h, uint32_t
 void ViewerTest::record(LCInstance* viewer, int32_t userData, const char* prefixes) {
     L_setHTMLonNewPage(viewer, userData, onNewPage);
     L_setHTMLonLoadPage(viewer, userData, onLoadPage);
+    L_setHTMLonLoadError(viewer, userData, onLoadError);
     L_setHTMLonClick(viewer, userData, onClick, prefixes);
 }
 
