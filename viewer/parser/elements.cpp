@@ -3,11 +3,10 @@
 #include <cctype>
 #include <strings.h>
 
+#include "frames/frame_handlers.h"
 #include "layout/style_sheet.h"
 #include "parser/handlers.h"
 
-// Frame sets (FRAMESET, FRAME, NOFRAME) go through handleStructure for now: their tags are
-// consumed and their content flows as text.
 const LSElement kElements[] = {
     {"DEFAULT", handleSkip, nullptr, -1},
     {"!--", handleComment, nullptr, -1},
@@ -38,8 +37,8 @@ const LSElement kElements[] = {
     {"FIG", handleFigure, handleFigureEnd, -1},
     {"FONT", handleFont, nullptr, -1},
     {"FORM", handleForm, handleFormEnd, -1},
-    {"FRAME", handleStructure, nullptr, -1},
-    {"FRAMESET", handleStructure, handleStructure, -1},
+    {"FRAME", handleFrame, nullptr, -1},
+    {"FRAMESET", handleFrameSet, handleFrameSetEnd, -1},
     {"H1", handleHeading, handleHeadingEnd, 1},
     {"H2", handleHeading, handleHeadingEnd, 2},
     {"H3", handleHeading, handleHeadingEnd, 3},
@@ -56,7 +55,8 @@ const LSElement kElements[] = {
     {"KBD", handlePhrase, handlePhraseEnd, 19},
     {"LI", handleListItem, handleItemEnd, STYLE_LI},
     {"MENU", handleUnorderedList, handleListEnd, STYLE_UL},
-    {"NOFRAME", handleStructure, nullptr, -1},
+    {"NOFRAME", handleNoFrames, nullptr, -1},
+    {"NOFRAMES", handleNoFrames, nullptr, -1},
     {"NOTE", handleBlock, handleBlockEnd, STYLE_NOTE},
     {"OL", handleOrderedList, handleListEnd, STYLE_OL},
     {"P", handleParagraph, handleBlockEnd, STYLE_DEFAULT},

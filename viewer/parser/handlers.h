@@ -68,5 +68,3 @@ int32_t handleTablePartEnd(LCParser& p, int32_t element);
 // Closes every table still open at the end of the input, innermost first.
 void closeOpenTables(LCParser& p);
 
-// handlers_structure.cpp: frame sets
-int32_t handleStructure(LCParser& p, int32_t element);

@@ -41,7 +41,7 @@ void LCParser::startDocument() {
     // releases the previous document's records.
     env.output->reset();
     styleStack.clear();
-    if (toolkitCalls().deleteUsercolors) toolkitCalls().deleteUsercolors(env.instance);
+    if (toolkitCalls().deleteUsercolors && !keepsUserColors) toolkitCalls().deleteUsercolors(env.instance);
 }
 
 int32_t LCParser::parse() {
