@@ -4,6 +4,7 @@
 #include <new>
 
 #include "api/instance.h"
+#include "api/submit.h"
 #include "frames/frame_set.h"
 #include "lpx/windows.h"
 #include "paint/hit_test.h"
@@ -25,6 +26,7 @@ std::unique_ptr<LCFrameCell> LCFrameCell::open(LCInstance* instance, const LSVie
     L_Set_Hdl_Click(window, frameClickHandler);
     L_Set_Hdl_Sizer(window, frameSizeHandler);
     L_Set_Hdl_Closer(window, frameCloseHandler);
+    L_Set_Hdl_Controls(window, frameControlsHandler);
     cell->readWorkArea();
     return cell;
 }
@@ -32,6 +34,8 @@ std::unique_ptr<LCFrameCell> LCFrameCell::open(LCInstance* instance, const LSVie
 LCFrameCell::LCFrameCell(LCInstance* owner, int16_t window, const LSViewerPlace& place, int32_t ownsWindow)
     : instance(owner), view(place.instance, window, place.width, place.height, ownsWindow),
       parentWindow(place.parent), initialWidth(place.width), initialHeight(place.height) {
+    view.forms.submitter = submitToClient;
+    view.forms.submitOwner = owner;
     view.document.parser.frameCell = this;
 }
 
@@ -47,6 +51,9 @@ LCFrameCell::~LCFrameCell() {
     L_Set_Hdl_Click(w, nullptr);
     L_Set_Hdl_Sizer(w, nullptr);
     L_Set_Hdl_Closer(w, nullptr);
+    L_Set_Hdl_Controls(w, nullptr);
+    // The form controls leave the window while it is still open.
+    view.forms.clear();
     L_Close_Wind(w);
 }
 
@@ -77,5 +84,7 @@ bool LCFrameCell::scrollToAnchor(const char* name) {
     const LSViewArea& area = view.viewer.view;
     const int32_t limit = std::max<int32_t>(0, area.documentHeight - area.workHeight);
     L_Set_Slider_Pos(window(), 0, std::min<int32_t>(anchor->rects[0].top, limit), 0);
+    // Setting the position moves no inserted control: a full pass places them anew.
+    if (view.forms.count() > 0) needsLayout = 1;
     return true;
 }

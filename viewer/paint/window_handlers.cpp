@@ -120,4 +120,11 @@ void frameClickHandler(int16_t window, int16_t x, int16_t y, int16_t, int16_t) {
     followLink(*cell, href, target);
 }
 
+void frameControlsHandler(int16_t window, int16_t id) {
+    LCFrameCell* cell = LCFrameCell::ofWindow(window);
+    // While a page is parsed its forms are being rebuilt.
+    if (cell == nullptr || cell->busy) return;
+    cell->view.forms.activate(id);
+}
+
 int16_t frameCloseHandler(int16_t) { return 1; }

@@ -10,6 +10,7 @@
 #include "parser/attributes.h"
 #include "parser/style_stack.h"
 
+class LCForms;
 class LCFrameCell;
 class LCFrameSet;
 class LCInput;
@@ -40,6 +41,7 @@ struct LSParseEnv {
     LSViewColors* view = nullptr;
     LSPageInfo* page = nullptr;
     LCTables* tables = nullptr;  // the document's tables; without them table tags are dropped
+    LCForms* forms = nullptr;  // the document's forms; without them form tags are dropped
     const int32_t* showImages = nullptr;  // null counts as 1
     int32_t ownsWindow = 0;               // the title then starts with the viewer's name
     int16_t instance = 0;                 // toolkit instance (user colours)
