@@ -23,6 +23,7 @@ void ResetBrowserDefaults() {
   b.fontColour = 1;
   b.recording = 1;
   b.lastHint = nullptr;
+  b.holdStatusUntil = 0;
 }
 
 }  // namespace vtdemoos

@@ -72,7 +72,7 @@ RECTL RowsRect(HWND hwnd, const ListState& s);
 LONG VisibleRows(HWND hwnd, const ListState& s);
 // True when the items do not all fit, so the scroll bar is shown.
 bool NeedsBar(HWND hwnd, const ListState& s);
-// The item at a window point inside the rows, or LIT_NONE.
+// The item at a window point inside the rows (a row the bottom edge cuts included), or LIT_NONE.
 LONG ItemAtPoint(HWND hwnd, const ListState& s, POINTL p);
 // The rectangle of a row (index - top), which may lie outside the rows' area.
 RECTL RowRect(HWND hwnd, const ListState& s, LONG index);

@@ -69,9 +69,8 @@ LONG ItemAtPoint(HWND hwnd, const ListState& s, POINTL p) {
   const RECTL rows = RowsRect(hwnd, s);
   if (p.x < rows.xLeft || p.x >= rows.xRight || p.y < rows.yBottom || p.y >= rows.yTop)
     return LIT_NONE;
-  const LONG row = (rows.yTop - 1 - p.y) / s.itemHeight;
-  if (row >= VisibleRows(hwnd, s)) return LIT_NONE;
-  const LONG i = s.top + row;
+  // A row cut by the bottom edge counts where it shows.
+  const LONG i = s.top + (rows.yTop - 1 - p.y) / s.itemHeight;
   return ValidIndex(s, i) ? i : LIT_NONE;
 }
 

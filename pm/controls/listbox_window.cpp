@@ -55,18 +55,21 @@ void EnsureVisible(HWND hwnd, ListState& s, LONG i) {
     ScrollTo(hwnd, s, i - PageRows(hwnd, s) + 1);
 }
 
-void MoveCursor(HWND hwnd, ListState& s, LONG i) {
+// Moves the cursor; `reveal` scrolls it fully into view. The mouse moves it without scrolling:
+// a row it points at is on the screen already, if only partly, and scrolling it away from
+// under the pointer would make the next move take the row after it.
+void MoveCursor(HWND hwnd, ListState& s, LONG i, bool reveal = true) {
   if (ItemCount(s) == 0) return;
   s.cursor = std::clamp<LONG>(i, 0, ItemCount(s) - 1);
-  EnsureVisible(hwnd, s, s.cursor);
+  if (reveal) EnsureVisible(hwnd, s, s.cursor);
   WinInvalidateRect(hwnd, nullptr, FALSE);
 }
 
 // The user picked item i in a single-selection list; true when the selection changed.
-bool PickSingle(HWND hwnd, ListState& s, LONG i) {
+bool PickSingle(HWND hwnd, ListState& s, LONG i, bool reveal = true) {
   const bool changed = !s.items[i].selected || QuerySelection(s, LIT_FIRST) != i;
   SelectItem(s, i, true);
-  MoveCursor(hwnd, s, i);
+  MoveCursor(hwnd, s, i, reveal);
   return changed;
 }
 
@@ -121,11 +124,16 @@ bool Key(HWND hwnd, ListState& s, MPARAM mp1, MPARAM mp2) {
   return true;
 }
 
-// Moves the cursor to the item under a point. Dragging, a point above or below the rows
-// scrolls by one row and takes the item coming into view; hovering changes nothing there.
+// Moves the cursor to the item under a point (a partly shown row included). Dragging, a point
+// above or below the rows scrolls by one row and takes the item coming into view; hovering
+// changes nothing there.
 LONG TrackPoint(HWND hwnd, ListState& s, POINTL p, bool drag) {
   if (s.items.empty()) return LIT_NONE;
   LONG i = ItemAtPoint(hwnd, s, p);
+  if (i != LIT_NONE) {
+    if (i != s.cursor) MoveCursor(hwnd, s, i, false);
+    return i;
+  }
   if (drag) {
     const RECTL rows = RowsRect(hwnd, s);
     if (p.y >= rows.yTop)
@@ -147,12 +155,12 @@ void Press(HWND hwnd, ListState& s, POINTL p, bool doubleClick) {
   if (s.multiple) {
     // The second press of a double click enters the item without toggling it back.
     if (!doubleClick) SelectItem(s, i, !s.items[i].selected);
-    MoveCursor(hwnd, s, i);
+    MoveCursor(hwnd, s, i, false);
     if (!doubleClick) NotifyOwner(hwnd, LN_SELECT);
   } else {
     // Every press on an item reports it, also on the item already selected: a list that ends a
     // dialog must end it on a click there too.
-    PickSingle(hwnd, s, i);
+    PickSingle(hwnd, s, i, false);
     s.dragging = true;
     WinSetCapture(HWND_DESKTOP, hwnd);
     NotifyOwner(hwnd, LN_SELECT);
@@ -165,7 +173,7 @@ void Drag(HWND hwnd, ListState& s, POINTL p) {
   const bool wasSelected = ValidIndex(s, before) && s.items[before].selected;
   const LONG i = TrackPoint(hwnd, s, p, true);
   if (i == LIT_NONE || (i == before && wasSelected)) return;
-  PickSingle(hwnd, s, i);
+  PickSingle(hwnd, s, i, false);
   NotifyOwner(hwnd, LN_SELECT);
 }
 

@@ -16,7 +16,7 @@ struct PointerShape;
 
 // One raw input event, as a device reports it.
 struct InputEvent {
-  enum Kind { Motion, Press, Release, KeyDown, KeyUp, Char };
+  enum Kind { Motion, Press, Release, KeyDown, KeyUp, Char, Wheel };
   Kind kind = Motion;
   LONG x = 0;  // pointer position on the screen (bottom-up)
   LONG y = 0;
@@ -25,6 +25,8 @@ struct InputEvent {
   USHORT chr = 0;    // Char: the code page 850 character; KeyDown: a character the device
                      // resolved for this key (0: take it from the key table)
   bool released = false;  // KeyUp / Release made up because the display lost the keyboard
+  int wheelDown = 0;      // Wheel: notches towards the end of a document (negative: back)
+  int wheelRight = 0;     // Wheel: notches to the right (negative: left)
 };
 
 class Backend {
@@ -59,8 +61,12 @@ class Backend {
 
 // The headless backend over the window manager's screen surface.
 std::unique_ptr<Backend> CreateHeadlessBackend(cairo_surface_t* screen);
-// The SDL2 backend: a window of the screen's size; null when no display can be opened.
+// The SDL2 backend: a window of the screen's size; null when no display can be opened. It
+// lives in the module libpm-sdl.so, the only part of pm that links SDL2.
 std::unique_ptr<Backend> CreateSdlBackend(cairo_surface_t* screen);
+// CreateSdlBackend through the module, loaded on first use; null (with the reason on stderr
+// when the module cannot be loaded) when there is no display.
+std::unique_ptr<Backend> LoadSdlBackend(cairo_surface_t* screen);
 
 // Writes a cairo surface as PNG; false on failure.
 bool WriteSurfacePng(cairo_surface_t* surface, const std::string& path);

@@ -270,6 +270,15 @@ class SdlBackend : public Backend {
         push(ev);
         break;
       }
+      case SDL_MOUSEWHEEL: {
+        // SDL counts up as away from the user, which scrolls back towards the start.
+        const int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+        ev.kind = InputEvent::Wheel;
+        ev.wheelDown = -e.wheel.y * flip;
+        ev.wheelRight = e.wheel.x * flip;
+        if (ev.wheelDown || ev.wheelRight) push(ev);
+        break;
+      }
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         int scan = SdlToPcScan(e.key.keysym.scancode);

@@ -5,7 +5,7 @@
 
 #include "base/codepage.h"
 #include "pm/printing.h"
-#include "print/cups_client.h"
+#include "print/cups_module.h"
 #include "print/job_files.h"
 #include "print/printer_dc_state.h"
 
@@ -27,7 +27,7 @@ int deliver(const PrinterDC& dc, const std::string& pdf, std::string* error) {
   if (dc.queue.builtIn)
     return detail::WriteJobFile(SplQueryPdfDirectory(), dc.jobName, pdf, error).empty() ? 0 : nextFileJobId();
   std::string title = dc.jobName.empty() ? std::string("Job") : Cp850ToUtf8(dc.jobName);
-  return detail::SubmitCupsJob(dc.queue.cupsDest, title, pdf, dc.props, error);
+  return detail::Cups().submitJob(dc.queue.cupsDest, title, pdf, dc.props, error);
 }
 
 LONG endDocument(PrinterDC& dc, LONG* plOutCount, BYTE* pbOutData) {

@@ -1,9 +1,10 @@
 // Turning raw device input into messages: routing by capture, pointer position and focus,
-// click-to-activate, double clicks and WM_BUTTONnCLICK, WM_CHAR with its key flags, and the
-// system-key translations (F1, Alt+F4, F10, Alt, Alt+Space).
+// click-to-activate, double clicks and WM_BUTTONnCLICK, WM_CHAR with its key flags, the
+// system-key translations (F1, Alt+F4, F10, Alt, Alt+Space) and the mouse wheel.
 #include <cstdio>
 #include <cstdlib>
 
+#include "pm/frame.h"
 #include "win/internal.h"
 #include "win/keyboard.h"
 #include "win/script.h"
@@ -56,6 +57,18 @@ HWND MouseTarget(const InputEvent& ev) {
   return WindowUnderScreenPoint(POINTL{ev.x, ev.y});
 }
 
+// A press on a frame's client, or anywhere in a frame that holds the focus itself (because its
+// client was hidden when the frame got it), gives the client the keyboard: keys then reach the
+// window the user pointed at, as on desktop systems. Controls take the focus on their own press.
+void FocusClientOfPress(HWND target) {
+  HWND frame = FrameOf(target);
+  if (!frame) return;
+  HWND client = WinWindowFromID(frame, FID_CLIENT);
+  if (!client || (target != client && Wm().focus != frame)) return;
+  if (Wm().focus && IsAncestorOrSelf(client, Wm().focus)) return;
+  if (WinIsWindowVisible(client) && WinIsWindowEnabled(client)) WinSetFocus(HWND_DESKTOP, client);
+}
+
 bool NearPress(const WmState::ButtonTrack& t, LONG x, LONG y) {
   return std::labs(x - t.pressPos.x) <= WinQuerySysValue(HWND_DESKTOP, SV_CXDBLCLK) &&
          std::labs(y - t.pressPos.y) <= WinQuerySysValue(HWND_DESKTOP, SV_CYDBLCLK);
@@ -88,6 +101,7 @@ void ConvertButton(const InputEvent& ev) {
     // A press in an inactive frame activates and raises it, even a disabled one.
     if (!captured && target != HWND_DESKTOP) {
       ActivateChain(target, true);
+      if (Win(target)) FocusClientOfPress(target);
       if (!Win(target)) target = WindowUnderScreenPoint(POINTL{ev.x, ev.y});
     }
     ULONG now = Now();
@@ -236,6 +250,54 @@ void ConvertChar(const InputEvent& ev) {
   Queue(t, WM_CHAR, CharMsgMp1(cm), CharMsgMp2(cm), ev);
 }
 
+// Lines one wheel notch scrolls, as on desktop systems.
+constexpr int kWheelLines = 3;
+
+// A scroll bar of the orientation that can scroll (its range is not empty) and takes input.
+bool UsableBar(HWND hwnd, bool vertical) {
+  Window* w = Win(hwnd);
+  if (!w || w->className != WC_SCROLLBAR || ((w->style & SBS_VERT) != 0) != vertical) return false;
+  if (!WinIsWindowVisible(hwnd) || InputDisabled(w)) return false;
+  const MRESULT range = WinSendMsg(hwnd, SBM_QUERYRANGE, 0, 0);
+  return SHORT2FROMMR(range) > SHORT1FROMMR(range);
+}
+
+// The scroll bar a wheel turned over `hwnd` moves: the window itself when it is a bar, else a
+// bar among the children of the window or of the nearest window around it that has one (a
+// frame's bar for its client, a list box's own bar for the list box).
+HWND WheelBar(HWND hwnd, bool vertical) {
+  for (Window* w = Win(hwnd); w && !IsDesktop(w); w = Win(w->parent)) {
+    if (UsableBar(w->hwnd, vertical)) return w->hwnd;
+    for (HWND c : w->children)
+      if (UsableBar(c, vertical)) return c;
+  }
+  return 0;
+}
+
+// One direction of a wheel turn: line steps reported by the bar to its owner, as presses on
+// its arrows report them, then the end of the scroll.
+void QueueWheelSteps(HWND target, bool vertical, int notches, const InputEvent& ev) {
+  if (notches == 0) return;
+  HWND bar = WheelBar(target, vertical);
+  if (!bar) return;
+  HWND owner = WinQueryWindow(bar, QW_OWNER);
+  if (!Win(owner)) owner = WinQueryWindow(bar, QW_PARENT);
+  const ULONG msg = vertical ? WM_VSCROLL : WM_HSCROLL;
+  const MPARAM id = MPFROMSHORT(static_cast<SHORT>(WinQueryWindowUShort(bar, QWS_ID)));
+  const SHORT pos = SHORT1FROMMR(WinSendMsg(bar, SBM_QUERYPOS, 0, 0));
+  const USHORT step = notches > 0 ? SB_LINEDOWN : SB_LINEUP;
+  for (int i = 0; i < kWheelLines * std::abs(notches); ++i)
+    Queue(owner, msg, id, MPFROM2SHORT(pos, static_cast<SHORT>(step)), ev);
+  Queue(owner, msg, id, MPFROM2SHORT(pos, static_cast<SHORT>(SB_ENDSCROLL)), ev);
+}
+
+void ConvertWheel(const InputEvent& ev) {
+  HWND target = WindowUnderScreenPoint(POINTL{ev.x, ev.y});
+  if (target == HWND_DESKTOP || !Win(target)) return;
+  QueueWheelSteps(target, true, ev.wheelDown, ev);
+  QueueWheelSteps(target, false, ev.wheelRight, ev);
+}
+
 }  // namespace
 
 void PushInput(const InputEvent& ev) {
@@ -270,6 +332,7 @@ void ConvertNextRawInput() {
     case InputEvent::KeyDown:
     case InputEvent::KeyUp: ConvertKey(ev); break;
     case InputEvent::Char: ConvertChar(ev); break;
+    case InputEvent::Wheel: ConvertWheel(ev); break;
   }
 }
 

@@ -40,6 +40,9 @@ void InvalidateSeeThroughAbove(const Window* w, const IRect& device);
 HWND FindInvalidWindow(HWND hwndFilter);
 // Sends WM_PAINT to hwnd now; validates its update region if the procedure did not paint.
 void SendPaint(HWND hwnd);
+// Paints every window that is invalid, again while painting invalidates more (bounded): what a
+// screenshot must show, whatever the program was doing when it was asked for.
+void PaintEverythingPending();
 // Tells the backend which device pixels changed.
 void ScreenChanged(const IRect& deviceRect);
 

@@ -109,6 +109,12 @@ void SendPaint(HWND hwnd) {
   }
 }
 
+void PaintEverythingPending() {
+  // A paint may invalidate other windows (a layout that adds a scroll bar); a window that
+  // invalidates itself at every paint ends the passes after a few.
+  for (int pass = 0; pass < 8 && FindInvalidWindow(0); ++pass) WinUpdateWindow(HWND_DESKTOP);
+}
+
 }  // namespace detail
 
 BOOL WinInvalidateRect(HWND hwnd, const RECTL* prcl, BOOL fIncludeChildren) {

@@ -29,6 +29,18 @@ void InjectButton(int button, bool press, LONG x, LONG y) {
   PushInput(ev);
 }
 
+void InjectWheel(LONG x, LONG y, int notchesDown, int notchesRight) {
+  WmState& s = Wm();
+  if (s.pointer.x != x || s.pointer.y != y) InjectMove(x, y);
+  InputEvent ev;
+  ev.kind = InputEvent::Wheel;
+  ev.x = x;
+  ev.y = y;
+  ev.wheelDown = notchesDown;
+  ev.wheelRight = notchesRight;
+  PushInput(ev);
+}
+
 void InjectKey(int scan, bool down) {
   InputEvent ev;
   ev.kind = down ? InputEvent::KeyDown : InputEvent::KeyUp;
@@ -137,6 +149,22 @@ bool ParseScript(const std::string& text, std::deque<ScriptStep>* steps, std::st
         at = 1;
       }
       if (!point(at)) return fail(cmd + " needs [BUTTON] X Y");
+    } else if (cmd == "wheel") {
+      // wheel X Y DIRECTION [NOTCHES]
+      s.op = ScriptStep::Wheel;
+      long notches = 1;
+      if (args.size() < 3 || args.size() > 4 ||
+          (args.size() == 4 && !ParseNumber(args[3], 1, 100, &notches)))
+        return fail("wheel needs X Y up|down|left|right [NOTCHES]");
+      const std::string direction = args[2];
+      args.resize(2);
+      if (!point(0)) return fail("wheel needs X Y up|down|left|right [NOTCHES]");
+      const int n = static_cast<int>(notches);
+      if (direction == "down") s.down = n;
+      else if (direction == "up") s.down = -n;
+      else if (direction == "right") s.right = n;
+      else if (direction == "left") s.right = -n;
+      else return fail("unknown wheel direction '" + direction + "'");
     } else if (cmd == "key") {
       s.op = ScriptStep::Key;
       if (args.empty()) return fail("key needs at least one key name");
@@ -219,6 +247,7 @@ void ScriptRunner::run(const ScriptStep& s) {
         InjectButton(s.button, false, x, y);
       }
       break;
+    case ScriptStep::Wheel: InjectWheel(x, y, s.down, s.right); break;
     case ScriptStep::Key: {
       std::istringstream words(s.arg);
       for (std::string w; words >> w;) InjectChord(w);
@@ -230,6 +259,9 @@ void ScriptRunner::run(const ScriptStep& s) {
       waitUntil_ = st.backend->now() + s.ms;
       break;
     case ScriptStep::Screenshot:
+      // A step may run while the program is busy (polling the key state from a timer, say),
+      // before its loop got to the paints that earlier steps caused: paint them first.
+      PaintEverythingPending();
       st.backend->flush();
       if (!st.backend->screenshot(s.arg))
         std::fprintf(stderr, "pm: input script line %d: cannot write screenshot '%s'\n", s.line,

@@ -10,10 +10,11 @@
 namespace pm::detail {
 
 struct ScriptStep {
-  enum Op { Move, Press, Release, Click, DoubleClick, Key, Text, Wait, Screenshot, Quit };
+  enum Op { Move, Press, Release, Click, DoubleClick, Wheel, Key, Text, Wait, Screenshot, Quit };
   Op op = Move;
   int button = 1;
   LONG x = 0, y = 0;   // image coordinates: origin top left, y down
+  int down = 0, right = 0;  // wheel notches
   std::string arg;     // key chords, text or file name
   ULONG ms = 0;
   int line = 0;
@@ -41,6 +42,7 @@ class ScriptRunner {
 // Injecting input as a device would (shared by scripts and the test interface).
 void InjectMove(LONG x, LONG y);
 void InjectButton(int button, bool press, LONG x, LONG y);
+void InjectWheel(LONG x, LONG y, int notchesDown, int notchesRight);
 void InjectKey(int scan, bool down);
 bool InjectChord(const std::string& chord);
 void InjectText(const std::string& text);

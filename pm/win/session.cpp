@@ -107,7 +107,7 @@ bool OpenSession(const SessionOptions& opt) {
     return false;
   }
   if (opt.backend == SessionOptions::Sdl || opt.backend == SessionOptions::Auto) {
-    s.backend = CreateSdlBackend(s.screen);
+    s.backend = LoadSdlBackend(s.screen);
     if (!s.backend && opt.backend == SessionOptions::Sdl) {
       std::fprintf(stderr, "pm: PM_DISPLAY=sdl, but no display can be opened\n");
       cairo_surface_destroy(s.screen);
@@ -132,7 +132,7 @@ void WriteScreenshotIfAsked() {
   WmState& s = Wm();
   if (s.screenshotPath.empty() || !s.backend) return;
   // What is invalid now would be painted before anyone looked; paint it first.
-  WinUpdateWindow(HWND_DESKTOP);
+  PaintEverythingPending();
   s.backend->flush();
   if (!s.backend->screenshot(s.screenshotPath))
     std::fprintf(stderr, "pm: cannot write the screenshot '%s'\n", s.screenshotPath.c_str());

@@ -45,6 +45,10 @@ void DoubleClick(int button, LONG x, LONG y) {
   Click(button, x, y);
 }
 
+void Wheel(LONG x, LONG y, int notchesDown, int notchesRight) {
+  InjectWheel(x, y, notchesDown, notchesRight);
+}
+
 void KeyDown(int scancode) { InjectKey(scancode, true); }
 void KeyUp(int scancode) { InjectKey(scancode, false); }
 bool Key(const std::string& chord) { return InjectChord(chord); }

@@ -69,6 +69,8 @@ bool ParseHarness::commandsValid() const {
         case OUT_CLEAR: valid = output.record<LSClear>(c.value) != nullptr; break;
         case OUT_BULLET: valid = output.record<LSBullet>(c.value) != nullptr; break;
         case OUT_PRE: valid = c.value <= 1; break;
+        case OUT_TABLE: valid = output.record<LSTableRef>(c.value) != nullptr; break;
+        case OUT_CELLEND: valid = output.record<LSTablePartRef>(c.value) != nullptr; break;
         default: break;
         }
         if (!valid) return false;
@@ -87,6 +89,10 @@ std::string describe(const LCOutput& output) {
     const uint8_t* d = output.data();
     for (int32_t i = 0; i < output.length(); ++i) {
         uint8_t c = d[i];
+        if (c == kOutEndDocument) {
+            s += "{1}";
+            continue;
+        }
         if (c != kOutCommand) {
             s += char(c);
             continue;
@@ -123,6 +129,12 @@ std::string describe(const LCOutput& output) {
             break;
         case OUT_PRE:
             s += number(int64_t(v));
+            break;
+        case OUT_TABLE:
+            if (LSTableRef* t = output.record<LSTableRef>(v)) s += number(t->table);
+            break;
+        case OUT_CELLEND:
+            if (LSTablePartRef* p = output.record<LSTablePartRef>(v)) s += number(p->kind);
             break;
         default:
             break;

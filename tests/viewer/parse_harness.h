@@ -9,6 +9,7 @@
 #include "fake_toolkit.h"
 #include "layout/records.h"
 #include "parser/document.h"
+#include "tables/table_model.h"
 
 struct ParseHarness {
     FakeToolkit toolkit;

@@ -55,7 +55,7 @@ TEST(ParseBlocks, ParagraphsAndBlockEnds) {
     h.parse("<P ALIGN=\"CENTER TOP\">x");
     EXPECT_EQ(h.styles_()[0].alignment, kAlignLeft);  // no keyword: the alignment of style 0
     // A P end tag ends the style saved by the block before it.
-    EXPECT_EQ(h.parse("<BLOCKQUOTE><P>q</P>after"), " {STYLE}{STYLE}\rq{STYLE}\rafter");
+    EXPECT_EQ(h.parse("<BLOCKQUOTE><P>q</P>after"), "{STYLE} {STYLE}\rq{STYLE}\rafter");
     EXPECT_EQ(h.styles_()[0].leftIndent, 15);
     EXPECT_EQ(h.styles_()[2].leftIndent, 0);
     EXPECT_EQ(h.parse("<ADDRESS>x</ADDRESS>"), "{STYLE}\rx{STYLE}\r");

@@ -74,7 +74,6 @@ TEST(ParseText, StyleAndScriptContentNeverShows) {
 
 TEST(ParseText, StructureElementsLeaveTheirTextAsText) {
     const Case cases[] = {
-        {"<TABLE BORDER=1><TR><TD>a</TD><TD>b</TD></TR></TABLE>", "ab"},
         {"<FORM ACTION=x>q <INPUT NAME=n> <TEXTAREA>t</TEXTAREA></FORM>", "q t"},
         {"<FRAMESET ROWS=\"*,*\"><FRAME SRC=a.htm></FRAMESET><NOFRAME>n", "n"},
     };

@@ -10,25 +10,9 @@ namespace {
 
 LpxDialogTree* g_buildingTree = nullptr;
 
-// Until the user-draw areas are linked in, their classes keep the tree like every other
-// control and do nothing else.
-MRESULT plainControl(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  if (msg == WM_CREATE) lpxctl::TakeBuildingTree(hwnd);
-  return WinDefWindowProc(hwnd, msg, mp1, mp2);
-}
-
 }  // namespace
 
 extern "C" {
-
-__attribute__((weak)) MRESULT Li_userdraw_frame_proc(HWND hwnd, ULONG msg, MPARAM mp1,
-                                                     MPARAM mp2) {
-  return plainControl(hwnd, msg, mp1, mp2);
-}
-
-__attribute__((weak)) MRESULT Li_userdraw_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  return plainControl(hwnd, msg, mp1, mp2);
-}
 
 void Li_set_building_tree(LpxDialogTree* tree) { g_buildingTree = tree; }
 

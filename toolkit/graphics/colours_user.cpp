@@ -1,6 +1,7 @@
 // The instance's sixteen user colours (numbers 16 ... 31) and the RGB-to-number lookup.
 #include <cstdint>
 
+#include "graphics/draw_apply.h"
 #include "lpx/colours.h"
 #include "lpx/instance.h"
 
@@ -29,6 +30,18 @@ void store(uint8_t* entry, int16_t red, int16_t green, int16_t blue) {
 
 bool matches(const uint8_t* entry, int16_t red, int16_t green, int16_t blue) {
   return entry[0] == red && entry[1] == green && entry[2] == blue;
+}
+
+// The first user colour holding exactly the value, or -1.
+int16_t findUserColor(int16_t instance, int16_t red, int16_t green, int16_t blue) {
+  LpxInstance* record = Li_get_global_variables(instance);
+  if (!record) return -1;
+  for (int16_t i = 0; i < LPX_USER_COLORS; ++i) {
+    if (matches(record->userColors[i], red, green, blue)) {
+      return static_cast<int16_t>(LPX_FIRST_USER_COLOR + i);
+    }
+  }
+  return -1;
 }
 
 }  // namespace
@@ -69,14 +82,15 @@ int16_t Li_Get_Usercolor(int16_t instance, int16_t red, int16_t green, int16_t b
   for (int16_t i = 0; i < 16; ++i) {
     if (matches(kFixedColors[i], red, green, blue)) return i;
   }
-  LpxInstance* record = Li_get_global_variables(instance);
-  if (!record) return -1;
-  for (int16_t i = 0; i < LPX_USER_COLORS; ++i) {
-    if (matches(record->userColors[i], red, green, blue)) {
-      return static_cast<int16_t>(LPX_FIRST_USER_COLOR + i);
-    }
+  return findUserColor(instance, red, green, blue);
+}
+
+int16_t Li_Get_Drawn_Usercolor(int16_t instance, int16_t red, int16_t green, int16_t blue) {
+  const pm::LONG rgb = (red & 0xFF) << 16 | (green & 0xFF) << 8 | (blue & 0xFF);
+  for (int16_t i = 0; i < LPX_FIRST_USER_COLOR; ++i) {
+    if (Lpx_Color_RGB(instance, i) == rgb) return i;
   }
-  return -1;
+  return findUserColor(instance, red, green, blue);
 }
 
 int16_t Li_Set_Next_Usercolor(int16_t instance, int16_t red, int16_t green, int16_t blue) {

@@ -66,6 +66,8 @@ int32_t Li_top_row(int16_t window) {
 
 void Lpx_Set_Userdraw_Height(int32_t height) { g_userdrawHeight = height; }
 
+int32_t Lpx_Get_Userdraw_Height() { return g_userdrawHeight; }
+
 LpxDrawing::LpxDrawing(int16_t window) : window_(window), settings_(L_get_setting_field(window)) {
   if (!settings_) return;
   hps_ = Li_begin_draw(window);

@@ -22,6 +22,8 @@ int32_t Li_top_row(int16_t window);
 // The height of the user-draw area being painted through the instance's user-draw window
 // (the user-draw paint records it and sets 0 afterwards); Li_top_row gives it - 1.
 void Lpx_Set_Userdraw_Height(int32_t height);
+// The height recorded now (a paint inside a paint gives the outer one back afterwards).
+int32_t Lpx_Get_Userdraw_Height();
 
 // The memory presentation space and height of the bitmap a window is connected to, or 0 when
 // the window is not connected (bitmap_connect.cpp).

@@ -22,6 +22,8 @@ USHORT selection(int16_t effects) {
   if (effects & 0x01) flags |= FATTR_SEL_BOLD;
   if (effects & 0x04) flags |= FATTR_SEL_ITALIC;
   if (effects & 0x08) flags |= FATTR_SEL_UNDERSCORE;
+  // The viewer's S, STRIKE and DEL pass 0x10 as they find it in their style.
+  if (effects & 0x10) flags |= FATTR_SEL_STRIKEOUT;
   return flags;
 }
 

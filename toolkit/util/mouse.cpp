@@ -68,17 +68,24 @@ int16_t L_Get_Mouse_State(int16_t* x, int16_t* y, int16_t* buttons, int16_t* key
   pm::WinQueryPointerPos(pm::HWND_DESKTOP, &at);
   pm::LONG screenHeight = pm::WinQuerySysValue(pm::HWND_DESKTOP, pm::SV_CYSCREEN);
   auto top = static_cast<int16_t>(screenHeight - at.y - 1);
-  int16_t b = 0;
-  if (physicallyDown(pm::PHYS_BUTTON1)) b |= LPX_MOUSE_BUTTON1;
-  if (physicallyDown(pm::PHYS_BUTTON2)) b |= LPX_MOUSE_BUTTON2;
-  int16_t k = 0;
-  if (physicallyDown(kScanLeftShift) || physicallyDown(kScanRightShift)) k |= LPX_KEY_SHIFT;
-  if (physicallyDown(kScanCtrl)) k |= LPX_KEY_CTRL;
-  if (physicallyDown(kScanAlt)) k |= LPX_KEY_ALT;
+  // The device is asked only for what the caller wants to know: a caller that only wants the
+  // position (a hint timer) does not poll the buttons and keys, which a headless session takes
+  // as a program waiting for the user.
+  if (buttons != nullptr) {
+    int16_t b = 0;
+    if (physicallyDown(pm::PHYS_BUTTON1)) b |= LPX_MOUSE_BUTTON1;
+    if (physicallyDown(pm::PHYS_BUTTON2)) b |= LPX_MOUSE_BUTTON2;
+    *buttons = b;
+  }
+  if (keys != nullptr) {
+    int16_t k = 0;
+    if (physicallyDown(kScanLeftShift) || physicallyDown(kScanRightShift)) k |= LPX_KEY_SHIFT;
+    if (physicallyDown(kScanCtrl)) k |= LPX_KEY_CTRL;
+    if (physicallyDown(kScanAlt)) k |= LPX_KEY_ALT;
+    *keys = k;
+  }
   if (x != nullptr) *x = static_cast<int16_t>(at.x);
   if (y != nullptr) *y = top;
-  if (buttons != nullptr) *buttons = b;
-  if (keys != nullptr) *keys = k;
   return top;
 }
 

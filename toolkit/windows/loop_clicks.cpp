@@ -62,6 +62,8 @@ bool LoopButtonDown(LoopState& st, const pm::QMSG& msg) {
     return false;
   }
   st.clicks = 1;
+  // Delivered where it was pressed, wherever the pointer is when the count ends.
+  st.press = msg.ptl;
   if (found >= 1 && found != st.front) L_Bring_Front(found);
   pm::WinSetActiveWindow(pm::HWND_DESKTOP, st.record->mainFrame);
   pm::WinStartTimer(st.record->hab, st.record->mainFrame, LPX_TIMER_CLICK,
@@ -75,7 +77,7 @@ bool LoopButtonDown(LoopState& st, const pm::QMSG& msg) {
 void LoopDeliverClick(LoopState& st) {
   st.pending = false;
   int16_t x = 0, y = 0;
-  LoopPointer(st, &x, &y, 0);
+  LoopScreenPoint(st, st.press, &x, &y, 0);
   pm::WinStopTimer(st.record->hab, st.record->mainFrame, LPX_TIMER_CLICK);
   const int16_t found = Li_Find_Wind(st.instance, x, y);
   const LpxWindow* w = Record(found);

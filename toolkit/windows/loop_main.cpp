@@ -15,6 +15,10 @@ void LoopDispatch(const LoopState& st, const pm::QMSG& msg) {
 void LoopPointer(const LoopState& st, int16_t* x, int16_t* y, int adjust) {
   pm::POINTL p;
   pm::WinQueryPointerPos(pm::HWND_DESKTOP, &p);
+  LoopScreenPoint(st, p, x, y, adjust);
+}
+
+void LoopScreenPoint(const LoopState& st, pm::POINTL p, int16_t* x, int16_t* y, int adjust) {
   const int height = st.record->screenHeight > 0
                          ? st.record->screenHeight
                          : pm::WinQuerySysValue(pm::HWND_DESKTOP, pm::SV_CYSCREEN);

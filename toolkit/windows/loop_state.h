@@ -16,14 +16,15 @@ struct LoopState {
   bool pending = false;    // a click is being counted: timer 2 of the main frame runs
   bool suppress = false;   // button messages are not dispatched while the loop counts a click
   int16_t front = 0;       // the front window found when the loop (re)started waiting
+  pm::POINTL press{};      // screen point (bottom-up) of the press being counted
 };
 
 // Each step returns true when its handling ends the wait.
 
 // A button pressed while no click is being counted (st.button holds it).
 bool LoopButtonDown(LoopState& st, const pm::QMSG& msg);
-// Timer 2 of the main frame: the counted click goes to the window under the pointer or the
-// instance's click callback.
+// Timer 2 of the main frame: the counted click goes to the window under the point of its press
+// or the instance's click callback.
 void LoopDeliverClick(LoopState& st);
 // Calls the mouse-move callback when the window under the pointer or the mouse form changed.
 void LoopMouseMove(LoopState& st);
@@ -36,6 +37,8 @@ void LoopDialogExit(LoopState& st, const pm::QMSG& msg);
 
 // The pointer position with y counted from the top of the screen, less `adjust`.
 void LoopPointer(const LoopState& st, int16_t* x, int16_t* y, int adjust);
+// A screen point (bottom-up) with y counted from the top of the screen, less `adjust`.
+void LoopScreenPoint(const LoopState& st, pm::POINTL p, int16_t* x, int16_t* y, int adjust);
 void LoopDispatch(const LoopState& st, const pm::QMSG& msg);
 
 }  // namespace lpx

@@ -83,15 +83,19 @@ void ReleaseWindow(int16_t window, LpxWindow* w);
 // Makes the instance of the window current (number and record).
 void MakeCurrent(const LpxWindow* w);
 
-// Click counting of the window procedure (window_clicks.cpp).
-void CountPress(int16_t window, pm::HWND hwnd, int16_t button);
-void CountDoubleClick(int16_t window, pm::HWND hwnd, int16_t button);
+// Click counting of the window procedure (window_clicks.cpp); position is the message's
+// first parameter, the point in the window's coordinates.
+void CountPress(int16_t window, pm::HWND hwnd, int16_t button, pm::MPARAM position);
+void CountDoubleClick(int16_t window, pm::HWND hwnd, int16_t button, pm::MPARAM position);
 void DeliverClick(int16_t window, pm::HWND hwnd);
 // Forgets a count pending for a window that closes.
 void ForgetClicks(int16_t window);
 
 // WM_PAINT of a toolkit window (window_paint.cpp).
 void Paint(int16_t window, pm::HWND hwnd);
+
+// How far the window can scroll in one direction (window_scroll.cpp).
+int32_t ScrollLimit(const LpxWindow* w, bool vertical);
 
 // WM_HSCROLL / WM_VSCROLL and the scrolling keys (window_scroll_input.cpp).
 void OnScrollMessage(int16_t window, bool vertical, pm::MPARAM mp2);

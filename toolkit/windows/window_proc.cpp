@@ -230,11 +230,11 @@ MRESULT Li_window_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return 0;
     case WM_BUTTON1DOWN:
     case WM_BUTTON2DOWN:
-      lpxwin::CountPress(window, hwnd, msg == WM_BUTTON1DOWN ? 1 : 2);
+      lpxwin::CountPress(window, hwnd, msg == WM_BUTTON1DOWN ? 1 : 2, mp1);
       return TRUE;
     case WM_BUTTON1DBLCLK:
     case WM_BUTTON2DBLCLK:
-      lpxwin::CountDoubleClick(window, hwnd, msg == WM_BUTTON1DBLCLK ? 1 : 2);
+      lpxwin::CountDoubleClick(window, hwnd, msg == WM_BUTTON1DBLCLK ? 1 : 2, mp1);
       return TRUE;
     default:
       return Default(hwnd, msg, mp1, mp2);

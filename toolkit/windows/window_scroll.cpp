@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pm/frame.h"
+#include "util/scroll_values.h"
 #include "windows/window_internal.h"
 
 using namespace pm;
@@ -26,9 +27,6 @@ constexpr Axis kHorizontal{false, &LpxWindow::hExtent, &LpxWindow::hPosition,
 constexpr Axis kVertical{true, &LpxWindow::vExtent, &LpxWindow::vPosition, &LpxWindow::vScrollBar,
                          &LpxWindow::workH, FCF_VERTSCROLL, FID_VERTSCROLL};
 
-// Scroll bar values are 16-bit.
-SHORT Short(int32_t v) { return lpxwin::Narrow(v); }
-
 // How far the window can scroll: the extent less what is visible, or the whole extent when
 // the window asks for it (state 0x0020); never below 0.
 int32_t Limit(const LpxWindow* w, const Axis& a) {
@@ -38,11 +36,7 @@ int32_t Limit(const LpxWindow* w, const Axis& a) {
 }
 
 void SetBar(const LpxWindow* w, const Axis& a) {
-  const HWND bar = w->*a.bar;
-  if (!bar) return;
-  WinSendMsg(bar, SBM_SETTHUMBSIZE, MPFROM2SHORT(Short(w->*a.visible), Short(w->*a.extent)), 0);
-  WinSendMsg(bar, SBM_SETSCROLLBAR, MPFROMSHORT(Short(w->*a.position)),
-             MPFROM2SHORT(0, Short(Limit(w, a))));
+  lpxscroll::SetBar(w->*a.bar, w->*a.visible, w->*a.extent, w->*a.position, Limit(w, a));
 }
 
 void CreateBar(LpxWindow* w, const Axis& a) {
@@ -93,12 +87,10 @@ int16_t Scroll(int16_t window, const Axis& a, int32_t delta) {
   }
   if (lpxwin::OpenWindow(window) != w) return 0;  // the handler closed the window
   w->*a.position = target;
-  if (HWND bar = w->*a.bar) {
-    if (a.vertical)
-      WinSendMsg(bar, SBM_SETPOS, MPFROMSHORT(Short(target)), 0);
-    else
-      SetBar(w, a);
-  }
+  if (a.vertical)
+    lpxscroll::SetBarPos(w->*a.bar, target, w->*a.extent);
+  else
+    SetBar(w, a);
   if (w->slotKind == LPX_SLOT_BITMAP) {
     WinInvalidateRect(w->client, nullptr, TRUE);
   } else {
@@ -124,6 +116,14 @@ int16_t Scroll(int16_t window, const Axis& a, int32_t delta) {
 
 }  // namespace
 
+namespace lpxwin {
+
+int32_t ScrollLimit(const LpxWindow* w, bool vertical) {
+  return Limit(w, vertical ? kVertical : kHorizontal);
+}
+
+}  // namespace lpxwin
+
 extern "C" {
 
 int16_t L_Set_Slider_Size(int16_t window, int32_t width, int32_t height, int16_t) {
@@ -141,11 +141,11 @@ int16_t L_Set_Slider_Pos(int16_t window, int32_t x, int32_t y, int16_t) {
   if (!w) return -1;
   if (x != -1) {
     w->hPosition = x;
-    if (w->hScrollBar) WinSendMsg(w->hScrollBar, SBM_SETPOS, MPFROMSHORT(Short(x)), 0);
+    lpxscroll::SetBarPos(w->hScrollBar, x, w->hExtent);
   }
   if (y != -1) {
     w->vPosition = y;
-    if (w->vScrollBar) WinSendMsg(w->vScrollBar, SBM_SETPOS, MPFROMSHORT(Short(y)), 0);
+    lpxscroll::SetBarPos(w->vScrollBar, y, w->vExtent);
   }
   return 0;
 }

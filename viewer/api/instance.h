@@ -47,6 +47,7 @@ public:
     LFHTMLLink onLink = nullptr;
     LFHTMLLoadPage onLoadPage = nullptr;
     LFHTMLLoadFTP onLoadFTP = nullptr;
+    LFHTMLLoadError onLoadError = nullptr;
     const char* clickPrefixes = nullptr;  // the client's list (it stays the client's)
     int32_t userData = 0;                 // handed back to every callback
 

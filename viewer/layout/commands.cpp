@@ -15,8 +15,9 @@ void LCViewer::doCommand(bool draw) {
     case OUT_FONT: styleCommand(value, false); break;
     case OUT_STYLE: styleCommand(value, true); break;
     case OUT_ANCHOR:
-        // Anchors are made by the full pass only; a replay leaves their rectangles alone.
-        if (draw && !repainting) {
+        // Anchors are made by the full pass only (not while a cell is measured); a replay
+        // leaves their rectangles alone.
+        if (draw && !repainting && measuring == 0) {
             if (LSAnchor* a = output_.record<LSAnchor>(value)) anchorCommand(a);
         }
         break;
@@ -225,7 +226,7 @@ void LCViewer::controlCommand(uint32_t control, bool draw) {
     if (hooks.measureControl(hooks.owner, control, &width, &height, &align) != 0) return;
     applyFont(c.style);
     int32_t offset = placeInline(height + 6, align, draw);
-    if (draw && !repainting && measuring != kMeasuringCell && hooks.moveControl) {
+    if (draw && !repainting && measuring == 0 && hooks.moveControl) {
         hooks.moveControl(hooks.owner, control, c.x - view.scrollX, c.y - view.scrollY + offset);
     }
     c.x += width;
@@ -233,28 +234,39 @@ void LCViewer::controlCommand(uint32_t control, bool draw) {
 
 void LCViewer::tableCommand(uint32_t table, bool draw) {
     LSLinePos& c = context.line.current;
-    const LSMarginBlock* block = findTableBlock(table);
-    int32_t endPosition = 0;
-    if (!draw && !repainting && block == nullptr && hooks.layoutTable) {
+    LSMarginBlock* block = findTableBlock(table);
+    // The measure pass of a full layout (or of a cell) lays the table out for its place and
+    // (re)places its block there; a table met again is only moved.
+    if (!draw && !repainting && hooks.layoutTable) {
         LSTablePlace place;
         int32_t blockY = c.y + c.lineHeight;
         if (hooks.layoutTable(hooks.owner, *this, table, c.x, blockY, &place) == 0) {
             int32_t x = c.x;
-            if (place.align == kAlignLeft) x = leftEdgeAt(blockY);
-            else if (place.align == kAlignRight) x = rightEdgeAt(blockY) - place.width - 4;
-            if (LSMarginBlock* b = addBlock(kMarginText, x, blockY, place.width, place.height)) {
-                b->owner = int32_t(table);
-                b->endPosition = place.endPosition;
-                block = b;
+            int32_t left = leftEdgeAt(blockY), right = rightEdgeAt(blockY);
+            if (place.align == kAlignLeft) x = left;
+            else if (place.align == kAlignRight) x = right - place.width - 4;
+            else if (place.align == kAlignCenter) x = std::max(left, left + (right - left - place.width) / 2);
+            if (block == nullptr) block = addBlock(kMarginText, x, blockY, place.width, place.height);
+            if (block) {
+                block->owner = int32_t(table);
+                block->x = x;
+                block->y = blockY;
+                block->width = place.width;
+                block->height = place.height;
+                block->endPosition = place.endPosition;
             }
             growDocument(blockY + place.height);
         }
     }
-    // Without a block the table has no place: its content is read as text.
-    if (block == nullptr) return;
-    endPosition = block->endPosition;
-    if (draw && hooks.paintTable) hooks.paintTable(hooks.owner, *this, table, *block);
-    c.y += block->height + c.lineHeight;
-    c.x = leftEdgeAt(c.y) + c.style.firstLineOffset;
+    int32_t endPosition = block ? block->endPosition : hooks.tableEnd ? hooks.tableEnd(hooks.owner, table) : -1;
+    // A table without a place is still skipped, so its cells' end marks are never read as the
+    // end of the page; the read position only ever moves forward.
+    if (endPosition <= output_.readPosition()) return;
+    if (block) {
+        // Replays paint the page's tables after the lines (repaintFromCache).
+        if (draw && !repainting && hooks.paintTable) hooks.paintTable(hooks.owner, *this, table, *block);
+        c.y += block->height + c.lineHeight;
+        c.x = leftEdgeAt(c.y) + c.style.firstLineOffset;
+    }
     output_.setReadPosition(endPosition);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "layout/text_style.h"
 
@@ -37,6 +38,9 @@ struct LSMarginBlock {
     int32_t pictureX = 0, pictureY = 0, pictureWidth = 0, pictureHeight = 0;
     int32_t endPosition = 0;  // a table's block: the stream position behind its content
 };
+
+// Margin blocks owned by a table cell: its content area, its floats and its nested tables.
+using LCMarginStore = std::vector<std::unique_ptr<LSMarginBlock>>;
 
 inline constexpr int kLineWords = 128;
 inline constexpr int kMarginBlocks = 128;

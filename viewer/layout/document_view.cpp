@@ -19,7 +19,9 @@ LSDocumentPlace placeOf(LCUrl& url, int16_t instance, int16_t window, int32_t ow
 LCDocumentView::LCDocumentView(int16_t instance, int16_t window, int32_t width, int32_t height,
                                int32_t ownsWindow)
     : url(instance), document(placeOf(url, instance, window, ownsWindow)),
-      viewer(document.output, document.styles, document.view) {
+      viewer(document.output, document.styles, document.view),
+      tables(document.tables, document.output, document.styles) {
+    tables.install(viewer);
     viewer.view.instance = instance;
     viewer.view.window = window;
     viewer.view.workWidth = width;

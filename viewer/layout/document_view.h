@@ -8,6 +8,7 @@
 #include "layout/url.h"
 #include "layout/viewer.h"
 #include "parser/document.h"
+#include "tables/table_layout.h"
 
 class LCDocumentView {
 public:
@@ -26,4 +27,5 @@ public:
     LCUrl url;  // before the document: the document's pictures live in its list
     LCDocument document;
     LCViewer viewer;
+    LCTableLayout tables;  // lays out and paints the document's tables for the viewer
 };

@@ -18,13 +18,13 @@ void LCViewer::applyFont(const LSTextStyle& style) {
 }
 
 void LCViewer::drawWord(int32_t x, int32_t y, int32_t height, const char* text) {
-    if (measuring == kMeasuringCell || text[0] == 0) return;
+    if (measuring != 0 || text[0] == 0) return;
     if (!isVisible(y - view.scrollY, height)) return;
     L_Text(view.window, clampShort(x - view.scrollX), clampShort(y - view.scrollY), text);
 }
 
 void LCViewer::drawBitmap(c_bitmap* bitmap, const LSBox& box, int16_t mode) {
-    if (bitmap == nullptr || bitmap->data == nullptr || measuring == kMeasuringCell) return;
+    if (bitmap == nullptr || bitmap->data == nullptr || measuring != 0) return;
     if (box.width < 1 || box.height < 1 || !isVisible(box.y - view.scrollY, box.height)) return;
     // The record may be shared with other uses of the same picture: draw through a copy.
     c_bitmap placed = *bitmap;
@@ -45,7 +45,7 @@ void LCViewer::drawBitmap(c_bitmap* bitmap, const LSBox& box, int16_t mode) {
 }
 
 void LCViewer::fillRect(const LSBox& box, int32_t colour) {
-    if (measuring == kMeasuringCell || !isVisible(box.y - view.scrollY, box.height)) return;
+    if (measuring != 0 || !isVisible(box.y - view.scrollY, box.height)) return;
     L_Set_Writemode(view.window, 1);
     L_Fill_Settings(view.window, clampShort(colour), 0, 0, 0);
     int32_t x = box.x - view.scrollX, y = box.y - view.scrollY;
@@ -54,7 +54,7 @@ void LCViewer::fillRect(const LSBox& box, int32_t colour) {
 }
 
 void LCViewer::drawFrame3D(const LSBox& box, bool raised, int32_t lineWidth) {
-    if (measuring == kMeasuringCell || !isVisible(box.y - view.scrollY, box.height)) return;
+    if (measuring != 0 || !isVisible(box.y - view.scrollY, box.height)) return;
     int32_t left = box.x + lineWidth / 2 - view.scrollX, top = box.y + lineWidth / 2 - view.scrollY;
     int16_t l = clampShort(left), t = clampShort(top);
     int16_t r = clampShort(left + box.width), b = clampShort(top + box.height);

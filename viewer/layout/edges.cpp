@@ -66,8 +66,11 @@ int32_t LCViewer::placeInline(int32_t h, int32_t flags, bool draw) {
 
 LSMarginBlock* LCViewer::addBlock(int32_t side, int32_t x, int32_t y, int32_t width, int32_t height) {
     LSLineSnapshot& s = context.line;
-    if (blockCount_ >= kMarginBlocks || s.marginCount >= kMarginBlocks) return nullptr;
-    LSMarginBlock& b = blocks_[blockCount_++];
+    if (s.marginCount >= kMarginBlocks) return nullptr;
+    // A table cell's blocks are its own; the page has 128.
+    if (blockStore == nullptr && blockCount_ >= kMarginBlocks) return nullptr;
+    if (blockStore) blockStore->push_back(std::make_unique<LSMarginBlock>());
+    LSMarginBlock& b = blockStore ? *blockStore->back() : blocks_[blockCount_++];
     b = LSMarginBlock{};
     b.owner = context.line.current.owner;
     b.side = side;
@@ -79,9 +82,12 @@ LSMarginBlock* LCViewer::addBlock(int32_t side, int32_t x, int32_t y, int32_t wi
     return &b;
 }
 
-const LSMarginBlock* LCViewer::findTableBlock(uint32_t table) const {
-    for (int32_t i = 1; i < blockCount_; ++i) {
-        if (blocks_[i].side == kMarginText && uint32_t(blocks_[i].owner) == table) return &blocks_[i];
+LSMarginBlock* LCViewer::findTableBlock(uint32_t table) const {
+    // Only the blocks of the current context: a page's or a cell's.
+    const LSLineSnapshot& s = context.line;
+    for (int32_t i = 1; i < s.marginCount; ++i) {
+        LSMarginBlock* b = s.margins[i];
+        if (b->side == kMarginText && uint32_t(b->owner) == table) return b;
     }
     return nullptr;
 }

@@ -63,6 +63,14 @@ int32_t LCOutput::putLineBreak() { return putBreak(kOutLineBreak, false); }
 int32_t LCOutput::putSoftBreak() { return putBreak(kOutLineBreak, true); }
 int32_t LCOutput::putParaBreak() { return putBreak(kOutParaBreak, true); }
 
+int32_t LCOutput::putEndMark() {
+    if (length_ >= kOutputCapacity) return -1;
+    data_[size_t(length_++)] = kOutEndDocument;
+    afterBreak_ = true;
+    lastBreak_ = -1;
+    return 0;
+}
+
 int32_t LCOutput::putNumber(int32_t number, int32_t format, bool withDot) {
     clearAfterBreak();
     char text[16] = {};

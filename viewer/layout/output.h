@@ -71,6 +71,9 @@ public:
     // line break (putSoftBreak) or a paragraph break (putParaBreak).
     int32_t putSoftBreak();
     int32_t putParaBreak();
+    // Appends the end mark (1) that ends a layout run: the content of a table cell or caption
+    // ends there. Leading space after it is dropped; no later break turns it into a space.
+    int32_t putEndMark();
     // Writes the decimal form of a number (format 1, 8, 16), a capital (2) or small (4) letter
     // for 1 ... 26 (decimal beyond), optionally followed by "."; other formats write nothing.
     int32_t putNumber(int32_t number, int32_t format, bool withDot);

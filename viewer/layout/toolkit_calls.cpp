@@ -12,7 +12,7 @@ void eraseBackground(int16_t window, int16_t flag) { L_Erase_Bkg_Wind(window, fl
 }  // namespace
 
 LSToolkitCalls& toolkitCalls() {
-    static LSToolkitCalls calls = {Li_Get_Usercolor, Li_Set_Next_Usercolor, Li_Delete_Usercolors, setWindowName,
+    static LSToolkitCalls calls = {Li_Get_Drawn_Usercolor, Li_Set_Next_Usercolor, Li_Delete_Usercolors, setWindowName,
                                    eraseBackground};
     return calls;
 }

@@ -8,7 +8,8 @@
 #include <cstdint>
 
 struct LSToolkitCalls {
-    // Colour number of an RGB value among the fixed and the instance's user colours, or -1.
+    // Colour number that draws exactly this RGB value, among the fixed and the instance's user
+    // colours, or -1.
     int16_t (*getUsercolor)(int16_t instance, int16_t red, int16_t green, int16_t blue);
     // Stores the RGB value in the instance's next free user colour; its number, or -1 when full.
     int16_t (*setNextUsercolor)(int16_t instance, int16_t red, int16_t green, int16_t blue);

@@ -17,6 +17,7 @@ int32_t LCViewer::layoutDocument() {
     blockCount_ = 0;
     measuring = 0;
     repainting = 0;
+    blockStore = nullptr;
 
     LSLineSnapshot& s = context.line;
     s = LSLineSnapshot{};
@@ -74,18 +75,43 @@ int32_t LCViewer::repaintFromCache() {
         if (snapshot->ended) break;
     }
     lines.replaying = false;
-    repainting = 0;
     for (int32_t i = 1; i < blockCount_; ++i) {
         const LSMarginBlock& b = blocks_[i];
         if (b.bitmap) drawBitmap(b.bitmap, {b.pictureX, b.pictureY, b.pictureWidth, b.pictureHeight}, 3);
     }
+    // Tables are painted while the repaint flag is still set: a replay makes no anchors.
     if (hooks.paintTable) {
         for (int32_t i = 1; i < blockCount_; ++i) {
             const LSMarginBlock& b = blocks_[i];
             if (b.side == kMarginText) hooks.paintTable(hooks.owner, *this, uint32_t(b.owner), b);
         }
     }
+    repainting = 0;
     return 0;
+}
+
+void LCViewer::borrowForCell(LSBorrowedState* saved) {
+    saved->context = context;
+    saved->openAnchor = openAnchor_;
+    saved->lastSeparator = lastSeparator_;
+    saved->repainting = repainting;
+    saved->replaying = lines.replaying;
+    saved->measuring = measuring;
+    saved->blockStore = blockStore;
+    saved->readPosition = output_.readPosition();
+    openAnchor_ = nullptr;
+}
+
+void LCViewer::giveBack(const LSBorrowedState& saved) {
+    context = saved.context;
+    openAnchor_ = saved.openAnchor;
+    lastSeparator_ = saved.lastSeparator;
+    repainting = saved.repainting;
+    lines.replaying = saved.replaying;
+    measuring = saved.measuring;
+    blockStore = saved.blockStore;
+    output_.setReadPosition(saved.readPosition);
+    applyFont(context.line.current.style);
 }
 
 void LCViewer::growDocument(int32_t bottom) {

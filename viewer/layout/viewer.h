@@ -40,6 +40,9 @@ struct LSLayoutHooks {
                            LSTablePlace* place) = nullptr;
     // Paints the table inside the block it was given.
     void (*paintTable)(void* owner, LCViewer& viewer, uint32_t table, const LSMarginBlock& block) = nullptr;
+    // The stream position behind the table's content (-1 when unknown): a table without a
+    // block is still skipped there.
+    int32_t (*tableEnd)(void* owner, uint32_t table) = nullptr;
     // Measures a form control: its size and its ALIGN flags.
     int32_t (*measureControl)(void* owner, uint32_t control, int32_t* width, int32_t* height,
                               int32_t* align) = nullptr;
@@ -70,8 +73,25 @@ inline int16_t clampShort(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 
 inline constexpr int kWordChars = 256;  // characters of one word
 inline constexpr int kAnchorLimit = 256;
 
-// The viewer's mode while a table cell is measured.
+// The viewer's modes while a table cell is measured: at its natural width (lines never wrap,
+// the widest line and word are recorded) and at its final width (lines wrap). Nothing is drawn
+// in either.
 inline constexpr int32_t kMeasuringCell = 3;
+inline constexpr int32_t kMeasuringWrapped = 1;
+
+// What a table cell borrows from the viewer while its content is measured or painted: the
+// layout state, the open anchor, the separator of the last word, the mode flags, where new
+// margin blocks go and the read position. Given back when the cell is done.
+struct LSBorrowedState {
+    LCContext context;
+    LSAnchor* openAnchor = nullptr;
+    uint8_t lastSeparator = 0;
+    int32_t repainting = 0;
+    bool replaying = false;
+    int32_t measuring = 0;
+    LCMarginStore* blockStore = nullptr;
+    int32_t readPosition = 0;
+};
 
 class LCViewer {
 public:
@@ -115,6 +135,11 @@ public:
     // A three-dimensional frame: raised has the light shade at the top and left.
     void drawFrame3D(const LSBox& box, bool raised, int32_t lineWidth);
 
+    // Takes the state a table cell borrows (the open anchor is closed for the cell) and gives
+    // it back.
+    void borrowForCell(LSBorrowedState* saved);
+    void giveBack(const LSBorrowedState& saved);
+
     // The anchors of the last full pass, in document order (links and named places).
     const LCList<LSAnchor*>& anchors() const { return anchors_; }
     // The margin blocks of the last full pass (entry 0 is the text area).
@@ -128,7 +153,10 @@ public:
     LSPageLayout pages;
     int32_t repainting = 0;  // set while lines are replayed
     int32_t printing = 0;    // set while pages are printed: every font is drawn in colour 1
-    int32_t measuring = 0;   // kMeasuringCell while a table cell is measured
+    int32_t measuring = 0;   // kMeasuringCell or kMeasuringWrapped while a table cell is measured
+    // While a table cell is laid out or painted: the store its new margin blocks go to (null:
+    // the page's own 128).
+    LCMarginStore* blockStore = nullptr;
 
 private:
     // Reads a word with the rules of the measure pass into word (kWordChars + 2 bytes); returns
@@ -155,7 +183,7 @@ private:
                     int32_t side, int32_t pictureDy);
     // A new margin block in the current margin list, or null when 128 are in use.
     LSMarginBlock* addBlock(int32_t side, int32_t x, int32_t y, int32_t width, int32_t height);
-    const LSMarginBlock* findTableBlock(uint32_t table) const;
+    LSMarginBlock* findTableBlock(uint32_t table) const;
     void growDocument(int32_t bottom);
     // Whether this pass prints pages (printing with both page decorations).
     bool paged() const { return printing && pages.header && pages.footer; }

@@ -9,6 +9,7 @@ LSParseEnv environment(LCDocument& d, const LSDocumentPlace& place) {
     env.styles = &d.styles;
     env.view = &d.view;
     env.page = &d.page;
+    env.tables = &d.tables;
     env.showImages = &d.showImages;
     env.ownsWindow = place.ownsWindow;
     env.instance = place.instance;

@@ -10,6 +10,7 @@
 #include "layout/view_colors.h"
 #include "parser/input.h"
 #include "parser/parser.h"
+#include "tables/table_model.h"
 
 // How a document is tied to its window and image loader.
 struct LSDocumentPlace {
@@ -40,5 +41,6 @@ public:
     LSViewColors view;
     LSPageInfo page;
     int32_t showImages = 1;
+    LCTables tables;
     LCParser parser;
 };

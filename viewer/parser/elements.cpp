@@ -6,7 +6,7 @@
 #include "layout/style_sheet.h"
 #include "parser/handlers.h"
 
-// Tables, frame sets and forms (CAPTION ... TR, FORM, INPUT, SELECT, TEXTAREA) go through
+// Frame sets and forms (FORM, INPUT, SELECT, TEXTAREA, FRAMESET, FRAME, NOFRAME) go through
 // handleStructure for now: their tags are consumed and their content flows as text.
 const LSElement kElements[] = {
     {"DEFAULT", handleSkip, nullptr, -1},
@@ -23,12 +23,12 @@ const LSElement kElements[] = {
     {"BQ", handleBlock, handleBlockEnd, STYLE_BLOCKQUOTE},
     {"BLOCKQUOTE", handleBlock, handleBlockEnd, STYLE_BLOCKQUOTE},
     {"BR", handleLineBreak, nullptr, -1},
-    {"CAPTION", handleStructure, handleStructure, -1},
+    {"CAPTION", handleTablePart, handleTablePartEnd, -1},
     {"CENTER", handleFontStyle, handleFontStyleEnd, -1},
     {"CITE", handlePhrase, handlePhraseEnd, 15},
     {"CODE", handlePhrase, handlePhraseEnd, 17},
-    {"COL", handleStructure, handleStructure, -1},
-    {"COLGROUP", handleStructure, handleStructure, -1},
+    {"COL", handleTablePart, handleTablePartEnd, -1},
+    {"COLGROUP", handleTablePart, handleTablePartEnd, -1},
     {"DD", handleDefinitionItem, handleItemEnd, STYLE_DD},
     {"DEL", handlePhrase, handlePhraseEnd, 27},
     {"DFN", handlePhrase, handlePhraseEnd, 21},
@@ -70,14 +70,14 @@ const LSElement kElements[] = {
     {"SUB", handleFontStyle, handleFontStyleEnd, -1},
     {"SUP", handleFontStyle, handleFontStyleEnd, -1},
     {"T", handleFontStyle, handleFontStyleEnd, -1},
-    {"TABLE", handleStructure, handleStructure, -1},
-    {"TBODY", handleStructure, handleStructure, -1},
-    {"TD", handleStructure, handleStructure, -1},
-    {"TFOOT", handleStructure, handleStructure, -1},
-    {"THEAD", handleStructure, handleStructure, -1},
+    {"TABLE", handleTable, handleTableEnd, -1},
+    {"TBODY", handleTablePart, handleTablePartEnd, -1},
+    {"TD", handleTablePart, handleTablePartEnd, -1},
+    {"TFOOT", handleTablePart, handleTablePartEnd, -1},
+    {"THEAD", handleTablePart, handleTablePartEnd, -1},
     {"TEXTAREA", handleStructure, nullptr, -1},
-    {"TH", handleStructure, handleStructure, -1},
-    {"TR", handleStructure, handleStructure, -1},
+    {"TH", handleTablePart, handleTablePartEnd, -1},
+    {"TR", handleTablePart, handleTablePartEnd, -1},
     {"TT", handleFontStyle, handleFontStyleEnd, -1},
     {"TITLE", handleTitle, nullptr, -1},
     {"U", handleFontStyle, handleFontStyleEnd, -1},

@@ -51,5 +51,13 @@ int32_t handleFont(LCParser& p, int32_t element);
 int32_t handleLineBreak(LCParser& p, int32_t element);
 int32_t handleRule(LCParser& p, int32_t element);
 
-// handlers_structure.cpp: tables, frame sets and forms
+// handlers_table.cpp: TABLE and its parts
+int32_t handleTable(LCParser& p, int32_t element);
+int32_t handleTableEnd(LCParser& p, int32_t element);
+int32_t handleTablePart(LCParser& p, int32_t element);  // CAPTION ... TR
+int32_t handleTablePartEnd(LCParser& p, int32_t element);
+// Closes every table still open at the end of the input, innermost first.
+void closeOpenTables(LCParser& p);
+
+// handlers_structure.cpp: frame sets and forms
 int32_t handleStructure(LCParser& p, int32_t element);

@@ -28,8 +28,12 @@ int32_t handleParagraph(LCParser& p, int32_t element) {
 int32_t handleBlock(LCParser& p, int32_t element) {
     p.readAttributes(element);
     int32_t style = kElements[elementRow(element)].style;
-    // A quotation is set apart before its style starts; ADDRESS and NOTE break after theirs.
-    p.saveAndMerge(p.sheetStyle(style), style == STYLE_BLOCKQUOTE);
+    LSTextStyle record = p.sheetStyle(style);
+    // The style comes before the paragraph break, so the break's next line starts at the
+    // block's margin. A quotation's first line keeps the same indent as its wrapped lines:
+    // its first-line offset would indent that line a second time.
+    if (style == STYLE_BLOCKQUOTE) record.firstLineOffset = 0;
+    p.saveAndMerge(record);
     return 0;
 }
 

@@ -1,4 +1,4 @@
-// Tables, frame sets and forms are not built yet: their tags (start and end) are consumed and
+// Frame sets and forms are not built yet: their tags (start and end) are consumed and
 // whatever stands between them flows as ordinary text.
 #include "parser/handlers.h"
 #include "parser/parser.h"

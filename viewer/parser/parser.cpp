@@ -6,6 +6,7 @@
 #include "layout/style_sheet.h"
 #include "layout/toolkit_calls.h"
 #include "layout/view_colors.h"
+#include "tables/table_model.h"
 #include "parser/elements.h"
 #include "parser/handlers.h"
 #include "parser/input.h"
@@ -22,7 +23,10 @@ void LCParser::startDocument() {
     openAnchorNumber = 0;
     std::memset(frameSets, 0, sizeof frameSets);
     frameSetDepth = 0;
+    std::memset(openTables, 0, sizeof openTables);
     tableDepth = 0;
+    ignoredTables = 0;
+    if (env.tables) env.tables->clear();
     std::memset(headingCounters, 0, sizeof headingCounters);
     std::memset(listCounters, 0, sizeof listCounters);
     listDepth = 0;
@@ -44,6 +48,7 @@ int32_t LCParser::parse() {
         if (c == '<') dispatchTag();
         else env.output->putChar(c);
     }
+    closeOpenTables(*this);
     env.output->putLineBreak();
     if (env.onDocumentEnd) env.onDocumentEnd(env.documentOwner);
     return 0;
@@ -92,15 +97,14 @@ LSTextStyle LCParser::sheetStyle(int32_t id) const {
     return s;
 }
 
-bool LCParser::saveAndMerge(const LSTextStyle& record, bool breakFirst) {
+bool LCParser::saveAndMerge(const LSTextStyle& record) {
     if (styleStack.pushStyle(currentStyle) != 0) return false;
     mergeStyle(currentStyle, record, forcedAlignment);
     // The element's own style decides: elements that inherit the break setting (phrases) must
     // not break because the paragraph style around them does.
     bool wantsBreak = record.breakBefore == 1;
-    if (breakFirst && wantsBreak) env.output->putParaBreak();
     emitStyle();
-    if (!breakFirst && wantsBreak) env.output->putParaBreak();
+    if (wantsBreak) env.output->putParaBreak();
     return true;
 }
 

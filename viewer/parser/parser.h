@@ -13,6 +13,8 @@
 class LCInput;
 class LCOutput;
 class LCStyleSheet;
+class LCTable;
+class LCTables;
 struct LSViewColors;
 
 inline constexpr int kTitleSize = 256;
@@ -35,6 +37,7 @@ struct LSParseEnv {
     LCStyleSheet* styles = nullptr;
     LSViewColors* view = nullptr;
     LSPageInfo* page = nullptr;
+    LCTables* tables = nullptr;  // the document's tables; without them table tags are dropped
     const int32_t* showImages = nullptr;  // null counts as 1
     int32_t ownsWindow = 0;               // the title then starts with the viewer's name
     int16_t instance = 0;                 // toolkit instance (user colours)
@@ -54,6 +57,7 @@ struct LSParseEnv {
 inline constexpr int kHeadingLevels = 7;
 inline constexpr int kListLevels = 32;
 inline constexpr int kFrameSetDepth = 32;
+inline constexpr int kTableDepth = 8;
 
 class LCParser {
 public:
@@ -77,8 +81,8 @@ public:
     void emitClear(const LSClear& clear);
     // The saving start tag: saves the current style, merges `record`, emits the result; false
     // (nothing changed) when the stack is full. When the record asks for a break before, a
-    // paragraph break is written after the style, or before it with breakFirst.
-    bool saveAndMerge(const LSTextStyle& record, bool breakFirst = false);
+    // paragraph break is written after the style.
+    bool saveAndMerge(const LSTextStyle& record);
     // The restoring end tag: restores the style saved last and emits it; with breakAfter a
     // paragraph break follows when the style in force before asked for one; an alignment other
     // than -1 replaces the restored one. False when nothing was saved.
@@ -107,7 +111,9 @@ public:
     LSTextStyle currentStyle{};      // the style in force
     void* frameSets[kFrameSetDepth] = {};  // open frame sets and their depth
     int32_t frameSetDepth = 0;
+    LCTable* openTables[kTableDepth] = {};         // open tables, innermost last
     int32_t tableDepth = 0;                        // nesting of tables
+    int32_t ignoredTables = 0;  // open TABLEs that were ignored (too deep, too many, no room)
     int32_t headingCounters[kHeadingLevels] = {};  // numbers of H1 ... H7
     int32_t listCounters[kListLevels] = {};        // item numbers per list level
     int32_t listDepth = 0;                         // nesting of lists

@@ -37,6 +37,9 @@ void MousePress(int button, LONG x, LONG y);
 void MouseRelease(int button, LONG x, LONG y);
 void Click(int button, LONG x, LONG y);
 void DoubleClick(int button, LONG x, LONG y);
+// Turns the mouse wheel with the pointer moved to (x, y): notchesDown towards the end of a
+// document (negative: back to its start), notchesRight sideways (negative: left).
+void Wheel(LONG x, LONG y, int notchesDown, int notchesRight = 0);
 
 // Keyboard by PC set-1 scan code (physical keys, as a keyboard sends them).
 void KeyDown(int scancode);

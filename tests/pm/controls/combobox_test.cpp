@@ -302,6 +302,27 @@ TEST_F(Combo, ALongListScrollsWithItsBarAndStaysOpen) {
   EXPECT_EQ(Chosen(), 1);
 }
 
+TEST_F(Combo, ARowTheListCutsIsChosenWhereItShows) {
+  // The drop-down area of this one holds three whole rows and eight pixels of a fourth.
+  HWND small = Make(WC_COMBOBOX, CBS_DROPDOWNLIST, 200, 100, 150, 22 + 2 + 3 * 16 + 8, 43);
+  Fill(small, {"Rot", "Gruen", "Blau", "Gelb", "Weiss"});
+  HWND smallList = WinWindowFromID(small, CBID_LIST);
+  const LONG fieldY = 100 + 22 + 2 + 3 * 16 + 8 - 11;
+  ClickAt(POINTL{240, fieldY});
+  ASSERT_EQ(WinSendMsg(small, CBM_ISLISTSHOWING, 0, 0), static_cast<MRESULT>(TRUE));
+  const POINTL cut{330, 100 + 1 + 4};
+  pm::testing::MouseMove(cut.x, cut.y);
+  Pump();
+  pm::testing::MouseMove(cut.x - 4, cut.y);
+  Pump();
+  EXPECT_EQ(Pixel(cut), kDarkBlue) << "the cut row is highlighted under the pointer";
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(smallList, LM_QUERYTOPINDEX, 0, 0)), 0);
+  Wait();
+  ClickAt(cut);
+  EXPECT_EQ(WinSendMsg(small, CBM_ISLISTSHOWING, 0, 0), static_cast<MRESULT>(FALSE));
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(small, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0)), 3);
+}
+
 TEST_F(Combo, DisabledItDoesNotOpen) {
   WinEnableWindow(combo, FALSE);
   ClickAt(Field());

@@ -48,6 +48,38 @@ TEST_F(ListInput, ClickSelectsTheItemUnderThePointerAndShowsIt) {
   EXPECT_EQ(SelectionNotes(), Codes({LN_SELECT}));
 }
 
+TEST_F(ListInput, ARowTheBottomEdgeCutsIsDrawnAndTakesClicks) {
+  // 46 pixels high: two whole rows and ten pixels of the third inside the frame.
+  HWND list = Make(WC_LISTBOX, 0, 20, 20, 150, 46);
+  Fill(list, {"Anton", "Berta", "Caesar", "Dora", "Emil"});
+  ClearNotes();
+  const POINTL cut = ScreenPoint(list, 30, 2 + 5);  // inside the third row's visible part
+  bool ink = false;
+  for (LONG x = 20 + 5; x < 20 + 60 && !ink; ++x)
+    for (LONG y = 20 + 2; y < 20 + 12 && !ink; ++y) ink = Pixel(POINTL{x, y}) == kBlack;
+  EXPECT_TRUE(ink) << "the cut row shows its text";
+  ClickAt(cut);
+  EXPECT_EQ(Selected(list), (std::vector<int>{2}));
+  EXPECT_EQ(SelectionNotes(), Codes({LN_SELECT}));
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYTOPINDEX, 0, 0)), 0)
+      << "the row clicked stays under the pointer";
+  EXPECT_EQ(Pixel(cut), kDarkBlue);
+  // Dragging over the cut row takes it and no more, however the pointer moves there.
+  pm::testing::AdvanceClock(1000);
+  const POINTL first = RowPoint(list, 0);
+  pm::testing::MousePress(1, first.x, first.y);
+  for (LONG dx : {0, 3, 6, 9}) pm::testing::MouseMove(cut.x + dx, cut.y);
+  pm::testing::MouseRelease(1, cut.x + 9, cut.y);
+  Pump();
+  EXPECT_EQ(Selected(list), (std::vector<int>{2}));
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYTOPINDEX, 0, 0)), 0);
+  // The keyboard brings the cursor into full view.
+  ASSERT_TRUE(pm::testing::Key("down"));
+  Pump();
+  EXPECT_EQ(Selected(list), (std::vector<int>{3}));
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYTOPINDEX, 0, 0)), 2);
+}
+
 TEST_F(ListInput, ItemsAreOneCharacterCellHigh) {
   HWND list = MakeList();
   // The first and the last pixel row of row 3 belong to item 3.

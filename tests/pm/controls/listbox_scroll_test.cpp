@@ -47,6 +47,21 @@ TEST_F(ListScroll, TheBarAppearsOnlyWhenTheItemsDoNotFit) {
   EXPECT_FALSE(WinIsWindowVisible(Bar()));
 }
 
+TEST_F(ListScroll, TheWheelOverTheListScrollsItsRows) {
+  Fill(list, names);
+  const POINTL p = RowPoint(list, 2);
+  const struct {
+    int notches;
+    SHORT top;
+  } turns[] = {{1, 3}, {2, 9}, {5, 15}, {-1, 12}, {-10, 0}};
+  for (const auto& t : turns) {
+    pm::testing::Wheel(p.x, p.y, t.notches);
+    Pump();
+    EXPECT_EQ(Top(), t.top) << t.notches;
+  }
+  EXPECT_TRUE(Selected(list).empty()) << "the wheel selects nothing";
+}
+
 TEST_F(ListScroll, SetTopIndexScrollsAsFarAsTheListAllows) {
   Fill(list, names);
   EXPECT_EQ(Top(), 0);

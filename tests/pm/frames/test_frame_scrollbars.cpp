@@ -133,6 +133,45 @@ TEST_F(FrameScrollBars, KeysGivenToTheBarBecomeSteps) {
                                                   {FID_VERTSCROLL, 40, SB_SLIDERPOSITION}}));
 }
 
+TEST_F(FrameScrollBars, TheWheelStepsTheBarsOfTheWindowUnderThePointer) {
+  AddBars(FCF_VERTSCROLL | FCF_HORZSCROLL);
+  HWND v = WinWindowFromID(frame, FID_VERTSCROLL);
+  HWND h = WinWindowFromID(frame, FID_HORZSCROLL);
+  WinSendMsg(v, SBM_SETSCROLLBAR, MPFROMSHORT(5), MPFROM2SHORT(0, 40));
+  WinSendMsg(h, SBM_SETSCROLLBAR, MPFROMSHORT(2), MPFROM2SHORT(0, 40));
+  const POINTL inClient = Center(ScreenRect(client));
+  const Note down{FID_VERTSCROLL, 5, SB_LINEDOWN}, up{FID_VERTSCROLL, 5, SB_LINEUP},
+      vEnd{FID_VERTSCROLL, 5, SB_ENDSCROLL};
+  const struct {
+    POINTL at;
+    int down, right;
+    std::vector<Note> vertical, horizontal;
+  } cases[] = {
+      // Three lines a notch, then the end of the scroll, as a press on an arrow reports.
+      {inClient, 1, 0, {down, down, down, vEnd}, {}},
+      {inClient, -2, 0, {up, up, up, up, up, up, vEnd}, {}},
+      {inClient, 0, 1, {}, {{FID_HORZSCROLL, 2, SB_LINERIGHT}, {FID_HORZSCROLL, 2, SB_LINERIGHT},
+                            {FID_HORZSCROLL, 2, SB_LINERIGHT}, {FID_HORZSCROLL, 2, SB_ENDSCROLL}}},
+      // Over the bar itself.
+      {Center(ScreenRect(v)), 1, 0, {down, down, down, vEnd}, {}},
+      // Outside the frame there is no bar to move.
+      {POINTL{20, 20}, 1, 0, {}, {}},
+  };
+  for (const auto& c : cases) {
+    ClearLog();
+    pm::testing::Wheel(c.at.x, c.at.y, c.down, c.right);
+    Pump();
+    EXPECT_EQ(Notes(WM_VSCROLL), c.vertical) << c.at.x << "," << c.at.y << " " << c.down;
+    EXPECT_EQ(Notes(WM_HSCROLL), c.horizontal) << c.at.x << "," << c.at.y << " " << c.right;
+  }
+  // A bar with nothing to scroll takes no wheel.
+  WinSendMsg(v, SBM_SETSCROLLBAR, MPFROMSHORT(0), MPFROM2SHORT(0, 0));
+  ClearLog();
+  pm::testing::Wheel(inClient.x, inClient.y, 1);
+  Pump();
+  EXPECT_TRUE(Notes(WM_VSCROLL).empty());
+}
+
 TEST_F(FrameScrollBars, OwnerMayDestroyTheBarInAnswerToANotification) {
   AddBars(FCF_HORZSCROLL);
   HWND h = WinWindowFromID(frame, FID_HORZSCROLL);

@@ -1,4 +1,11 @@
 // The message queue: priorities, timers on the virtual clock, filters, idle behaviour.
+#include <cairo.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+#include "pm/frame.h"
+#include "pm/gpi.h"
 #include "win_fixture.h"
 
 using namespace pm;
@@ -133,11 +140,88 @@ TEST_F(Queue, ScriptErrorsNameTheLine) {
       {"wait -5\n", "line 1: wait needs milliseconds"},
       {"jump 1 2\n", "line 1: unknown step 'jump'"},
       {"screenshot\n", "line 1: screenshot needs a file name"},
+      {"wheel 10 20\n", "line 1: wheel needs X Y up|down|left|right [NOTCHES]"},
+      {"wheel 10 20 down 0\n", "line 1: wheel needs X Y up|down|left|right [NOTCHES]"},
+      {"wheel 10 20 sideways\n", "line 1: unknown wheel direction 'sideways'"},
   };
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(QueueScript(c.script, &error)) << c.script;
     EXPECT_EQ(error, c.error);
+  }
+}
+
+// The pixel at (x, y) from the top left of a PNG file, 0xFF000000 when it cannot be read.
+uint32_t PngPixel(const std::string& path, int x, int y) {
+  cairo_surface_t* img = cairo_image_surface_create_from_png(path.c_str());
+  uint32_t px = 0xFF000000u;
+  if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
+    cairo_surface_flush(img);
+    const unsigned char* row =
+        cairo_image_surface_get_data(img) + y * cairo_image_surface_get_stride(img);
+    px = reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
+  }
+  cairo_surface_destroy(img);
+  return px;
+}
+
+TEST_F(Queue, AScreenshotStepShowsWhatIsStillToBePainted) {
+  static LONG colour = CLR_RED;
+  colour = CLR_RED;
+  LoggerHook() = [](HWND hwnd, ULONG msg, MPARAM, MPARAM, MRESULT* r) {
+    if (msg != WM_PAINT) return false;
+    RECTL all;
+    HPS ps = WinBeginPaint(hwnd, NULLHANDLE, nullptr);
+    WinQueryWindowRect(hwnd, &all);
+    WinFillRect(ps, &all, colour);
+    WinEndPaint(ps);
+    *r = 0;
+    return true;
+  };
+  HWND w = Make(HWND_DESKTOP, 0, 0, 100, 100);
+  Pump();
+  ASSERT_EQ(ScreenPixel(50, 50), 0xFF0000u);
+  // The program is busy (it polls the key state from a timer, say) with a repaint pending
+  // when the script's screenshot step comes: the picture shows the repainted window.
+  colour = CLR_BLUE;
+  WinInvalidateRect(w, nullptr, FALSE);
+  const std::string file = ::testing::TempDir() + "pending_" + std::to_string(getpid()) + ".png";
+  ASSERT_TRUE(QueueScript("screenshot " + file + "\n"));
+  WinGetPhysKeyState(HWND_DESKTOP, PHYS_BUTTON1);
+  EXPECT_EQ(PngPixel(file, 50, 299 - 50), 0x0000FFu);
+  std::remove(file.c_str());
+}
+
+TEST_F(Queue, AWheelStepTurnsTheWheelWhereItSays) {
+  ULONG fcf = FCF_TITLEBAR | FCF_VERTSCROLL;
+  HWND client = 0;
+  WinRegisterClass(hab(), "WheelClient", [](HWND h, ULONG m, MPARAM a, MPARAM b) -> MRESULT {
+    if (m == WM_VSCROLL) Log().push_back(Logged{h, m, a, b});
+    return WinDefWindowProc(h, m, a, b);
+  }, 0, 0);
+  HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &fcf, "WheelClient", "", WS_VISIBLE,
+                                  0, 1, &client);
+  ASSERT_NE(frame, 0u);
+  WinSetWindowPos(frame, 0, 0, 0, 200, 200, SWP_MOVE | SWP_SIZE);
+  WinSendMsg(WinWindowFromID(frame, FID_VERTSCROLL), SBM_SETSCROLLBAR, 0, MPFROM2SHORT(0, 50));
+  Pump();
+  Log().clear();
+  // Image coordinates: (50, 199) is 100 pixels above the bottom of the 300-pixel screen.
+  ASSERT_TRUE(QueueScript("wheel 50 199 up 2\n"));
+  QMSG m;
+  do {
+    ASSERT_TRUE(WinGetMsg(hab(), &m, 0, 0, 0));
+    WinDispatchMsg(hab(), &m);
+  } while (!(m.msg == WM_VSCROLL && SHORT2FROMMP(m.mp2) == SB_ENDSCROLL));
+  POINTL at{};
+  WinQueryPointerPos(HWND_DESKTOP, &at);
+  EXPECT_EQ(at.x, 50);
+  EXPECT_EQ(at.y, 100);
+  const auto got = Only(WM_VSCROLL);
+  ASSERT_EQ(got.size(), 7u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(got[i].hwnd, client);
+    EXPECT_EQ(SHORT2FROMMP(got[i].mp2), SB_LINEUP) << i;
   }
 }
 

@@ -65,6 +65,17 @@ TEST_F(EventsTest, TwoClicksFurtherApartThanTheDoubleClickTimeAreTwoClicks) {
   EXPECT_EQ(clicks[1].a, 310);
 }
 
+TEST_F(EventsTest, ABackgroundClickIsWhereThePressWasNotWhereThePointerMovedSince) {
+  RecordCallbacks();
+  QuitOn("click");
+  Script("click 300 200\nmove 500 400\nwait 800\n");
+  EXPECT_EQ(L_Main_Loop(), 1);
+  const std::vector<Call> clicks = CallsOf("click");
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0].a, 300);
+  EXPECT_EQ(clicks[0].b, 201);
+}
+
 TEST_F(EventsTest, AClickOnAToolkitWindowGoesToItsClickHandler) {
   RecordCallbacks();
   const int16_t window = Li_Open_Wind(instance_, 0, 100, 100, 300, 200,

@@ -27,6 +27,26 @@ TEST_F(UserColours, FixedColoursComeFirstInTheirOrder) {
   EXPECT_EQ(Li_Get_Usercolor(instance_, 1, 2, 3), -1);
 }
 
+TEST_F(UserColours, TheDrawnLookupGivesOnlyNumbersThatDrawTheValue) {
+  struct Case {
+    int16_t r, g, b, number;  // -1: no number draws it until a user colour holds it
+  };
+  const Case cases[] = {
+      {255, 255, 255, 0}, {0, 0, 0, 1},     {255, 0, 0, 2},     {0, 255, 0, 3},
+      {0, 0, 128, 4},     {0, 255, 255, 5}, {255, 255, 0, 6},   {128, 0, 128, 7},
+      {128, 128, 128, 9}, {255, 0, 255, 10}, {0, 0, 255, 12},   {192, 192, 192, -1},
+      {128, 0, 0, -1},    {0, 128, 0, -1},  {0, 128, 128, -1},  {128, 128, 0, -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Li_Get_Drawn_Usercolor(instance_, c.r, c.g, c.b), c.number) << c.r << "," << c.g << "," << c.b;
+  }
+  // A user colour holding a value that a fixed number is looked up for, but does not draw.
+  Li_Set_Usercolor(instance_, 18, 0, 128, 0);
+  EXPECT_EQ(Li_Get_Drawn_Usercolor(instance_, 0, 128, 0), 18);
+  EXPECT_EQ(Li_Get_Usercolor(instance_, 0, 128, 0), 11);
+  EXPECT_EQ(Li_Get_Drawn_Usercolor(instance_, 1, 2, 3), -1);
+}
+
 TEST_F(UserColours, SetAndReadBack) {
   EXPECT_EQ(Li_Set_Usercolor(instance_, 16, 10, 20, 30), 0);
   EXPECT_EQ(Li_Set_Usercolor(instance_, 31, 40, 50, 60), 15);

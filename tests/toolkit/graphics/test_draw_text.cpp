@@ -248,6 +248,41 @@ TEST_F(DrawText, EffectsBoldAndUnderscore) {
   EXPECT_GT(underlined.y2, letters.y2);  // a line below the letters
 }
 
+TEST_F(DrawText, EffectStrikeoutDrawsALineThroughTheLetters) {
+  // A row inked from the first letter column to the last: "ooo" has gaps between its
+  // letters on every row, so only a line drawn through them fills one.
+  auto fullRow = [](const Box& b) {
+    for (int y = b.y1; y <= b.y2; ++y) {
+      bool full = true;
+      for (int x = b.x1; x <= b.x2 && full; ++x) full = workPixel(x, y) != kWhite;
+      if (full) return y;
+    }
+    return -1;
+  };
+  helv(14);
+  L_Text(window_, 5, 5, "ooo");
+  const Box letters = ink(0, 0, kWinW, 35);
+  ASSERT_FALSE(letters.empty());
+  EXPECT_EQ(fullRow(letters), -1);
+  clear();
+  L_Text_Settings(window_, "Helv", 1, 14, 0, 0x10, 0, 1);  // strikeout
+  L_Text(window_, 5, 5, "ooo");
+  const Box struck = ink(0, 0, kWinW, 35);
+  const int line = fullRow(struck);
+  // Through the letters, not below them as an underscore.
+  EXPECT_GT(line, letters.y1);
+  EXPECT_LT(line, letters.y2);
+  EXPECT_EQ(struck.y2, letters.y2);
+  // Combined with the underscore, both lines are drawn.
+  clear();
+  L_Text_Settings(window_, "Helv", 1, 14, 0, 0x18, 0, 1);
+  L_Text(window_, 5, 5, "ooo");
+  const Box both = ink(0, 0, kWinW, 35);
+  EXPECT_GE(fullRow(both), 0);
+  EXPECT_LT(fullRow(both), letters.y2);
+  EXPECT_GT(both.y2, letters.y2);
+}
+
 TEST_F(DrawText, FontCatalogueOfTheDisplay) {
   const pm::HPS screen = pm::WinGetScreenPS(pm::HWND_DESKTOP);
   EXPECT_EQ(EzfQueryFonts(screen), 1);

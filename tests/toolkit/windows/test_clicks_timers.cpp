@@ -96,6 +96,33 @@ TEST_F(Clicks, WithoutAHandlerTheInstanceCallbackGetsScreenCoordinates) {
   EXPECT_EQ(g_clicks[0], (ClickCall{0, static_cast<int16_t>(p.x), static_cast<int16_t>(p.y), 2, 1}));
 }
 
+TEST_F(Clicks, AClickIsWhereThePressWasNotWhereThePointerIsWhenItIsDelivered) {
+  const POINTL p = ScreenPoint(rec(window_), 30, 45);
+  const POINTL later = ScreenPoint(rec(window_), 200, 150);
+  // With a handler: work-area coordinates of the press.
+  pm::testing::Click(1, p.x, p.y);
+  pm::testing::MouseMove(later.x, later.y);
+  pm::testing::AdvanceClock(doubleClickTime_ + 10);
+  ASSERT_EQ(g_clicks.size(), 1u);
+  EXPECT_EQ(g_clicks[0], (ClickCall{window_, 30, 45, 1, 1}));
+  // A double click counts where its first press was.
+  g_clicks.clear();
+  pm::testing::DoubleClick(1, p.x, p.y);
+  pm::testing::MouseMove(later.x, later.y);
+  pm::testing::AdvanceClock(doubleClickTime_ + 10);
+  ASSERT_EQ(g_clicks.size(), 1u);
+  EXPECT_EQ(g_clicks[0], (ClickCall{window_, 30, 45, 1, 2}));
+  // Without one: the instance's callback gets the press's screen point.
+  g_clicks.clear();
+  L_Set_Hdl_Click(window_, nullptr);
+  record_.clickFunc = RecordCallback;
+  pm::testing::Click(1, p.x, p.y);
+  pm::testing::MouseMove(later.x, later.y);
+  pm::testing::AdvanceClock(doubleClickTime_ + 10);
+  ASSERT_EQ(g_clicks.size(), 1u);
+  EXPECT_EQ(g_clicks[0], (ClickCall{0, static_cast<int16_t>(p.x), static_cast<int16_t>(p.y), 1, 1}));
+}
+
 TEST_F(Clicks, ClosingTheWindowDropsAPendingCount) {
   const POINTL p = ScreenPoint(rec(window_), 10, 10);
   pm::testing::Click(1, p.x, p.y);

@@ -96,6 +96,23 @@ TEST_F(Scrolling, ScrollingClampsToTheEnd) {
   EXPECT_EQ(Li_scroll_horizontal(window_, -1), 0);
 }
 
+// The 16-bit bar of a document beyond 32767 pixels counts in units of several pixels: the
+// range fits, the slider follows, and its last unit is the document's end.
+TEST_F(Scrolling, TallDocumentsAreScaledOnTheBar) {
+  const int32_t extent = 200000;
+  ASSERT_EQ(L_Set_Slider_Size(window_, -1, extent, 0), 0);
+  const int32_t end = extent - w_->workH;
+  const int32_t scale = (extent + 32766) / 32767;
+  const SHORT last = SHORT2FROMMR(WinSendMsg(w_->vScrollBar, SBM_QUERYRANGE, 0, 0));
+  EXPECT_EQ(last, end / scale);
+  Li_scroll_vertical(window_, 70000);
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(w_->vScrollBar, SBM_QUERYPOS, 0, 0)), 70000 / scale);
+  WinSendMsg(w_->client, WM_VSCROLL, MPFROMSHORT(FID_VERTSCROLL), MPFROM2SHORT(last, SB_SLIDERPOSITION));
+  EXPECT_EQ(Position().second, end);
+  WinSendMsg(w_->client, WM_VSCROLL, MPFROMSHORT(FID_VERTSCROLL), MPFROM2SHORT(100, SB_SLIDERTRACK));
+  EXPECT_EQ(Position().second, 100 * scale);
+}
+
 TEST_F(Scrolling, WholeExtentStateScrollsToTheExtent) {
   w_->state |= LPX_WSTATE_WHOLE_EXTENT;
   ASSERT_EQ(L_Set_Slider_Size(window_, 1000, -1, 0), 0);
@@ -173,22 +190,72 @@ TEST_F(Scrolling, ClickOnTheBarArrowScrollsALine) {
 TEST_F(Scrolling, KeysGoToTheScrollBars) {
   ASSERT_EQ(L_Set_Slider_Size(window_, 1000, 1000, 0), 0);
   WinSetFocus(HWND_DESKTOP, w_->client);
+  const int32_t endY = 1000 - w_->workH, page = w_->workH;
+  // With a vertical bar Home and End (alone or with Ctrl) go to the start and the end of the
+  // document, Space and Shift+Space page; Left and Right stay with the horizontal bar.
   const struct {
     const char* key;
     std::pair<int32_t, int32_t> expected;
   } steps[] = {{"down", {0, 16}},
-               {"pgdn", {0, 16 + w_->workH}},
-               {"up", {0, w_->workH}},
-               {"right", {16, w_->workH}},
-               {"end", {1000 - w_->workW, w_->workH}},
-               {"left", {1000 - w_->workW - 16, w_->workH}},
-               {"home", {0, w_->workH}},
+               {"pgdn", {0, 16 + page}},
+               {"up", {0, page}},
+               {"right", {16, page}},
+               {"end", {16, endY}},
+               {"left", {0, endY}},
+               {"home", {0, 0}},
+               {"space", {0, page}},
+               {"space", {0, 2 * page}},
+               {"shift+space", {0, page}},
+               {"ctrl+end", {0, endY}},
+               {"space", {0, endY}},
+               {"ctrl+home", {0, 0}},
+               {"shift+space", {0, 0}},
+               {"pgdn", {0, page}},
                {"pgup", {0, 0}}};
   for (const auto& s : steps) {
     ASSERT_TRUE(pm::testing::Key(s.key));
     Pump();
     EXPECT_EQ(Position(), s.expected) << s.key;
   }
+}
+
+TEST_F(Scrolling, WithoutAVerticalBarHomeAndEndGoToTheHorizontalOne) {
+  ASSERT_EQ(L_Set_Slider_Size(window_, 1000, -1, 0), 0);
+  ASSERT_EQ(w_->vScrollBar, 0u);
+  WinSetFocus(HWND_DESKTOP, w_->client);
+  const struct {
+    const char* key;
+    int32_t x;
+  } steps[] = {{"end", 1000 - w_->workW}, {"left", 1000 - w_->workW - 16}, {"home", 0},
+               {"space", 0}, {"pgdn", 0}};
+  for (const auto& s : steps) {
+    ASSERT_TRUE(pm::testing::Key(s.key));
+    Pump();
+    EXPECT_EQ(Position(), std::make_pair(s.x, 0)) << s.key;
+  }
+}
+
+TEST_F(Scrolling, AClickInTheWindowGivesItTheKeys) {
+  // A window that got the focus while it was still hidden: its frame holds the keyboard, as
+  // the client could not take it then.
+  const int16_t window = Li_Open_Wind(instance_, 0, 360, 50, 200, 150, kPlainKind,
+                                      LPX_WSTATE_HIDDEN, RedRedraw, nullptr, nullptr);
+  ASSERT_GE(window, 1);
+  const LpxWindow* w = rec(window);
+  WinSetFocus(HWND_DESKTOP, w->frame);
+  L_Show_Window(window);
+  ASSERT_EQ(L_Set_Slider_Size(window, -1, 1000, 0), 0);
+  Pump();
+  ASSERT_NE(WinQueryFocus(HWND_DESKTOP), w->client);
+  int32_t x = -1, y = -1;
+  const POINTL p = ScreenPoint(w, 40, 40);
+  pm::testing::Click(1, p.x, p.y);
+  Pump();
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), w->client);
+  for (const char* key : {"pgdn", "down"}) ASSERT_TRUE(pm::testing::Key(key));
+  Pump();
+  L_Get_Slider_Pos(window, &x, &y);
+  EXPECT_EQ(y, w->workH + 16);
 }
 
 TEST_F(Scrolling, ContentsMoveOnTheScreen) {

@@ -29,6 +29,10 @@ void onLoadPage(LCInstance*, int32_t userData, int32_t percent, int32_t state) {
                               std::to_string(state));
 }
 
+void onLoadError(LCInstance*, int32_t userData, const char* url) {
+    gCurrent->calls.push_back("loadError " + std::to_string(userData) + " " + url);
+}
+
 // The screen position (bottom-up) of a work-area point of a toolkit window.
 pm::POINTL toScreen(int16_t window, int x, int y) {
     LpxWindow* w = L_get_wind_ptr(window);
@@ -114,6 +118,8 @@ bool ViewerTest::hasInk(LCInstance* viewer, int y, int h, uint32_t background) {
     return false;
 }
 
+pm::POINTL ViewerTest::screenPoint(LCInstance* viewer, int x, int y) { return toScreen(drawingWindow(viewer), x, y); }
+
 void ViewerTest::click(LCInstance* viewer, int x, int y) {
     pm::POINTL p = toScreen(drawingWindow(viewer), x, y);
     pm::testing::Click(1, p.x, p.y);
@@ -171,6 +177,7 @@ std::string ViewerTest::writeBmp(const std::string& name, int w, int h, uint32_t
 void ViewerTest::record(LCInstance* viewer, int32_t userData, const char* prefixes) {
     L_setHTMLonNewPage(viewer, userData, onNewPage);
     L_setHTMLonLoadPage(viewer, userData, onLoadPage);
+    L_setHTMLonLoadError(viewer, userData, onLoadError);
     L_setHTMLonClick(viewer, userData, onClick, prefixes);
 }
 

@@ -19,7 +19,7 @@ constexpr int kScreenW = 800, kScreenH = 600;
 class ViewerTest : public ::testing::Test {
 public:
     // What the recording callbacks saw: "newPage 7 <url> <title>", "click 7 <prefix> <rest>",
-    // "loadPage 7 100 1".
+    // "loadPage 7 100 1", "loadError 7 <url>".
     std::vector<std::string> calls;
 
 protected:
@@ -40,6 +40,8 @@ protected:
     static std::vector<uint32_t> workPixels(LCInstance* viewer);
     // Whether a work-area row band holds any pixel unlike `background`.
     static bool hasInk(LCInstance* viewer, int y, int h, uint32_t background);
+    // The screen point (bottom-up, as pm's input takes it) of a work-area position.
+    static pm::POINTL screenPoint(LCInstance* viewer, int x, int y);
     // A click of button 1 at a work-area position, with the click counting run to its end.
     static void click(LCInstance* viewer, int x, int y);
     // Dispatches what is queued.

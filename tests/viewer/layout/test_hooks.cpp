@@ -15,6 +15,7 @@ struct Recorder {
     std::vector<LSMarginBlock> painted;
     std::vector<std::pair<int32_t, int32_t>> moves;
     int resets = 0;
+    int32_t knownEnd = -1;  // what tableEnd answers
 };
 
 class Hooks : public LayoutTest {
@@ -46,6 +47,7 @@ protected:
             static_cast<Recorder*>(owner)->moves.push_back({x, y});
         };
         h.resetControls = [](void* owner) { ++static_cast<Recorder*>(owner)->resets; };
+        h.tableEnd = [](void* owner, uint32_t) { return static_cast<Recorder*>(owner)->knownEnd; };
     }
     Recorder rec;
 };
@@ -81,7 +83,7 @@ TEST_F(Hooks, TableIsABlockTheTextContinuesBelowAndItsContentIsSkipped) {
     EXPECT_GE(view->viewer.view.documentHeight, b.y + b.height);
 
     ASSERT_EQ(view->viewer.repaintFromCache(), 0);
-    EXPECT_EQ(rec.painted.size(), 3u);  // again by the replayed line and by the table pass
+    EXPECT_EQ(rec.painted.size(), 2u);  // again by the table pass after the replayed lines only
     EXPECT_EQ(rec.layouts, 1);
 }
 
@@ -94,6 +96,24 @@ TEST_F(Hooks, TableWithoutAPlaceLeavesItsContentAsText) {
     EXPECT_EQ(view->viewer.blockCount(), 1);
     EXPECT_TRUE(rec.painted.empty());
     EXPECT_FALSE(ink(0, 0, kWinW, 30).empty());
+}
+
+TEST_F(Hooks, TableWithoutAPlaceIsStillSkippedWhenItsEndIsKnown) {
+    LCOutput& out = view->document.output;
+    out.reset();
+    out.putCommand(OUT_TABLE, 8);
+    writeText(out, "Inhalt");
+    out.putEndMark();  // a cell's end mark: read as text it would end the page
+    rec.knownEnd = out.length();
+    writeText(out, "\rnach");
+    ASSERT_EQ(layOut(), 0);
+    EXPECT_EQ(view->viewer.blockCount(), 1);
+    EXPECT_TRUE(rec.painted.empty());
+    std::vector<const LSLineSnapshot*> lines = textLines();
+    ASSERT_FALSE(lines.empty());
+    // Only "nach" is laid out: the skipped content drew nothing on the first line.
+    EXPECT_EQ(lines.back()->wordCount, 1);
+    EXPECT_TRUE(ink(0, 0, kWinW, textSize("Inhalt").second - 2).empty());
 }
 
 TEST_F(Hooks, ControlIsPlacedInlineAndMovedToItsWindowPosition) {

@@ -87,6 +87,38 @@ TEST_F(Pages, ParagraphsAddTheirSpaceAfterAndBeforeLineBreaksTheGap) {
     EXPECT_EQ(view->viewer.view.documentHeight, lines[2]->lineStart.y + h + 1 + 1);
 }
 
+TEST_F(Pages, ABlockQuoteIndentsItsFirstLineAsItsWrappedLines) {
+    const std::string quote = "Zitat Zitat Zitat Zitat Zitat Zitat Zitat Zitat Zitat Zitat Zitat Zitat Zitat";
+    const std::string cases[] = {
+        "Vorher<BLOCKQUOTE>" + quote + "</BLOCKQUOTE>Nachher",
+        "<BLOCKQUOTE>" + quote + "</BLOCKQUOTE>Nachher",
+        "Vorher<BQ><P>" + quote + "</P></BQ>Nachher",
+    };
+    for (const std::string& html : cases) {
+        SCOPED_TRACE(html);
+        clearWindow();
+        ASSERT_EQ(show(html, 300), 0);
+        int quoteLines = 0;
+        for (int32_t i = 0; i < lineCount(); ++i) {
+            const LSLineSnapshot& s = line(i);
+            const std::string text = lineText(s);
+            if (text.rfind("Zitat", 0) != 0) {
+                if (!text.empty()) {
+                    EXPECT_EQ(s.lineStart.x, 10) << text;
+                }
+                continue;
+            }
+            ++quoteLines;
+            // The text area starts at 10; the quotation's left indent is 15.
+            EXPECT_EQ(s.lineStart.x, 25) << "line " << i;
+            const Ink drawn = ink(0, s.lineStart.y, kWinW, s.current.lineHeight);
+            EXPECT_GE(drawn.x1, 25) << "line " << i;
+            EXPECT_LT(drawn.x1, 28) << "line " << i;
+        }
+        EXPECT_GE(quoteLines, 2);  // the first line and at least one wrapped line
+    }
+}
+
 TEST_F(Pages, NarrowerWindowsGiveDocumentsAtLeastAsTall) {
     for (const char* name : {"article.htm", "lists.htm", "gallery.htm"}) {
         SCOPED_TRACE(name);

@@ -41,6 +41,39 @@ TEST_F(Painting, WorkAreaIsClearedWithThePagesBackgroundColour) {
     EXPECT_EQ(pixel(viewer, w - 1, h - 1), kPaleGrey);
 }
 
+TEST_F(Painting, HtmlColoursAreDrawnAsTheirRgbValues) {
+    // The sixteen colour names of HTML and a few hexadecimal values, among them values that
+    // some fixed toolkit colour is looked up for but draws differently.
+    const std::pair<const char*, uint32_t> cases[] = {
+        {"black", 0x000000},   {"silver", 0xC0C0C0}, {"gray", 0x808080},   {"white", 0xFFFFFF},
+        {"maroon", 0x800000},  {"red", 0xFF0000},    {"purple", 0x800080}, {"fuchsia", 0xFF00FF},
+        {"green", 0x008000},   {"lime", 0x00FF00},   {"olive", 0x808000},  {"yellow", 0xFFFF00},
+        {"navy", 0x000080},    {"blue", 0x0000FF},   {"teal", 0x008080},   {"aqua", 0x00FFFF},
+        {"#008000", 0x008000}, {"#C0C0C0", 0xC0C0C0}, {"#CCCCCC", 0xCCCCCC}, {"#123456", 0x123456},
+    };
+    LCInstance* viewer = newViewer();
+    for (auto [value, rgb] : cases) {
+        const std::string page = std::string("<BODY BGCOLOR=\"") + value + "\">";
+        ASSERT_EQ(L_showHTMLBuff(viewer, page.data(), int32_t(page.size())), 0);
+        pump();
+        auto [w, h] = workSize(viewer);
+        EXPECT_EQ(pixel(viewer, w / 2, h / 2), rgb) << value;
+    }
+    // Text takes the same way: the strokes of green letters are green, not black.
+    const std::string text = "<BODY BGCOLOR=white><FONT COLOR=green SIZE=7>IIII HHHH</FONT>";
+    ASSERT_EQ(L_showHTMLBuff(viewer, text.data(), int32_t(text.size())), 0);
+    pump();
+    int green = 0, black = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            green += pixel(viewer, x, y) == 0x008000u;
+            black += pixel(viewer, x, y) == kBlack;
+        }
+    }
+    EXPECT_GT(green, 20);
+    EXPECT_EQ(black, 0);
+}
+
 TEST_F(Painting, BackgroundImageIsTiledOverTheWholeWidth) {
     // 8 x 8 tiles: red in the top-left quarter, green elsewhere.
     const std::string tile = writeBmp("kachel.bmp", 8, 8,

@@ -36,6 +36,13 @@ int16_t Li_Get_Usercolor_RGB(int16_t instance, int16_t number, int16_t* red, int
 // else -1.
 int16_t Li_Get_Usercolor(int16_t instance, int16_t red, int16_t green, int16_t blue);
 
+// The colour number that draws exactly this RGB value: a fixed number whose drawing colour
+// it is (0 white, 1 black, 2 red, 3 green, 4 dark blue 0,0,128, 5 cyan, 6 yellow, 7 dark pink
+// 128,0,128, 9 dark grey 128,128,128, 10 pink 255,0,255, 12 blue 0,0,255), else the first
+// user colour holding it, else -1. Unlike Li_Get_Usercolor it never gives a number that
+// draws another colour (Li_Get_Usercolor gives 11 for 0,128,0, which draws black).
+int16_t Li_Get_Drawn_Usercolor(int16_t instance, int16_t red, int16_t green, int16_t blue);
+
 // Stores the colour in the first free user colour and returns its number (16 ...); -1 when
 // all sixteen are used.
 int16_t Li_Set_Next_Usercolor(int16_t instance, int16_t red, int16_t green, int16_t blue);

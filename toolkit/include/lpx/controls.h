@@ -41,8 +41,7 @@ int16_t Li_icon_capture_flag(void);
 pm::MRESULT Li_smalltext_proc(pm::HWND hwnd, pm::ULONG msg, pm::MPARAM mp1, pm::MPARAM mp2);
 pm::MRESULT Li_icons_proc(pm::HWND hwnd, pm::ULONG msg, pm::MPARAM mp1, pm::MPARAM mp2);
 pm::MRESULT Li_line_proc(pm::HWND hwnd, pm::ULONG msg, pm::MPARAM mp1, pm::MPARAM mp2);
-// The user-draw area's frame and drawing window. The user-draw areas provide them; until they
-// are linked in, a plain window that keeps the tree in its window word stands in.
+// The user-draw area's frame and drawing window (lpx/userdraw.h).
 pm::MRESULT Li_userdraw_frame_proc(pm::HWND hwnd, pm::ULONG msg, pm::MPARAM mp1,
                                    pm::MPARAM mp2);
 pm::MRESULT Li_userdraw_proc(pm::HWND hwnd, pm::ULONG msg, pm::MPARAM mp1, pm::MPARAM mp2);

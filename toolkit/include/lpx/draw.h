@@ -43,7 +43,7 @@ struct LpxSettings {
   int16_t textHeight;        // 0 means 10
   int16_t textWidth;         // 0 means the height
   int16_t textValue5;        // stored only
-  int16_t textEffects;       // bit 0 bold, bit 2 italic, bit 3 underscore
+  int16_t textEffects;       // bit 0 bold, bit 2 italic, bit 3 underscore, bit 4 strikeout
   int16_t hAlign;            // 0 left, 1 centred, 2 right
   int16_t vAlign;            // 0 baseline, 1 top, 3 bottom
   int16_t textApplied;       // flag

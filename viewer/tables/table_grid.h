@@ -1,0 +1,16 @@
+// The logical grid of a table: every cell in the first free column of its row, its spans
+// reserving the columns to its right and the same columns in the rows below.
+#pragma once
+
+#include <cstdint>
+
+class LCTable;
+
+// Most slots of one table's grid; a cell whose spans would pass it spans one slot only.
+inline constexpr int64_t kGridSlotBudget = int64_t(1) << 20;
+inline constexpr int32_t kMaxColspan = 1000;
+
+// Fills table.grid.cells, slots and columns and each cell's first and last slot; rows without
+// cells make no grid row. Cells take ALIGN and VALIGN from their row, rows from their group,
+// where they have none.
+void buildGrid(LCTable& table);

@@ -1,0 +1,167 @@
+#include "tables/table_layout.h"
+
+#include <algorithm>
+
+#include "layout/output.h"
+#include "tables/cell_run.h"
+#include "tables/table_grid.h"
+#include "tables/table_model.h"
+#include "tables/table_paint.h"
+#include "tables/table_sizes.h"
+
+namespace {
+
+// Room for a table that is measured inside a cell at its natural width: it is not narrowed.
+constexpr int32_t kUnbounded = INT32_MAX / 4;
+
+// BORDER, CELLSPACING and CELLPADDING after the defaults: no BORDER gives 1, no CELLPADDING 1,
+// a CELLSPACING below 1 gives 2.
+void applyDefaults(const LSTableProps& p, LSTableGrid& g) {
+    g.border = p.border < 0 ? 1 : std::min(p.border, 100);
+    g.padding = p.cellpadding < 0 ? 1 : std::min(p.cellpadding, 1000);
+    g.spacing = p.cellspacing < 1 ? 2 : std::min(p.cellspacing, 1000);
+}
+
+// The cell's width asked for by its WIDTH attribute (pixels), or -1.
+int32_t preferredWidth(const LCTableCell& cell) {
+    if (cell.props.widthUnit == WIDTH_PIXELS && cell.props.width >= 1) return std::min(cell.props.width, kUnbounded);
+    return -1;
+}
+
+// The table's own width at a place `available` pixels wide, or -1 when it has none.
+int64_t tableWidth(const LSTableProps& p, int32_t available) {
+    if (p.width < 1) return -1;
+    if (p.widthUnit == WIDTH_PERCENT) {
+        // Inside a cell measured at its natural width there is nothing to take a share of.
+        if (available >= kUnbounded) return -1;
+        return int64_t(std::max(available, 0)) * std::min(p.width, 100000) / 100;
+    }
+    if (p.widthUnit == WIDTH_PIXELS) return p.width;
+    return -1;
+}
+
+bool hasBlock(const LCViewer& viewer, uint32_t record) {
+    const LSLineSnapshot& s = viewer.context.line;
+    for (int32_t i = 1; i < s.marginCount; ++i) {
+        if (s.margins[i]->side == kMarginText && uint32_t(s.margins[i]->owner) == record) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+LCTableLayout::LCTableLayout(LCTables& tables, const LCOutput& output, const LCStyleSheet& styles)
+    : tables_(tables), output_(output), styles_(styles) {}
+
+void LCTableLayout::install(LCViewer& viewer) {
+    LSLayoutHooks& h = viewer.hooks;
+    h.owner = this;
+    h.layoutTable = [](void* owner, LCViewer& v, uint32_t table, int32_t x, int32_t y, LSTablePlace* place) {
+        return static_cast<LCTableLayout*>(owner)->layout(v, table, x, y, place);
+    };
+    h.paintTable = [](void* owner, LCViewer& v, uint32_t table, const LSMarginBlock& block) {
+        static_cast<LCTableLayout*>(owner)->paint(v, table, block);
+    };
+    h.tableEnd = [](void* owner, uint32_t table) -> int32_t {
+        const LCTable* t = static_cast<LCTableLayout*>(owner)->tableOf(table);
+        return t ? t->props.endPosition : -1;
+    };
+}
+
+LCTable* LCTableLayout::tableOf(uint32_t record) const {
+    const LSTableRef* ref = output_.record<LSTableRef>(record);
+    return ref ? tables_.get(ref->table) : nullptr;
+}
+
+int32_t LCTableLayout::layout(LCViewer& viewer, uint32_t record, int32_t x, int32_t y, LSTablePlace* place) {
+    LCTable* table = tableOf(record);
+    if (table == nullptr) return -1;
+    const LSTableProps& p = table->props;
+    const bool aligned = p.align == kAlignLeft || p.align == kAlignRight || p.align == kAlignCenter;
+    int32_t available = viewer.rightEdgeAt(y) - (aligned ? viewer.leftEdgeAt(y) : x);
+    // Measured at its natural width inside a cell, a table keeps its natural width too.
+    if (viewer.measuring == kMeasuringCell) available = kUnbounded;
+    if (!hasBlock(viewer, record)) {
+        buildGrid(*table);
+        applyDefaults(p, table->grid);
+        measureNatural(viewer, *table, std::min(available, kUnbounded));
+        table->grid.available = -1;
+    }
+    if (table->grid.available != available) fit(viewer, *table, available);
+    place->width = table->grid.width;
+    place->height = table->grid.height + table->grid.captionHeight;
+    place->align = p.align;
+    place->endPosition = p.endPosition;
+    return 0;
+}
+
+void LCTableLayout::measureNatural(LCViewer& viewer, LCTable& table, int32_t roomWidth) {
+    LSTableGrid& g = table.grid;
+    const int32_t pad = g.padding;
+    // The room the cells' content has when nothing else is known (for widths in percent).
+    const int32_t room = std::max(roomWidth - gridOverhead(g, g.columns) - 2 * pad * std::max(g.columns, 1), 0);
+    for (LCTableCell* cell : g.cells) {
+        LSCellMeasure& m = cell->measure;
+        LSCellExtent e = runCell(viewer, styles_, *cell, 0, 0, room, RUN_NATURAL);
+        m.minWidth = e.widestWord + 2 * pad;
+        m.maxWidth = std::max(e.widestLine + 2 * pad, m.minWidth);
+        int32_t preferred = preferredWidth(*cell);
+        if (preferred >= 0) m.maxWidth = std::max(m.minWidth, preferred);
+        m.naturalHeight = m.height = e.height + 2 * pad;
+        m.measuredWidth = -1;
+        // The narrowest a nested table can be bounds the cell's minimum.
+        for (size_t i = 1; i < cell->blocks.size(); ++i) {
+            const LSMarginBlock& b = *cell->blocks[i];
+            if (b.side != kMarginText) continue;
+            if (const LCTable* nested = tableOf(uint32_t(b.owner))) {
+                m.minWidth = std::max(m.minWidth, nested->grid.minWidth + 2 * pad);
+            }
+        }
+        m.maxWidth = std::max(m.maxWidth, m.minWidth);
+    }
+    columnBounds(g);
+    if (table.hasCaption) {
+        LSCellExtent e = runCell(viewer, styles_, table.caption, 0, 0, room, RUN_NATURAL);
+        table.caption.measure.maxWidth = e.widestLine;
+        table.caption.measure.naturalHeight = e.height;
+    }
+}
+
+void LCTableLayout::fit(LCViewer& viewer, LCTable& table, int32_t available) {
+    LSTableGrid& g = table.grid;
+    const int64_t wanted = tableWidth(table.props, available);
+    int64_t target = wanted >= 0 ? std::max<int64_t>(wanted, g.minWidth) : std::min<int64_t>(g.naturalWidth, available);
+    fitColumns(g, target, wanted >= 0);
+    // Cells narrower than their natural width wrap their lines: measured again at that width.
+    const int32_t pad = g.padding;
+    for (LCTableCell* cell : g.cells) {
+        LSCellMeasure& m = cell->measure;
+        int32_t width = spannedWidth(g, m.gridColumn, m.lastColumn);
+        int32_t content = std::max(width - 2 * pad, 0);
+        if (width >= m.maxWidth) {
+            m.height = m.naturalHeight;
+            m.measuredWidth = -1;
+        } else if (m.measuredWidth != content) {
+            m.height = runCell(viewer, styles_, *cell, 0, 0, content, RUN_WRAPPED).height + 2 * pad;
+            m.measuredWidth = content;
+        }
+    }
+    // The grid's width first (its rows hang below the caption, whose height follows the width).
+    placeCells(g, 0);
+    g.captionHeight = 0;
+    if (table.hasCaption) {
+        LSCellMeasure& m = table.caption.measure;
+        m.width = g.width;
+        m.height = m.naturalHeight;
+        if (m.maxWidth > g.width) m.height = runCell(viewer, styles_, table.caption, 0, 0, g.width, RUN_WRAPPED).height;
+        g.captionHeight = m.height;
+    }
+    if (g.captionHeight > 0 && !(table.captionAlign & kAlignBottom)) placeCells(g, g.captionHeight);
+    g.available = available;
+}
+
+void LCTableLayout::paint(LCViewer& viewer, uint32_t record, const LSMarginBlock& block) {
+    LCTable* table = tableOf(record);
+    if (table == nullptr) return;
+    paintTable(viewer, styles_, *table, block);
+}

@@ -1,0 +1,75 @@
+#include "tables/table_model.h"
+
+LCTable::LCTable() {
+    head.table = this;
+    foot.table = this;
+    caption.table = this;
+}
+
+LCTableGroup* LCTable::newBodyGroup() {
+    auto group = std::make_unique<LCTableGroup>();
+    group->table = this;
+    bodies.push_back(std::move(group));
+    section = SECTION_BODY;
+    return bodies.back().get();
+}
+
+LCTableColgroup* LCTable::newColgroup() {
+    auto group = std::make_unique<LCTableColgroup>();
+    group->table = this;
+    colgroups.push_back(std::move(group));
+    return colgroups.back().get();
+}
+
+LSTableColumn* LCTable::newColumn() {
+    LCTableColgroup* group = colgroups.empty() ? newColgroup() : colgroups.back().get();
+    group->columns.emplace_back();
+    return &group->columns.back();
+}
+
+LCTableGroup* LCTable::currentGroup() {
+    if (section == SECTION_HEAD) return &head;
+    if (section == SECTION_FOOT) return &foot;
+    if (bodies.empty()) {
+        // Rows outside any group go into a body group; the section stays as it was.
+        int32_t kept = section;
+        newBodyGroup();
+        section = kept;
+    }
+    return bodies.back().get();
+}
+
+LCTableRow* LCTable::newRow() {
+    LCTableGroup* group = currentGroup();
+    auto row = std::make_unique<LCTableRow>();
+    row->group = group;
+    group->rows.push_back(std::move(row));
+    return group->rows.back().get();
+}
+
+LCTableCell* LCTable::newCell() {
+    if (cellBudget && *cellBudget <= 0) return nullptr;
+    LCTableGroup* group = currentGroup();
+    LCTableRow* row = group->rows.empty() ? newRow() : group->rows.back().get();
+    auto cell = std::make_unique<LCTableCell>();
+    cell->row = row;
+    cell->table = this;
+    row->cells.push_back(std::move(cell));
+    if (cellBudget) --*cellBudget;
+    return row->cells.back().get();
+}
+
+LCTable* LCTables::newTable() {
+    if (count() >= kMaxTables) return nullptr;
+    if (tables_.empty()) cellBudget_ = kDocumentCellLimit;
+    auto table = std::make_unique<LCTable>();
+    table->number = count();
+    table->cellBudget = &cellBudget_;
+    tables_.push_back(std::move(table));
+    return tables_.back().get();
+}
+
+void LCTables::clear() {
+    tables_.clear();
+    cellBudget_ = kDocumentCellLimit;
+}

@@ -1,0 +1,233 @@
+// The tables of a document as the table element handlers build them: each table with its
+// caption, head, body and foot groups, rows, cells, column groups and columns. The text of the
+// cells stays in the output stream; every part records where its content begins. The layout
+// (table_layout.h) keeps its results in the same objects.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "layout/context.h"
+#include "layout/records.h"
+#include "layout/rgb_color.h"
+#include "layout/text_style.h"
+#include "parser/values.h"
+
+class LCTable;
+class LCTableRow;
+
+inline constexpr int32_t kMaxTables = 64;
+inline constexpr int32_t kCharUnset = 255;  // CHAR absent
+inline constexpr int32_t kCharOffUnset = -1;
+
+// Kinds of table parts in OUT_CELLEND records.
+enum LETablePart : int32_t {
+    PART_CAPTION = 1,
+    PART_COLGROUP = 2,
+    PART_COL = 3,
+    PART_THEAD = 4,
+    PART_TFOOT = 5,
+    PART_TBODY = 6,
+    PART_TR = 7,
+    PART_CELL = 9,
+};
+
+// Where new rows go.
+enum LETableSection : int32_t { SECTION_NONE = 0, SECTION_HEAD = 1, SECTION_FOOT = 2, SECTION_BODY = 3 };
+
+// The attributes of a TABLE.
+struct LSTableProps {
+    int32_t startPosition = 0;  // behind the table's OUT_TABLE command
+    int32_t endPosition = 0;    // behind the end marks of its end tag
+    int32_t align = kAlignLeft;
+    LCRGBColor bgcolor;
+    int32_t border = -1;       // -1 absent, 1 given without a number
+    int32_t frame = 0;
+    int32_t cellspacing = -1;  // -1 absent
+    int32_t cellpadding = -1;  // -1 absent
+    LSClear clear;
+    int32_t cols = -1;
+    std::vector<LSColSpec> colspec;
+    int32_t dp = 0;
+    int32_t rules = 0;
+    int32_t units = UNIT_NONE;
+    int32_t width = 0;
+    int32_t widthUnit = WIDTH_UNSET;
+    int32_t nowrap = 0;
+    int32_t noflow = 0;
+};
+
+// The attributes of a TD or TH.
+struct LSTableCellProps {
+    int32_t header = 0;  // 1 for TH
+    LCRGBColor bgcolor;
+    int32_t align = 0;
+    int32_t valign = 0;
+    int32_t charCode = kCharUnset;
+    int32_t charOff = kCharOffUnset;
+    int32_t colspan = -1;  // -1 absent
+    int32_t rowspan = -1;
+    int32_t width = 0;
+    int32_t widthUnit = WIDTH_UNSET;
+};
+
+// The layout results of a cell or caption (filled by the table layout).
+struct LSCellMeasure {
+    int32_t minWidth = 0;      // widest word (or nested table minimum) plus the padding
+    int32_t maxWidth = 0;      // widest line plus the padding
+    int32_t naturalHeight = 0; // content height at the natural width plus the padding
+    int32_t height = 0;        // content height at the final width plus the padding
+    int32_t measuredWidth = -1;  // content width of the last wrapped measure (-1: none)
+    int32_t width = 0;         // final width
+    int32_t finalHeight = 0;   // final height (its rows)
+    int32_t gridColumn = 0, gridRow = 0;  // first slot
+    int32_t lastColumn = 0, lastRow = 0;  // last slot
+    int32_t x = 0, y = 0;      // offset of its box from the table block's top left
+};
+
+// A TD, TH or the caption: its content lies in the stream from contentPosition to the next end
+// mark. Its margin blocks (entry 0 its content area, then its floats and nested tables) belong
+// to it.
+class LCTableCell {
+public:
+    LCTableRow* row = nullptr;
+    LCTable* table = nullptr;
+    int32_t contentPosition = 0;
+    LSTableCellProps props;
+    LSCellMeasure measure;
+    LCMarginStore blocks;
+};
+
+class LCTableGroup;
+
+// A TR.
+class LCTableRow {
+public:
+    LCTableGroup* group = nullptr;
+    int32_t position = 0;
+    std::vector<std::unique_ptr<LCTableCell>> cells;
+    LCRGBColor bgcolor;
+    int32_t align = 0;
+    int32_t valign = 0;
+    int32_t charCode = kCharUnset;
+    int32_t charOff = kCharOffUnset;
+};
+
+// A THEAD, TBODY or TFOOT.
+class LCTableGroup {
+public:
+    LCTable* table = nullptr;
+    int32_t position = 0;
+    std::vector<std::unique_ptr<LCTableRow>> rows;
+    LCRGBColor bgcolor;
+    int32_t align = 0;
+    int32_t valign = 0;
+    int32_t charCode = kCharUnset;
+    int32_t charOff = kCharOffUnset;
+};
+
+// A COL.
+struct LSTableColumn {
+    int32_t span = -1;
+    int32_t width = 0;
+    int32_t widthUnit = WIDTH_UNSET;
+    int32_t align = 0;
+    int32_t valign = 0;
+    int32_t charCode = kCharUnset;
+    int32_t charOff = kCharOffUnset;
+};
+
+// A COLGROUP.
+class LCTableColgroup {
+public:
+    LCTable* table = nullptr;
+    int32_t position = 0;
+    std::vector<LSTableColumn> columns;
+    int32_t span = -1;
+    int32_t width = 0;
+    int32_t widthUnit = WIDTH_UNSET;
+    int32_t valign = 0;
+    int32_t charCode = kCharUnset;
+    int32_t charOff = kCharOffUnset;
+};
+
+// The logical grid and sizes of a laid-out table (table_layout.h fills it).
+struct LSTableGrid {
+    std::vector<LCTableCell*> cells;         // every cell in iteration order
+    std::vector<std::vector<int32_t>> slots; // per grid row: index into cells per column, -1 free
+    std::vector<int32_t> colMin, colMax, colWidth, colX;
+    std::vector<int32_t> rowHeight, rowY;
+    int32_t columns = 0;
+    int32_t border = 0, spacing = 0, padding = 0;  // after the defaults
+    int32_t minWidth = 0;    // narrowest the table can be
+    int32_t naturalWidth = 0;
+    int32_t width = 0, height = 0;  // the grid's box
+    int32_t captionHeight = 0;      // the caption above (or below) the grid
+    int32_t available = -1;         // the width the sizes were fitted to
+};
+
+class LCTable {
+public:
+    LCTable();
+
+    // A new TBODY group; the current section becomes the body.
+    LCTableGroup* newBodyGroup();
+    LCTableColgroup* newColgroup();
+    // A column in the last column group (one is made when there is none).
+    LSTableColumn* newColumn();
+    // A row in the group of the current section (a body group is made when needed).
+    LCTableRow* newRow();
+    // A cell in the last row of that group (a row is made when needed); null beyond the budget
+    // of cells of a document.
+    LCTableCell* newCell();
+
+    int32_t number = 0;  // index in the document's tables
+    LSTableProps props;
+    LCTableCell caption;      // its content position is 0 while the table has no CAPTION
+    int32_t captionAlign = kAlignTop;
+    int32_t hasCaption = 0;
+    LCTableGroup head, foot;
+    std::vector<std::unique_ptr<LCTableGroup>> bodies;
+    std::vector<std::unique_ptr<LCTableColgroup>> colgroups;
+    int32_t section = SECTION_NONE;
+    LSTextStyle styleAtStart{};
+    int32_t* cellBudget = nullptr;  // cells the document may still make
+    LSTableGrid grid;
+
+private:
+    LCTableGroup* currentGroup();
+};
+
+// The tables of one document, at most 64.
+class LCTables {
+public:
+    // A new empty table, or null when the document has 64.
+    LCTable* newTable();
+    // Destroys every table (a new document starts).
+    void clear();
+    LCTable* get(int32_t number) const {
+        return number >= 0 && number < int32_t(tables_.size()) ? tables_[size_t(number)].get() : nullptr;
+    }
+    int32_t count() const { return int32_t(tables_.size()); }
+
+private:
+    std::vector<std::unique_ptr<LCTable>> tables_;
+    int32_t cellBudget_ = 0;
+};
+
+// The cells a document may hold in all its tables together (each costs its measures and its
+// margin blocks; the stream's size allows about 45000).
+inline constexpr int32_t kDocumentCellLimit = 1 << 16;
+
+// The records of the stream commands: OUT_TABLE names a table by its number in the document's
+// tables, OUT_CELLEND a part by its kind and table.
+struct LSTableRef {
+    int32_t table = -1;
+};
+struct LSTablePartRef {
+    int32_t kind = 0;
+    int32_t table = -1;
+};
+template <> struct LSRecordType<LSTableRef> { static constexpr uint32_t id = 11; };
+template <> struct LSRecordType<LSTablePartRef> { static constexpr uint32_t id = 12; };

@@ -1,0 +1,50 @@
+#include "tables/table_paint.h"
+
+#include <algorithm>
+
+#include "layout/viewer.h"
+#include "tables/cell_run.h"
+#include "tables/table_model.h"
+
+namespace {
+
+// The background of a cell: its own BGCOLOR, else its row's (the table's fills the block).
+int32_t cellColour(const LCTableCell& cell) {
+    if (cell.props.bgcolor.index() >= 0) return cell.props.bgcolor.index();
+    if (cell.row && cell.row->bgcolor.index() >= 0) return cell.row->bgcolor.index();
+    return -1;
+}
+
+}  // namespace
+
+void paintTable(LCViewer& viewer, const LCStyleSheet& styles, LCTable& table, const LSMarginBlock& block) {
+    const LSTableGrid& g = table.grid;
+    const bool full = viewer.repainting == 0;
+    const int32_t scrollY = viewer.view.scrollY;
+    if (!full && !viewer.isVisible(block.y - scrollY, block.height)) return;
+    const bool captionBelow = (table.captionAlign & kAlignBottom) != 0;
+    const int32_t gridTop = block.y + (captionBelow ? 0 : g.captionHeight);
+    const LSBox gridBox{block.x, gridTop, g.width, g.height};
+
+    if (table.props.bgcolor.index() >= 0) viewer.fillRect(gridBox, table.props.bgcolor.index());
+    // The frames stay inside the block: a line of width B is drawn B / 2 in from the box.
+    if (g.border >= 1) viewer.drawFrame3D({gridBox.x, gridBox.y, g.width - g.border, g.height - g.border}, true, g.border);
+
+    if (table.hasCaption) {
+        int32_t y = captionBelow ? block.y + g.height : block.y;
+        if (full || viewer.isVisible(y - scrollY, g.captionHeight)) {
+            runCell(viewer, styles, table.caption, block.x, y, g.width, full ? RUN_PAINT : RUN_REPLAY);
+        }
+    }
+    const int32_t pad = g.padding;
+    for (LCTableCell* cell : g.cells) {
+        const LSCellMeasure& m = cell->measure;
+        const LSBox box{block.x + m.x, block.y + m.y, m.width, m.finalHeight};
+        if (!full && !viewer.isVisible(box.y - scrollY, box.height)) continue;
+        int32_t colour = cellColour(*cell);
+        if (colour >= 0) viewer.fillRect(box, colour);
+        if (g.border >= 1) viewer.drawFrame3D({box.x, box.y, box.width - 1, box.height - 1}, false, 1);
+        runCell(viewer, styles, *cell, box.x + pad, box.y + pad, std::max(box.width - 2 * pad, 0),
+                full ? RUN_PAINT : RUN_REPLAY);
+    }
+}
