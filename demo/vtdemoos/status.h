@@ -10,8 +10,8 @@ void ShowStatus(const char* text);
 // Writes the text to the status line only (hints): the status text stays.
 void ShowStatusLine(const char* text);
 
-// Shows "lade : <name>", remembers the name as the current file and hands it to the viewer.
-// Returns the viewer's result (0 shown, -1 not).
+// Shows "lade : <name>" and hands the name to the viewer (the current file follows when it is
+// shown). Returns the viewer's result (0 shown, -1 not).
 int32_t LoadPage(const char* name);
 // LoadPage, and on failure the status text "Fehler :<name> nicht gefunden".
 int32_t LoadPageOrComplain(const char* name);

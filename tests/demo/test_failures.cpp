@@ -10,9 +10,9 @@ namespace {
 using Failures = BrowserTest;
 
 TEST_F(Failures, AMissingHomePageIsReportedInTheStatusLine) {
-  // The test's directory has no index.htm.
+  // The test's directory has no index.htm; the home page is named absolutely from the start.
   Drive(ClickToolbar(kHome));
-  EXPECT_EQ(StatusLine(), "Fehler :index.htm nicht gefunden");
+  EXPECT_EQ(StatusLine(), "Fehler :" + dir_ + "/index.htm nicht gefunden");
   EXPECT_TRUE(History().empty());
 }
 
@@ -30,7 +30,8 @@ TEST_F(Failures, AMissingFileChosenToLoadGivesTheAlertAndStillGoesToTheViewer) {
   EXPECT_EQ(alerts.texts(), (std::vector<std::string>{"[1] [|Fehler:|Eingabedatei nicht gefunden |] [OK]"}));
   EXPECT_EQ(StatusLine(), "lade : " + missing) << "the viewer was asked and failed";
   EXPECT_TRUE(History().empty());
-  EXPECT_EQ(std::string(browser().currentFile), missing);
+  EXPECT_EQ(std::string(browser().currentFile), "") << "the current file is the page shown";
+  EXPECT_FALSE(Enabled(kReload));
 }
 
 TEST_F(Failures, CancellingTheFileDialogLoadsNothing) {
@@ -45,7 +46,7 @@ TEST_F(Failures, ChoosingAMissingHomePageInTheSettingsGivesTheAlert) {
   Drive(ChooseMenu(kMenuSettings) + "wait 10\n" + ClickModal(browser().settings, kChooseHome) + "text " + dir_ +
         "/nirgends.htm\nkey enter\n" + ClickModal(browser().settings, kCloseSettings));
   EXPECT_EQ(alerts.texts(), (std::vector<std::string>{"[1] [|Fehler:|Datei nicht gefunden |] [OK]"}));
-  EXPECT_STREQ(browser().homePage, "index.htm") << "the home page stays";
+  EXPECT_EQ(std::string(browser().homePage), dir_ + "/index.htm") << "the home page stays";
 }
 
 }  // namespace
