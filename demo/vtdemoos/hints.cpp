@@ -36,7 +36,8 @@ void HintTimer() {
   int16_t x = 0, y = 0;
   L_Get_Mouse_State(&x, &y, nullptr, nullptr);
   const char* hint = HintText(ToolbarControlAt(x, y));
-  if (!hint) hint = b.statusText;
+  // A failure message just written stays readable for a while, pointer or not.
+  if (!hint || StatusHeld()) hint = b.statusText;
   if (hint != b.lastHint) {
     b.lastHint = hint;
     ShowStatusLine(hint);

@@ -25,6 +25,7 @@ void ResetBrowserDefaults() {
   b.fontColour = 1;
   b.recording = 1;
   b.lastHint = nullptr;
+  b.holdStatusUntil = 0;
 }
 
 }  // namespace vtdemoos

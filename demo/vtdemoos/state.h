@@ -34,6 +34,8 @@ constexpr const char* kResourceFile = "VT32DEMO.LPX";
 constexpr int32_t kViewerUserData = 42;
 // The interval of the hint timer, milliseconds.
 constexpr int32_t kHintInterval = 200;
+// How long a failure message in the status line is safe from the hints, milliseconds.
+constexpr uint32_t kStatusHold = 1000;
 
 struct Browser {
   char currentFile[kNameSize];  // the name of the page shown (links followed included)
@@ -49,6 +51,7 @@ struct Browser {
   int16_t fontColour;
   int16_t recording;            // 1: pages shown are added to the history
   const char* lastHint;         // the text the hint timer wrote last
+  uint32_t holdStatusUntil;     // clock time before which hints leave the status line alone
 
   LpxInstance record;           // the instance record the toolkit fills
   int16_t instance;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "pm/win.h"
 #include "state.h"
 
 namespace vtdemoos {
@@ -17,6 +18,24 @@ void ShowStatus(const char* text) {
   Browser& b = TheBrowser();
   if (text != b.statusText) std::snprintf(b.statusText, sizeof b.statusText, "%s", text);
   ShowStatusLine(b.statusText);
+}
+
+namespace {
+
+uint32_t Now() { return pm::WinGetCurrentTime(TheBrowser().record.hab); }
+
+}  // namespace
+
+void ShowNotFound(const char* name) {
+  char text[kNameSize + 32];  // cut to the status text's size when shown
+  std::snprintf(text, sizeof text, "Fehler :%s nicht gefunden", name);
+  ShowStatus(text);
+  TheBrowser().holdStatusUntil = Now() + kStatusHold;
+}
+
+bool StatusHeld() {
+  // Compared as a difference, so that the clock may wrap.
+  return static_cast<int32_t>(TheBrowser().holdStatusUntil - Now()) > 0;
 }
 
 int32_t LoadPage(const char* name) {
@@ -34,11 +53,7 @@ int32_t LoadPageOrComplain(const char* name) {
   char file[kNameSize];
   std::snprintf(file, sizeof file, "%s", name);
   const int32_t result = LoadPage(file);
-  if (result != 0) {
-    char text[kNameSize + 32];  // cut to the status text's size when shown
-    std::snprintf(text, sizeof text, "Fehler :%s nicht gefunden", file);
-    ShowStatus(text);
-  }
+  if (result != 0) ShowNotFound(file);
   return result;
 }
 

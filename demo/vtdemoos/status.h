@@ -9,6 +9,11 @@ namespace vtdemoos {
 void ShowStatus(const char* text);
 // Writes the text to the status line only (hints): the status text stays.
 void ShowStatusLine(const char* text);
+// Writes "Fehler :<name> nicht gefunden" as the status text and keeps the hints off the status
+// line for a second: the pointer usually still rests on the button or link that failed.
+void ShowNotFound(const char* name);
+// Whether the hints must leave the status line alone now.
+bool StatusHeld();
 
 // Shows "lade : <name>" and hands the name to the viewer (the current file follows when it is
 // shown). Returns the viewer's result (0 shown, -1 not).

@@ -149,6 +149,11 @@ void OnNewPage(LCInstance*, int32_t, const char* url, const char* title) {
   UpdateButtons();
 }
 
+void OnLoadError(LCInstance*, int32_t, const char* url) {
+  ShowNotFound(url);
+  L_Message(1, "[1] [|Fehler:|Datei nicht gefunden |] [OK]");
+}
+
 void OnLink(LCInstance*, int32_t, const char*) {
   ShowStatus("Hier sollte dann auf onLink reagiert werden...");
 }

@@ -26,5 +26,8 @@ bool HistoryKey(const pm::CHARMSG& key);
 // pointer is over a link (kept for completeness: the viewer does not call it).
 void OnNewPage(LCInstance* viewer, int32_t userData, const char* url, const char* title);
 void OnLink(LCInstance* viewer, int32_t userData, const char* url);
+// A clicked link's page could not be loaded: the status text "Fehler :<name> nicht gefunden"
+// and the alert of a missing file.
+void OnLoadError(LCInstance* viewer, int32_t userData, const char* url);
 
 }  // namespace vtdemoos

@@ -61,8 +61,12 @@ class Backend {
 
 // The headless backend over the window manager's screen surface.
 std::unique_ptr<Backend> CreateHeadlessBackend(cairo_surface_t* screen);
-// The SDL2 backend: a window of the screen's size; null when no display can be opened.
+// The SDL2 backend: a window of the screen's size; null when no display can be opened. It
+// lives in the module libpm-sdl.so, the only part of pm that links SDL2.
 std::unique_ptr<Backend> CreateSdlBackend(cairo_surface_t* screen);
+// CreateSdlBackend through the module, loaded on first use; null (with the reason on stderr
+// when the module cannot be loaded) when there is no display.
+std::unique_ptr<Backend> LoadSdlBackend(cairo_surface_t* screen);
 
 // Writes a cairo surface as PNG; false on failure.
 bool WriteSurfacePng(cairo_surface_t* surface, const std::string& path);

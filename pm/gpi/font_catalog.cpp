@@ -155,8 +155,11 @@ class FreeTypeFont final : public FontInstance {
 
   const FONTMETRICS& metrics() const override { return metrics_; }
 
-  int advance(unsigned char c) override { return load(c).advance; }
-  const GlyphImage& glyph(unsigned char c) override { return load(c).image; }
+  int advance(unsigned char c) override {
+    const Cached& g = glyphs_[c];
+    return g.loaded ? g.advance : load(c).advance;
+  }
+  const GlyphImage& glyph(unsigned char c) override { return render(c).image; }
   // Bytes held by the rendered glyphs.
   std::size_t bytes() const { return bytes_; }
   const std::string& file() const override { return choice_.file; }
@@ -171,8 +174,11 @@ class FreeTypeFont final : public FontInstance {
   bool synthItalic() const override { return choice_.synthItalic; }
 
  private:
+  // A character's advance is found when it is first measured; its image only when it is
+  // first drawn, since most fonts measure far more than they draw.
   struct Cached {
     bool loaded = false;
+    bool rendered = false;
     int advance = 0;
     GlyphImage image;
   };
@@ -188,20 +194,36 @@ class FreeTypeFont final : public FontInstance {
     }
   }
 
-  Cached& load(unsigned char c) {
-    Cached& g = glyphs_[c];
-    if (g.loaded) return g;
-    g.loaded = true;
-    if (c < 0x20 || c == 0x7F) return g;  // control codes take no room and draw nothing
+  // Loads the outline of c into the face's glyph slot (emboldened when that is synthesised);
+  // null for control codes, which take no room and draw nothing, and for missing glyphs.
+  FT_GlyphSlot loadOutline(unsigned char c) {
+    if (c < 0x20 || c == 0x7F) return nullptr;
     activate();
     const FT_UInt index = FT_Get_Char_Index(face_, Cp850ToUnicode(c));
-    if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return g;
+    if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return nullptr;
     FT_GlyphSlot slot = face_->glyph;
     if (choice_.synthBold && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
       const FT_Pos strength = std::max<FT_Pos>(64, static_cast<FT_Pos>(emY_ * 64 / 24));
       FT_Outline_EmboldenXY(&slot->outline, strength, 0);
       slot->advance.x += strength;
     }
+    return slot;
+  }
+
+  Cached& load(unsigned char c) {
+    Cached& g = glyphs_[c];
+    if (g.loaded) return g;
+    g.loaded = true;
+    if (FT_GlyphSlot slot = loadOutline(c)) g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    return g;
+  }
+
+  Cached& render(unsigned char c) {
+    Cached& g = glyphs_[c];
+    if (g.rendered) return g;
+    g.rendered = g.loaded = true;
+    FT_GlyphSlot slot = loadOutline(c);
+    if (slot == nullptr) return g;
     g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
     const FT_Bitmap& bm = slot->bitmap;

@@ -5,7 +5,7 @@
 
 #include "base/codepage.h"
 #include "pm/printing.h"
-#include "print/cups_client.h"
+#include "print/cups_module.h"
 #include "print/job_files.h"
 #include "print/printer_dc_state.h"
 
@@ -45,7 +45,7 @@ int deliver(const PrinterDC& dc, const std::string& pdf, std::string* error) {
     return delivered(file.empty() ? 0 : nextFileJobId(), dc.queue.name, file);
   }
   std::string title = dc.jobName.empty() ? std::string("Job") : Cp850ToUtf8(dc.jobName);
-  return delivered(detail::SubmitCupsJob(dc.queue.cupsDest, title, pdf, dc.props, error),
+  return delivered(detail::Cups().submitJob(dc.queue.cupsDest, title, pdf, dc.props, error),
                    dc.queue.name, "");
 }
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "pm/profile.h"
-#include "print/cups_client.h"
+#include "print/cups_module.h"
 #include "print/job_properties.h"
 #include "print/pdf_directory.h"
 #include "print/spooler_profile.h"
@@ -44,7 +44,7 @@ QueueCache& cache() {
   if (!c.valid) {
     c.queues = {pdfQueue()};
     c.cupsDefault.clear();
-    for (const detail::CupsDestination& d : detail::ListCupsDestinations()) {
+    for (const detail::CupsDestination& d : detail::Cups().listDestinations()) {
       c.queues.push_back(detail::MakeCupsQueue(d, c.queues));
       if (d.isDefault) c.cupsDefault = c.queues.back().name;
     }
@@ -57,7 +57,7 @@ QueueCache& cache() {
 std::optional<PrinterQueue> findQueue(const std::string& name) {
   for (PrinterQueue& q : cache().queues) {
     if (q.name != name) continue;
-    if (!q.defaultsKnown && !q.builtIn) q.defaults.paper = detail::CupsDefaultPaper(q.cupsDest);
+    if (!q.defaultsKnown && !q.builtIn) q.defaults.paper = detail::Cups().defaultPaper(q.cupsDest);
     q.defaultsKnown = true;
     return q;
   }

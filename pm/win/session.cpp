@@ -107,7 +107,7 @@ bool OpenSession(const SessionOptions& opt) {
     return false;
   }
   if (opt.backend == SessionOptions::Sdl || opt.backend == SessionOptions::Auto) {
-    s.backend = CreateSdlBackend(s.screen);
+    s.backend = LoadSdlBackend(s.screen);
     if (!s.backend && opt.backend == SessionOptions::Sdl) {
       std::fprintf(stderr, "pm: PM_DISPLAY=sdl, but no display can be opened\n");
       cairo_surface_destroy(s.screen);

@@ -153,6 +153,13 @@ pm::RECTL ViewerArea() {
 
 }  // namespace
 
+std::string BrowserTest::ClickViewer(int x, int y) {
+  const pm::RECTL r = ViewerArea();
+  const int screenHeight = static_cast<int>(pm::WinQuerySysValue(pm::HWND_DESKTOP, pm::SV_CYSCREEN));
+  // Script rows count from the top of the screen.
+  return "click " + std::to_string(r.xLeft + x) + " " + std::to_string(screenHeight - r.yTop + y) + "\n";
+}
+
 std::vector<std::pair<int, int>> BrowserTest::InkRuns() {
   const pm::RECTL r = ViewerArea();
   std::vector<std::pair<int, int>> runs;

@@ -56,6 +56,8 @@ class BrowserTest : public ::testing::Test {
   // Steps that click an object of a modal dialog. The steps are taken by the dialog's own loop
   // once it runs, so the place is worked out beforehand from the tree alone.
   static std::string ClickModal(LpxDialogTree* tree, int16_t object);
+  // Steps that click a point of the viewer's work area (origin at its top left).
+  std::string ClickViewer(int x, int y);
   // The centre of an object's control in the window's showing, in script coordinates.
   Point ControlCentre(LpxDialogTree* tree, int16_t object);
 

@@ -71,6 +71,28 @@ bool PageWindow::start(int width, int height, bool images, std::string* message)
         return false;
     }
     if (!images) L_setHTMLShowImage(viewer_, 0);
+    // The borders are there before any page: fitted now, a page without scroll bars is laid out
+    // once, at the size asked for.
+    if (!paintAll() || !measurePage()) {
+        *message = "the viewer's window is not where it can be read";
+        return false;
+    }
+    fit();
+    return true;
+}
+
+bool PageWindow::fit() {
+    // Scroll bars and borders of the viewer's window take room from the page: grow both windows
+    // by what they take, so the page is laid out at the size asked for.
+    int dx = width_ - int(page_.cx), dy = height_ - int(page_.cy);
+    if (dx == 0 && dy == 0) return false;
+    // Both are placed by their top-left corners; the viewer's is read before its parent grows,
+    // which moves it down in top-left terms.
+    int16_t px = 0, py = 0, pw = 0, ph = 0, vx = 0, vy = 0, vw = 0, vh = 0;
+    L_Get_Wind_Pos(parent_, 0, &px, &py, &pw, &ph);
+    L_Get_Wind_Pos(drawing_, 0, &vx, &vy, &vw, &vh);
+    L_Window_Size(parent_, px, py, int16_t(pw + dx), int16_t(ph + dy));
+    L_posHTMLWindow(viewer_, vx, vy, int16_t(vw + dx), int16_t(vh + dy));
     return true;
 }
 
@@ -80,19 +102,8 @@ bool PageWindow::show(const std::string& name, const std::string& label, std::st
         return false;
     }
     if (!settle(label, message)) return false;
-    // Scroll bars and borders of the viewer's window take room from the page: grow both windows
-    // by what they take, once, so the page is laid out at the size asked for.
-    int dx = width_ - int(page_.cx), dy = height_ - int(page_.cy);
-    if (dx != 0 || dy != 0) {
-        // Both are placed by their top-left corners; the viewer's is read before its parent
-        // grows, which moves it down in top-left terms.
-        int16_t px = 0, py = 0, pw = 0, ph = 0, vx = 0, vy = 0, vw = 0, vh = 0;
-        L_Get_Wind_Pos(parent_, 0, &px, &py, &pw, &ph);
-        L_Get_Wind_Pos(drawing_, 0, &vx, &vy, &vw, &vh);
-        L_Window_Size(parent_, px, py, int16_t(pw + dx), int16_t(ph + dy));
-        L_posHTMLWindow(viewer_, vx, vy, int16_t(vw + dx), int16_t(vh + dy));
-        if (!settle(label, message)) return false;
-    }
+    // A page with scroll bars is laid out again once they have their room.
+    if (fit() && !settle(label, message)) return false;
     return true;
 }
 

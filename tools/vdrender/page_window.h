@@ -23,7 +23,8 @@ public:
     // Takes everything down in the reverse order of start().
     ~PageWindow();
 
-    // Starts the window system, the toolkit and a viewer whose page is width x height.
+    // Starts the window system, the toolkit and a viewer whose page is width x height (before
+    // scroll bars), its borders already fitted.
     bool start(int width, int height, bool images, std::string* message);
     // Shows the file and lets the viewer paint; then sizes the viewer so its page (the area
     // inside any scroll bars and borders) is as large as asked for. Messages call the file
@@ -44,6 +45,9 @@ private:
     int16_t findDrawingWindow() const;
     // Finds the page on the screen; false when it is not there whole.
     bool measurePage();
+    // Grows the windows by what borders and scroll bars take from the page as last measured;
+    // false when they take nothing.
+    bool fit();
     // Paints what is waiting and measures the page, with a message on failure.
     bool settle(const std::string& label, std::string* message);
 

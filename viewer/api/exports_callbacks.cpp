@@ -1,4 +1,5 @@
-// The six callback setters. Each also stores the user data, which all callbacks share.
+// The callback setters: the six of the interface and the one for links that fail to load.
+// Each also stores the user data, which all callbacks share.
 #include "api/instance.h"
 
 namespace {
@@ -39,6 +40,10 @@ int32_t L_setHTMLonLoadPage(LCInstance* viewer, int32_t userData, LFHTMLLoadPage
 
 int32_t L_setHTMLonLoadFTP(LCInstance* viewer, int32_t userData, LFHTMLLoadFTP callback) {
     return setCallback(viewer, userData, &LCInstance::onLoadFTP, callback);
+}
+
+int32_t L_setHTMLonLoadError(LCInstance* viewer, int32_t userData, LFHTMLLoadError callback) {
+    return setCallback(viewer, userData, &LCInstance::onLoadError, callback);
 }
 
 }  // extern "C"

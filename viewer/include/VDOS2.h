@@ -1,4 +1,5 @@
-// The HTML viewer library's public interface: 25 exported functions and six callback types.
+// The HTML viewer library's public interface: 25 exported functions and six callback types, and
+// one setter with its callback of the library's own (links whose page cannot be loaded).
 //
 // A client first creates a root bound to a toolkit instance (L_initHTMLLpx, or L_initHTML
 // which starts an instance of its own), then up to 32 viewers per root, each living in a
@@ -32,8 +33,10 @@ inline constexpr int32_t kHTMLViewersPerRoot = 32;
 // A page was shown: the resolved name without fragment (empty for a buffer) and its title.
 // Called after parsing, before the window is redrawn.
 using LFHTMLNewPage = void (*)(LCInstance* viewer, int32_t userData, const char* url, const char* title);
-// A form is submitted: method, action URL, query text, and a flag (1 on entry) that lets the
-// library submit it itself when left non-zero.
+// A form is submitted: method ("GET" or "POST"), action URL, query text (names and values
+// escaped, pairs joined by '&'), and a flag (1 on entry) that lets the library submit it itself
+// (L_doINETSubmit) when left non-zero. The texts are the library's and valid during the call
+// only; the callback may show another page (the forms of the old one are gone then).
 using LFHTMLSubmit = void (*)(LCInstance* viewer, int32_t userData, const char* method, const char* action,
                               const char* query, int32_t* librarySubmits);
 // A link whose target begins with one of the client's prefixes was clicked: the matching
@@ -45,6 +48,10 @@ using LFHTMLLink = void (*)(LCInstance* viewer, int32_t userData, const char* ur
 using LFHTMLLoadPage = void (*)(LCInstance* viewer, int32_t userData, int32_t percent, int32_t state);
 // Stored only; the viewer never calls it.
 using LFHTMLLoadFTP = void (*)(LCInstance* viewer, int32_t userData, const char* url);
+// A link was clicked whose page cannot be shown (a missing or unreadable file, a network URL):
+// the link's target as the page writes it. The page shown stays. Not called for
+// L_showHTMLFile, whose result says so. (A callback of this library's own, beyond the six.)
+using LFHTMLLoadError = void (*)(LCInstance* viewer, int32_t userData, const char* url);
 
 extern "C" {
 
@@ -78,7 +85,7 @@ int32_t L_newHTMLViewerSysWin(LCRoot* root, pm::HWND frame, int16_t x, int16_t y
 // window when the viewer opened it. -1 when root, viewer or *viewer is null.
 int32_t L_delHTMLViewer(LCRoot* root, LCInstance** viewer);
 
-// --- callbacks (each setter also stores the user data for all six; -1 for a null viewer) ---
+// --- callbacks (each setter also stores the user data for all of them; -1 for a null viewer) ---
 
 int32_t L_setHTMLonNewPage(LCInstance* viewer, int32_t userData, LFHTMLNewPage callback);
 // `prefixes`: texts each ended by a zero byte, the list ended by an empty text; at most 128
@@ -88,6 +95,9 @@ int32_t L_setHTMLonSubmit(LCInstance* viewer, int32_t userData, LFHTMLSubmit cal
 int32_t L_setHTMLonLink(LCInstance* viewer, int32_t userData, LFHTMLLink callback);
 int32_t L_setHTMLonLoadPage(LCInstance* viewer, int32_t userData, LFHTMLLoadPage callback);
 int32_t L_setHTMLonLoadFTP(LCInstance* viewer, int32_t userData, LFHTMLLoadFTP callback);
+// Installs the callback for links whose page cannot be loaded (LFHTMLLoadError); like the
+// others it also stores the user data.
+int32_t L_setHTMLonLoadError(LCInstance* viewer, int32_t userData, LFHTMLLoadError callback);
 
 // --- showing ---
 

@@ -23,5 +23,9 @@ void followLink(LCFrameCell& cell, const char* href, const char* target) {
         }
         return;
     }
-    showFile(cell, href, target);
+    // A click that loads nothing would otherwise look as if the link were dead: the client
+    // is told, and the page shown stays.
+    if (showFile(cell, href, target) != 0 && instance != nullptr && instance->onLoadError) {
+        instance->onLoadError(instance, instance->userData, href);
+    }
 }

@@ -1,13 +1,19 @@
 // Painting a frame cell's document: the full layout pass or the replay, and the scroll ranges
 // a full pass leaves behind.
+#include "frames/frame_paint.h"
 #include "lpx/mouse.h"
 #include "lpx/windows.h"
 #include "paint/frame_cell.h"
 
 void LCFrameCell::paintView(bool full) {
     readScrollPosition();
-    // A cell divided into frames draws nothing itself: its frames are windows of their own.
-    if (isFrameSet) return;
+    // A cell divided into frames draws only the ground around them: its frames are windows of
+    // their own.
+    if (isFrameSet) {
+        paintFrameSet(*this);
+        setSliderSizes();
+        return;
+    }
     if (!full) {
         view.viewer.repaintFromCache();
         return;

@@ -96,6 +96,7 @@ TEST_F(ViewerTest, NullHandlesFailAndChangeNothing) {
     EXPECT_EQ(L_setHTMLonLink(nullptr, 1, nullptr), -1);
     EXPECT_EQ(L_setHTMLonLoadPage(nullptr, 1, nullptr), -1);
     EXPECT_EQ(L_setHTMLonLoadFTP(nullptr, 1, nullptr), -1);
+    EXPECT_EQ(L_setHTMLonLoadError(nullptr, 1, nullptr), -1);
     EXPECT_EQ(L_showHTMLBuff(nullptr, "x", 1), -1);
     EXPECT_EQ(L_showHTMLFile(nullptr, "x.htm"), -1);
     EXPECT_EQ(L_printHTMLWindow(nullptr), -1);
@@ -134,12 +135,15 @@ TEST_F(ViewerTest, EverySetterStoresItsCallbackAndTheSharedUserData) {
     EXPECT_EQ(L_setHTMLonLink(viewer, 3, link), 0);
     EXPECT_EQ(L_setHTMLonLoadFTP(viewer, 4, link), 0);
     EXPECT_EQ(L_setHTMLonLoadPage(viewer, 5, loadPage), 0);
+    EXPECT_EQ(L_setHTMLonLoadError(viewer, 7, link), 0);
+    EXPECT_EQ(viewer->userData, 7);
     EXPECT_EQ(L_setHTMLonClick(viewer, 6, nullptr, prefixes), 0);
     EXPECT_EQ(viewer->onNewPage, static_cast<LFHTMLNewPage>(newPage));
     EXPECT_EQ(viewer->onSubmit, static_cast<LFHTMLSubmit>(submit));
     EXPECT_EQ(viewer->onLink, static_cast<LFHTMLLink>(link));
     EXPECT_EQ(viewer->onLoadFTP, static_cast<LFHTMLLoadFTP>(link));
     EXPECT_EQ(viewer->onLoadPage, static_cast<LFHTMLLoadPage>(loadPage));
+    EXPECT_EQ(viewer->onLoadError, static_cast<LFHTMLLoadError>(link));
     EXPECT_EQ(viewer->onClick, nullptr);
     EXPECT_EQ(viewer->clickPrefixes, prefixes);
     EXPECT_EQ(viewer->userData, 6);  // the last setter wins

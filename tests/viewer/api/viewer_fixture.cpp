@@ -29,6 +29,10 @@ void onLoadPage(LCInstance*, int32_t userData, int32_t percent, int32_t state) {
                               std::to_string(state));
 }
 
+void onLoadError(LCInstance*, int32_t userData, const char* url) {
+    gCurrent->calls.push_back("loadError " + std::to_string(userData) + " " + url);
+}
+
 // The screen position (bottom-up) of a work-area point of a toolkit window.
 pm::POINTL toScreen(int16_t window, int x, int y) {
     LpxWindow* w = L_get_wind_ptr(window);
@@ -87,8 +91,10 @@ int32_t ViewerTest::scrollY(LCInstance* viewer) {
     return y;
 }
 
-uint32_t ViewerTest::pixel(LCInstance* viewer, int x, int y) {
-    pm::POINTL p = toScreen(drawingWindow(viewer), x, y);
+uint32_t ViewerTest::pixel(LCInstance* viewer, int x, int y) { return windowPixel(drawingWindow(viewer), x, y); }
+
+uint32_t ViewerTest::windowPixel(int16_t window, int x, int y) {
+    pm::POINTL p = toScreen(window, x, y);
     return pm::testing::ScreenPixel(p.x, p.y);
 }
 
@@ -173,6 +179,7 @@ std::string ViewerTest::writeBmp(const std::string& name, int w, int h, uint32_t
 void ViewerTest::record(LCInstance* viewer, int32_t userData, const char* prefixes) {
     L_setHTMLonNewPage(viewer, userData, onNewPage);
     L_setHTMLonLoadPage(viewer, userData, onLoadPage);
+    L_setHTMLonLoadError(viewer, userData, onLoadError);
     L_setHTMLonClick(viewer, userData, onClick, prefixes);
 }
 

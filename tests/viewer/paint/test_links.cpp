@@ -111,13 +111,33 @@ TEST_F(Links, AHashLinkScrollsThePageToTheNamedPlace) {
     EXPECT_TRUE(hasInk(viewer, 0, 12, kPaleGrey));
 }
 
-TEST_F(Links, AHashLinkToNoPlaceAndAMissingTargetChangeNothing) {
-    LCInstance* viewer = viewerWithText("<A HREF=#nirgends>weg</A> <A HREF=fehlt.htm>fehlt</A>", 1);
+TEST_F(Links, AHashLinkToNoPlaceChangesNothing) {
+    LCInstance* viewer = viewerWithText("<A HREF=#nirgends>weg</A>", 1);
     clickLink(viewer, 0);
-    clickLink(viewer, 1);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(scrollY(viewer), 0);
+}
+
+TEST_F(Links, ALinkWhosePageCannotBeLoadedTellsTheClientAndKeepsThePage) {
+    const std::string start = writeFile("start.htm", "<TITLE>Start</TITLE><A HREF=fehlt.htm>fehlt</A> "
+                                                     "<A HREF=\"http://host/x.htm\">Netz</A>");
+    LCInstance* viewer = viewerWithFile(start, 9);
+    const std::vector<uint32_t> before = workPixels(viewer);
+    clickLink(viewer, 0);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], "loadError 9 fehlt.htm");
+    EXPECT_STREQ(viewer->frameCell->currentUrl, start.c_str());
     EXPECT_EQ(viewer->frameCell->viewer().anchors().count(), 2);
+    EXPECT_TRUE(before == workPixels(viewer));
+    // A network URL is announced, then reported as not loaded.
+    calls.clear();
+    clickLink(viewer, 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"loadPage 9 100 1", "loadError 9 http://host/x.htm"}));
+    // Without the callback nothing is reported, and nothing breaks.
+    L_setHTMLonLoadError(viewer, 9, nullptr);
+    calls.clear();
+    clickLink(viewer, 0);
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(Links, ClicksLandOnTheScrolledPage) {
