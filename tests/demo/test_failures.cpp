@@ -21,7 +21,7 @@ TEST_F(Failures, AMissingHomePageIsReportedInTheStatusLine) {
 TEST_F(Failures, TheFailureStaysReadableWhileThePointerRestsOnTheButton) {
   // The pointer stays on the home button, whose hint the timer would write at once.
   DriveKeepingPointer(ClickToolbar(kHome) + "wait 700\n");
-  EXPECT_EQ(StatusLine(), "Fehler :index.htm nicht gefunden");
+  EXPECT_EQ(StatusLine(), "Fehler :" + dir_ + "/index.htm nicht gefunden");
   // After a second the hint is back.
   DriveKeepingPointer("wait 600\n");
   EXPECT_EQ(StatusLine(), HintText(kHome));
