@@ -5,6 +5,7 @@
 #include "layout/output.h"
 #include "layout/style_sheet.h"
 #include "layout/toolkit_calls.h"
+#include "forms/form.h"
 #include "layout/view_colors.h"
 #include "tables/table_model.h"
 #include "parser/elements.h"
@@ -34,12 +35,13 @@ void LCParser::startDocument() {
     env.styles->resetStyles();
     env.styles->getStyle(STYLE_DEFAULT, &currentStyle);
     if (env.view) env.view->reset();
+    if (env.forms) env.forms->clear();
     if (env.onDocumentStart) env.onDocumentStart(env.documentOwner);
     // The stream owns every record its commands refer to (anchors included), so emptying it
     // releases the previous document's records.
     env.output->reset();
     styleStack.clear();
-    if (toolkitCalls().deleteUsercolors) toolkitCalls().deleteUsercolors(env.instance);
+    if (toolkitCalls().deleteUsercolors && !keepsUserColors) toolkitCalls().deleteUsercolors(env.instance);
 }
 
 int32_t LCParser::parse() {
