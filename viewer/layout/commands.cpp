@@ -263,8 +263,11 @@ void LCViewer::tableCommand(uint32_t table, bool draw) {
     // end of the page; the read position only ever moves forward.
     if (endPosition <= output_.readPosition()) return;
     if (block) {
-        // Replays paint the page's tables after the lines (repaintFromCache).
-        if (draw && !repainting && hooks.paintTable) hooks.paintTable(hooks.owner, *this, table, *block);
+        // Replays paint the page's tables after the lines (repaintFromCache); a cell being
+        // measured paints nothing.
+        if (draw && !repainting && measuring == 0 && hooks.paintTable) {
+            hooks.paintTable(hooks.owner, *this, table, *block);
+        }
         c.y += block->height + c.lineHeight;
         c.x = leftEdgeAt(c.y) + c.style.firstLineOffset;
     }
