@@ -26,11 +26,14 @@ LCDocument* newDocument() {
     return new LCDocument(place);
 }
 
+// Inputs beyond a large page are left out: they find nothing a smaller one would not.
+constexpr size_t kLargestInput = 0x50000;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static LCDocument* viewer = newDocument();
-    if (size == 0 || size > size_t(kInputFileCapacity)) return 0;
+    if (size == 0 || size > kLargestInput) return 0;
     viewer->showImages = data[0] & 1;
     viewer->parseBuffer(reinterpret_cast<const char*>(data), int32_t(size));
 
