@@ -22,6 +22,9 @@ struct LSElement {
 extern const LSElement kElements[];
 inline constexpr int kElementCount = 77;
 
+// Row of A, whose handler makes named places of its own.
+inline constexpr int32_t kAnchorRow = 2;
+
 // The row number a handler was called with, whether by the dispatcher or by another handler.
 inline int32_t elementRow(int32_t elementIndex) { return elementIndex < 0 ? -elementIndex : elementIndex; }
 

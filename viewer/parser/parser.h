@@ -127,7 +127,15 @@ public:
     int32_t listCounters[kListLevels] = {};        // item numbers per list level
     int32_t listDepth = 0;                         // nesting of lists
 
+    // Appends a named place (a name-only anchor) for a NAME or ID.
+    void putNamedPlace(const char* name);
+
 private:
     void startDocument();
     void dispatchTag();
+    // The ID attribute of the tag at the input position (empty when it has none); the input
+    // stays where it is.
+    void findId(char* id);
+
+    LCAttributes idAttributes;  // the tag read ahead for its ID
 };
