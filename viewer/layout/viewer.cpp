@@ -10,7 +10,7 @@ LCViewer::LCViewer(LCOutput& output, const LCStyleSheet& styles, const LSViewCol
 
 int32_t LCViewer::layoutDocument() {
     output_.setReadPosition(0);
-    if (hooks.resetControls) hooks.resetControls(hooks.owner);
+    if (hooks.resetControls) hooks.resetControls(hooks.controlsOwner);
     anchors_.reset();
     listedAnchors_.clear();
     openAnchor_ = nullptr;
