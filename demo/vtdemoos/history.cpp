@@ -38,7 +38,8 @@ void HistoryRedraw() { L_Fulldraw_Control(TheBrowser().toolbar, kHistory); }
 void UpdateButtons() {
   Browser& b = TheBrowser();
   const ButtonStates s =
-      ComputeButtonStates(HistoryCount(), HistorySelected(), b.homePage[0] != '\0', b.searchPage[0] != '\0');
+      ComputeButtonStates(HistoryCount(), HistorySelected(), b.homePage[0] != '\0',
+                          b.searchPage[0] != '\0', b.pageShown != 0);
   const struct {
     int16_t control;
     bool enabled;

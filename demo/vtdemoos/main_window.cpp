@@ -6,6 +6,7 @@
 #include "pm/win.h"
 #include "rules.h"
 #include "state.h"
+#include "toolbar.h"
 
 namespace vtdemoos {
 
@@ -110,6 +111,10 @@ MRESULT MainWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CLOSE:
       Close();
       return 0;
+    case WM_CHAR:
+      // Keys the windows inside did not take come here from their owners.
+      if (HistoryKey(CharMsg(mp1, mp2))) return MRFROMSHORT(TRUE);
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
     case WM_MOUSEMOVE:
       if (WinQueryPointer(HWND_DESKTOP) != b.record.currentPointer)
         WinSetPointer(HWND_DESKTOP, b.record.currentPointer);

@@ -12,13 +12,14 @@ constexpr int16_t kSizes[] = {9, 10, 12, 14, 16};
 
 }  // namespace
 
-ButtonStates ComputeButtonStates(int count, int selected, bool haveHome, bool haveSearch) {
+ButtonStates ComputeButtonStates(int count, int selected, bool haveHome, bool haveSearch,
+                                 bool pageShown) {
   ButtonStates s;
   if (count >= 2) {
     s.next = selected != 0;
     s.previous = selected != count - 1;
   }
-  s.reload = s.print = count > 0;
+  s.reload = s.print = pageShown;
   s.home = haveHome;
   s.search = haveSearch;
   return s;

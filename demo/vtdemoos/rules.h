@@ -32,9 +32,11 @@ struct ButtonStates {
 };
 
 // The states for a history of `count` entries, newest at index 0, with `selected` the selected
-// entry (-1: none), and whether home and search page names are set. Previous leads to older
-// pages (down the list), next to newer ones (up).
-ButtonStates ComputeButtonStates(int count, int selected, bool haveHome, bool haveSearch);
+// entry (-1: none), whether home and search page names are set and whether a page is shown.
+// Previous leads to older pages (down the list), next to newer ones (up). Reload and print
+// need a page shown, recorded in the history or not (Home and Suche record nothing).
+ButtonStates ComputeButtonStates(int count, int selected, bool haveHome, bool haveSearch,
+                                 bool pageShown);
 
 // The history entry previous leads to from `selected` (the one below it), or -1 at the bottom
 // of the list or without a selection.

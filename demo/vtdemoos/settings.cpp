@@ -1,6 +1,10 @@
 #include "settings.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "history.h"
 #include "rules.h"
@@ -25,10 +29,11 @@ void ChoosePage(const char* current, const char* title, int16_t field) {
   UpdateButtons();
 }
 
-// The page name := the text of its field, and the field shows what was taken.
+// The page name := the text of its field (made absolute), and the field shows what was taken.
 void TakePageName(char* page, int16_t field) {
   Browser& b = TheBrowser();
   L_Get_Control_Text(page, b.settings, field, kNameSize);
+  MakePageNameAbsolute(page, kNameSize);
   L_Copy_Text(b.settings, field, page);
   UpdateButtons();
 }
@@ -41,6 +46,15 @@ void RedrawPage() {
 }
 
 }  // namespace
+
+void MakePageNameAbsolute(char* name, int size) {
+  if (name[0] == '\0' || name[0] == '/') return;
+  char cwd[4096];
+  if (!getcwd(cwd, sizeof cwd)) return;
+  const std::string full = std::string(cwd) + (cwd[1] ? "/" : "") + name;
+  // A name that does not fit stays relative rather than cut.
+  if (full.size() < static_cast<size_t>(size)) std::snprintf(name, size, "%s", full.c_str());
+}
 
 void ShowPageNamesInSettings() {
   Browser& b = TheBrowser();

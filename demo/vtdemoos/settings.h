@@ -17,5 +17,9 @@ int16_t FontHandler(int16_t mode, int16_t object);
 
 // Writes the home and search page names into their fields of the settings dialog.
 void ShowPageNamesInSettings();
+// Makes a relative page name absolute against the current directory: the viewer resolves a
+// name against the directory of the page shown, so after a page of another folder a relative
+// home page would name nothing. Empty and absolute names stay as they are.
+void MakePageNameAbsolute(char* name, int size);
 
 }  // namespace vtdemoos

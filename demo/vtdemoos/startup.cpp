@@ -118,6 +118,8 @@ const char* ResourceFileName(const char* programDir) {
 bool OpenBrowser(const char* resourceFile) {
   Browser& b = TheBrowser();
   ResetBrowserDefaults();
+  MakePageNameAbsolute(b.homePage, kNameSize);
+  MakePageNameAbsolute(b.searchPage, kNameSize);
   // There is no viewer yet: this changes nothing, the font dialog's choice does later.
   L_setHTMLStyle(b.viewer, 0, b.fontFace, b.fontSize, b.fontFlags, b.fontColour);
   L_Set_Init_Func(TakeResources);

@@ -38,13 +38,14 @@ constexpr int32_t kHintInterval = 200;
 constexpr uint32_t kStatusHold = 1000;
 
 struct Browser {
-  char currentFile[kNameSize];  // file name of the last load request
+  char currentFile[kNameSize];  // the name of the page shown (links followed included)
+  int16_t pageShown;            // 1 once the viewer has shown a page
   char homePage[kNameSize];
   char searchPage[kNameSize];
   const char* fileFilter;
   char statusText[kNameSize];   // last text written to the status line (hints excluded)
   int16_t historyIndex;         // history entry that reload loads
-  char fontFace[32];            // body text style
+  char fontFace[32];            // body text style; empty: the document's own face
   int16_t fontSize;
   int16_t fontFlags;
   int16_t fontColour;

@@ -43,7 +43,6 @@ int32_t LoadPage(const char* name) {
   // The name may be the current file itself or a history entry; copy it first.
   char file[kNameSize];
   std::snprintf(file, sizeof file, "%s", name);
-  std::snprintf(b.currentFile, sizeof b.currentFile, "%s", file);
   char text[kNameSize + 32];  // cut to the status text's size when shown
   std::snprintf(text, sizeof text, "lade : %s", file);
   ShowStatus(text);

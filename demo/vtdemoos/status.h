@@ -15,8 +15,8 @@ void ShowNotFound(const char* name);
 // Whether the hints must leave the status line alone now.
 bool StatusHeld();
 
-// Shows "lade : <name>", remembers the name as the current file and hands it to the viewer.
-// Returns the viewer's result (0 shown, -1 not).
+// Shows "lade : <name>" and hands the name to the viewer (the current file follows when it is
+// shown). Returns the viewer's result (0 shown, -1 not).
 int32_t LoadPage(const char* name);
 // LoadPage, and on failure the status text "Fehler :<name> nicht gefunden".
 int32_t LoadPageOrComplain(const char* name);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "pm/spooler.h"
+
 #include "history.h"
 #include "rules.h"
 #include "settings.h"
@@ -25,7 +27,8 @@ void Walk(int target) {
   UpdateButtons();
 }
 
-// A click in the history list: the chosen page is loaded unless it is the one shown.
+// A click in the history list: the chosen page is loaded unless it is the one shown (the
+// current file follows the page shown, links included).
 void ChooseFromHistory() {
   Browser& b = TheBrowser();
   const int16_t selected = HistorySelected();
@@ -36,9 +39,25 @@ void ChooseFromHistory() {
   UpdateButtons();
 }
 
+// Reload shows the page shown again, also one that Home or Suche showed without recording it.
 void Reload() {
+  Browser& b = TheBrowser();
+  if (!b.pageShown) return;
   char name[kNameSize];
-  if (HistoryEntry(TheBrowser().historyIndex, name)) LoadPageOrComplain(name);
+  std::snprintf(name, sizeof name, "%s", b.currentFile);
+  LoadPageOrComplain(name);
+}
+
+// The status line after a print: the printer the job went to, and the file for the PDF queue.
+void ShowWherePrinted(const pm::PrintJobRecord& job) {
+  char text[kNameSize];
+  if (job.file.empty())
+    std::snprintf(text, sizeof text, "Gedruckt auf %s", job.printer.c_str());
+  else if (job.printer.empty())
+    std::snprintf(text, sizeof text, "Gedruckt in %s", job.file.c_str());
+  else
+    std::snprintf(text, sizeof text, "Gedruckt auf %s: %s", job.printer.c_str(), job.file.c_str());
+  ShowStatus(text);
 }
 
 }  // namespace
@@ -46,19 +65,32 @@ void Reload() {
 void LoadFileByDialog() {
   Browser& b = TheBrowser();
   b.recording = 1;
+  // The dialog starts at the page shown; the current file follows once the choice is shown.
   char name[LPX_FILESELECT_NAME_SIZE];
   std::strncpy(name, b.currentFile, sizeof name - 1);
   name[sizeof name - 1] = '\0';
   if (L_Fileselect(name, b.fileFilter, "HTMLdatei", 0) != 1) return;
-  std::strncpy(b.currentFile, name, kNameSize - 1);
-  b.currentFile[kNameSize - 1] = '\0';
-  if (!L_File_Exist(b.currentFile)) L_Message(1, "[1] [|Fehler:|Eingabedatei nicht gefunden |] [OK]");
+  if (!L_File_Exist(name)) L_Message(1, "[1] [|Fehler:|Eingabedatei nicht gefunden |] [OK]");
   HistoryRedraw();
   // A name that does not exist still goes to the viewer, which reports the failure.
-  LoadPage(b.currentFile);
+  LoadPage(name);
 }
 
-void PrintPage() { L_printHTMLWindow(TheBrowser().viewer); }
+void PrintPage() {
+  const pm::ULONG before = pm::SplQueryLastJob().serial;
+  L_printHTMLWindow(TheBrowser().viewer);
+  const pm::PrintJobRecord job = pm::SplQueryLastJob();
+  if (job.serial != before) ShowWherePrinted(job);
+}
+
+bool HistoryKey(const pm::CHARMSG& key) {
+  const pm::USHORT wanted = pm::KC_VIRTUALKEY | pm::KC_ALT;
+  if ((key.fs & (wanted | pm::KC_CTRL | pm::KC_SHIFT)) != wanted) return false;
+  if (key.vkey != pm::VK_LEFT && key.vkey != pm::VK_RIGHT) return false;
+  if (!(key.fs & pm::KC_KEYUP))
+    ToolbarHandler(TheBrowser().record.desktopWindow, key.vkey == pm::VK_LEFT ? kPrevious : kNext);
+  return true;
+}
 
 int16_t ToolbarHandler(int16_t, int16_t object) {
   Browser& b = TheBrowser();
@@ -107,6 +139,8 @@ int16_t StatusHandler(int16_t, int16_t) { return 0; }
 
 void OnNewPage(LCInstance*, int32_t, const char* url, const char* title) {
   Browser& b = TheBrowser();
+  std::snprintf(b.currentFile, sizeof b.currentFile, "%s", url ? url : "");
+  b.pageShown = 1;
   if (b.recording) {
     HistoryPush(url);
     b.historyIndex = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "VDOS2.h"
+#include "pm/win.h"
 
 namespace vtdemoos {
 
@@ -14,8 +15,12 @@ int16_t StatusHandler(int16_t window, int16_t object);
 
 // Asks for an HTML file with the file dialog and loads it (tool bar control 6, menu entry 3).
 void LoadFileByDialog();
-// Prints the page shown (tool bar control 8, menu entry 4).
+// Prints the page shown (tool bar control 8, menu entry 4); the status line then names the
+// printer and, for the PDF queue, the file written.
 void PrintPage();
+// Alt+Left and Alt+Right walk the history as the previous and next buttons do. True when the
+// key was one of them (its release included).
+bool HistoryKey(const pm::CHARMSG& key);
 
 // Viewer callbacks: a page was shown (recorded in the history while recording is on); the
 // pointer is over a link (kept for completeness: the viewer does not call it).

@@ -65,7 +65,9 @@ void TakeResources() {
   g_resources.menu = L_Lpx_Menue_Ptr(0);
   g_resources.toolbar = L_Lpx_Dialog_Ptr(kToolbarDialog);
   g_resources.settings = L_Lpx_Dialog_Ptr(kSettingsDialog);
+  g_resources.colours = L_Lpx_Dialog_Ptr(kColourDialog);
   g_resources.drawing = L_Lpx_Fenster_Ptr(kDrawingWindowDesc);
+  g_resources.form = L_Lpx_Fenster_Ptr(kFormWindowDesc);
 }
 
 bool CreateMainWindow(HAB hab) {
@@ -97,7 +99,8 @@ bool LoadResources(const Options& options) {
   const int16_t loaded = options.resourceData
                              ? Li_Lpx_Load_Mem(g_state.instance, options.resourceData, options.resourceSize)
                              : L_Lpx_Load_Res(g_state.instance, options.resourceId);
-  return loaded == 1 && g_resources.menu && g_resources.toolbar && g_resources.settings && g_resources.drawing;
+  return loaded == 1 && g_resources.menu && g_resources.toolbar && g_resources.settings &&
+         g_resources.colours && g_resources.drawing && g_resources.form;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // lpxdemo: a small program built on the LPX toolkit. Its main window carries a menu and a tool
 // bar docked at the top; inside it a drawing window shows circles, rectangles or a picture
-// over a scrollable page, with a grid and a colour chosen in a settings dialog. Closing the
-// drawing window asks first; Datei/Ende quits.
+// over a scrollable page, with a grid, a colour and a title chosen in a settings dialog whose
+// objects are bound to the program's variables. A colour dialog offers all 16 colours in a
+// scrolling user-draw area, and a form window holds controls the program inserts at run time
+// (title, grid, mode, colour, apply). Closing the drawing window asks first; Datei/Ende quits.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +43,8 @@ struct AppState {
   bool pictureLoaded = false;
   int redraws = 0;        // calls of the drawing window's redraw handler
   int closesRefused = 0;  // closes of the drawing window that the user refused
+  int16_t formWindow = -1;   // -1 while the form window is closed
+  int16_t markedColour = -1; // the colour marked in the colour dialog while it is shown
 };
 
 // Starts the toolkit on the anchor block, builds the main window and runs until the user

@@ -11,8 +11,14 @@ struct Resources {
   LpxMenuTree* menu = nullptr;
   LpxDialogTree* toolbar = nullptr;
   LpxDialogTree* settings = nullptr;
+  LpxDialogTree* colours = nullptr;
   LpxWindowDesc* drawing = nullptr;
+  LpxWindowDesc* form = nullptr;
 };
+
+// The colours of the settings' radio buttons and of the form's colour list: red, green, blue.
+constexpr int16_t kShapeColours[3] = {2, 3, 12};
+constexpr int kTitleSize = 41;  // the title and its NUL
 
 AppState& MutableState();
 LpxInstance& Record();
@@ -24,9 +30,18 @@ c_bitmap& Picture();
 void OpenDrawing();
 void RedrawDrawing();
 
-// commands.cpp: the menu callback, the tool bar's exit handler, quitting.
+// commands.cpp: the menu callback, the tool bar's exit handler, quitting, and the settings
+// each of them changes (the drawing follows).
 void OnMenu(int16_t title, int16_t entry);
+void SetGrid(bool on);
+void SetMode(Mode mode);
+void SetColour(int16_t colour);
+void SetTitle(const char* title);
 int16_t OnToolbar(int16_t window, int16_t object);
+// colours.cpp: the colour dialog; form.cpp: opens the form window (or brings it to the front).
+void ChooseColour();
+void OpenForm();
+
 // Closes every window (each closer may refuse); when all closed, sets the quit flag. True
 // when the program is to end.
 bool Quit();

@@ -1,4 +1,5 @@
 // What the user asks for: menu commands, the tool bar buttons, the settings dialog, quitting.
+#include <cstdio>
 #include <string>
 
 #include "app_ids.h"
@@ -7,10 +8,39 @@
 namespace lpxdemo {
 namespace {
 
-constexpr int16_t kColours[3] = {2, 3, 12};  // red, green, blue, as the radio buttons
-constexpr int kTitleSize = 41;
+// The settings dialog's variables: its objects are bound to them (lpxdemo.lpxt).
+struct SettingsVariables {
+  int16_t flags = 0;    // bit 1: the grid
+  int16_t colour = 0;   // the radio button chosen: 0 red, 1 green, 2 blue; -1 none
+  char title[kTitleSize] = {};
+};
+SettingsVariables g_settings;
 
 void About() { L_Message(1, L_Ex_Get_String_Ptr(kStrAbout)); }
+
+// The settings dialog shows the current settings through its bound variables; OK takes what
+// the user chose back through them.
+void Settings() {
+  AppState& s = MutableState();
+  LpxDialogTree* tree = Loaded().settings;
+  L_Set_Data_Pointer(kVarGrid, &g_settings.flags);
+  for (int16_t i = 0; i < 3; ++i) L_Set_Data_Pointer(static_cast<int16_t>(kVarRed + i), &g_settings.colour);
+  L_Set_Data_Pointer(kVarTitle, g_settings.title);
+  g_settings.flags = s.grid ? 1 : 0;
+  g_settings.colour = -1;
+  for (int16_t i = 0; i < 3; ++i) {
+    if (s.colour == kShapeColours[i]) g_settings.colour = i;
+  }
+  std::snprintf(g_settings.title, sizeof g_settings.title, "%s", s.title.c_str());
+  L_Set_All_Variables(tree);
+  if (L_Modal_Dialog(tree, kSetTitle, nullptr) != kSetOk) return;
+  L_Get_All_Variables(tree);
+  if (g_settings.colour >= 0 && g_settings.colour < 3) s.colour = kShapeColours[g_settings.colour];
+  SetTitle(g_settings.title);
+  SetGrid((g_settings.flags & 1) != 0);
+}
+
+}  // namespace
 
 void SetGrid(bool on) {
   MutableState().grid = on;
@@ -32,27 +62,17 @@ void SetMode(Mode mode) {
   RedrawDrawing();
 }
 
-// The settings dialog shows the current settings; OK takes what the user chose.
-void Settings() {
-  AppState& s = MutableState();
-  LpxDialogTree* tree = Loaded().settings;
-  L_Set_Control_State(tree, kSetGrid, s.grid ? 1 : 0);
-  for (int16_t i = 0; i < 3; ++i) {
-    L_Set_Control_State(tree, static_cast<int16_t>(kSetRed + i), s.colour == kColours[i] ? 1 : 0);
-  }
-  L_Copy_Text(tree, kSetTitle, s.title.c_str());
-  if (L_Modal_Dialog(tree, kSetTitle, nullptr) != kSetOk) return;
-  for (int16_t i = 0; i < 3; ++i) {
-    if (L_Is_Control_Select(tree, static_cast<int16_t>(kSetRed + i))) s.colour = kColours[i];
-  }
-  char title[kTitleSize] = {};
-  L_Get_Control_Text(title, tree, kSetTitle, kTitleSize);
-  s.title = title;
-  if (s.drawingWindow != -1) L_Set_Wind_Name(s.drawingWindow, title);
-  SetGrid(L_Is_Control_Select(tree, kSetGrid) != 0);
+void SetColour(int16_t colour) {
+  MutableState().colour = colour;
+  RedrawDrawing();
 }
 
-}  // namespace
+void SetTitle(const char* title) {
+  AppState& s = MutableState();
+  s.title = title;
+  if (s.drawingWindow != -1) L_Set_Wind_Name(s.drawingWindow, title);
+  RedrawDrawing();
+}
 
 void OnMenu(int16_t /*title*/, int16_t entry) {
   switch (entry) {
@@ -73,6 +93,12 @@ void OnMenu(int16_t /*title*/, int16_t entry) {
       break;
     case kMenuGrid:
       SetGrid(!State().grid);
+      break;
+    case kMenuColours:
+      ChooseColour();
+      break;
+    case kMenuForm:
+      OpenForm();
       break;
     default:
       break;

@@ -20,14 +20,33 @@ int nextFileJobId() {
   return ++id;
 }
 
+PrintJobRecord& lastJob() {
+  static PrintJobRecord record;
+  return record;
+}
+
+// Notes where a delivered job went.
+int delivered(int job, const std::string& printer, const std::string& file) {
+  if (job <= 0) return job;
+  PrintJobRecord& r = lastJob();
+  ++r.serial;
+  r.printer = printer;
+  r.file = file;
+  return job;
+}
+
 // Hands the finished PDF on; the job id, or 0 with the reason in *error.
 int deliver(const PrinterDC& dc, const std::string& pdf, std::string* error) {
   if (!dc.directFile.empty())
-    return detail::WriteDirectFile(dc.directFile, pdf, error) ? nextFileJobId() : 0;
-  if (dc.queue.builtIn)
-    return detail::WriteJobFile(SplQueryPdfDirectory(), dc.jobName, pdf, error).empty() ? 0 : nextFileJobId();
+    return delivered(detail::WriteDirectFile(dc.directFile, pdf, error) ? nextFileJobId() : 0, "",
+                     dc.directFile);
+  if (dc.queue.builtIn) {
+    const std::string file = detail::WriteJobFile(SplQueryPdfDirectory(), dc.jobName, pdf, error);
+    return delivered(file.empty() ? 0 : nextFileJobId(), dc.queue.name, file);
+  }
   std::string title = dc.jobName.empty() ? std::string("Job") : Cp850ToUtf8(dc.jobName);
-  return detail::Cups().submitJob(dc.queue.cupsDest, title, pdf, dc.props, error);
+  return delivered(detail::Cups().submitJob(dc.queue.cupsDest, title, pdf, dc.props, error),
+                   dc.queue.name, "");
 }
 
 LONG endDocument(PrinterDC& dc, LONG* plOutCount, BYTE* pbOutData) {
@@ -54,6 +73,8 @@ bool supported(LONG code) {
 }
 
 }  // namespace
+
+PrintJobRecord SplQueryLastJob() { return lastJob(); }
 
 LONG DevEscape(HDC hdc, LONG lCode, LONG lInCount, const BYTE* pbInData, LONG* plOutCount,
                BYTE* pbOutData) {

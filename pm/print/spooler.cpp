@@ -8,6 +8,7 @@
 #include "pm/profile.h"
 #include "print/cups_module.h"
 #include "print/job_properties.h"
+#include "print/pdf_directory.h"
 #include "print/spooler_profile.h"
 #include "print/spooler_queues.h"
 
@@ -116,7 +117,7 @@ BOOL SplSetJobProperties(const char* pszPrinter, const JobProperties& props) {
 
 std::string SplQueryPdfDirectory() {
   std::string dir = queryText(HINI_PROFILE, kPdfApp, kPdfDirectoryKey);
-  if (dir.empty()) return ".";
+  if (dir.empty()) return detail::DocumentsDirectory();
   // A profile edited by hand may well say "~/PDF".
   const char* home = std::getenv("HOME");
   if ((dir == "~" || dir.rfind("~/", 0) == 0) && home && *home) dir = home + dir.substr(1);

@@ -23,10 +23,14 @@ BrowserTest::BrowserTest() {
   char templ[] = "/tmp/vtdemoos-test-XXXXXX";
   dir_ = mkdtemp(templ);
   oldCwd_ = fs::current_path().string();
-  // A profile of its own and no CUPS server: printing goes to the PDF-file queue, whose files
-  // land in the current directory (the test's).
+  // A profile and a home of its own and no CUPS server: printing goes to the PDF-file queue,
+  // whose files land in the home directory (there is no documents directory).
   fs::create_directories(dir_ + "/config");
+  fs::create_directories(home());
+  if (const char* home = std::getenv("HOME")) oldHome_ = home;
   ::setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
+  ::setenv("HOME", home().c_str(), 1);
+  ::unsetenv("XDG_DOCUMENTS_DIR");
   ::setenv("CUPS_SERVER", (dir_ + "/no-cups.sock").c_str(), 1);
   pm::SplRefreshQueues();
 }
@@ -34,6 +38,7 @@ BrowserTest::BrowserTest() {
 BrowserTest::~BrowserTest() {
   std::error_code ignored;
   fs::current_path(oldCwd_, ignored);
+  ::setenv("HOME", oldHome_.c_str(), 1);
   fs::remove_all(dir_, ignored);
 }
 
@@ -121,11 +126,11 @@ std::string BrowserTest::ChooseFile(const std::string& name) {
   return ClickToolbar(kLoadFile) + "text " + name + "\nkey enter\n";
 }
 
-std::string BrowserTest::ClickHistoryTop() {
+std::string BrowserTest::ClickHistoryRow(int row) {
   const pm::HWND list = Li_get_object_control(browser().toolbar, kHistory, browser().record.desktopWindow);
   pm::RECTL r{};
   pm::WinQueryWindowRect(list, &r);
-  pm::POINTL top{r.xLeft + 20, r.yTop - 6};
+  pm::POINTL top{r.xLeft + 20, r.yTop - 6 - 16 * row};
   pm::WinMapWindowPoints(list, pm::HWND_DESKTOP, &top, 1);
   const int screenHeight = static_cast<int>(pm::WinQuerySysValue(pm::HWND_DESKTOP, pm::SV_CYSCREEN));
   return "click " + std::to_string(top.x) + " " + std::to_string(screenHeight - 1 - top.y) + "\n";

@@ -49,8 +49,10 @@ class BrowserTest : public ::testing::Test {
   // Steps that choose the file in the dialog of tool bar control 6.
   std::string ChooseFile(const std::string& name);
   // Steps that click the top line of the history list (its first entry while it is scrolled
-  // to the top).
-  std::string ClickHistoryTop();
+  // to the top), and line `row` below it (the list is 34 pixels high: row 1 shows only in
+  // part).
+  std::string ClickHistoryTop() { return ClickHistoryRow(0); }
+  std::string ClickHistoryRow(int row);
   // Steps that click an object of a modal dialog. The steps are taken by the dialog's own loop
   // once it runs, so the place is worked out beforehand from the tree alone.
   static std::string ClickModal(LpxDialogTree* tree, int16_t object);
@@ -74,9 +76,13 @@ class BrowserTest : public ::testing::Test {
 
   Browser& browser() { return TheBrowser(); }
 
+  // The home directory of the test's user (inside its directory).
+  std::string home() const { return dir_ + "/home"; }
+
   pm::testing::Session session_{800, 600};
   std::string dir_;      // the test's own directory
   std::string oldCwd_;
+  std::string oldHome_;
 };
 
 }  // namespace vtdemoos::testing

@@ -46,6 +46,22 @@ TEST_F(Display, FontSizeChangesTheBodyTextOnly) {
   EXPECT_LT(Height(smaller[1]), Height(before[1]));
 }
 
+TEST_F(Display, TheFontDialogKeepsTheFaceOfTheDocument) {
+  const std::string page = WritePage(
+      "gesicht.htm", "<HTML><HEAD><TITLE>Gesicht</TITLE></HEAD><BODY><P>Der Text der Seite "
+                     "behaelt seine Schrift, gjpqy WMW iii</P></BODY></HTML>");
+  LoadStartPage(page.c_str());
+  Drive("wait 10\n");
+  auto dark = [](uint32_t p) { return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 300; };
+  const auto runs = InkRuns();
+  const int ink = CountPixels(dark);
+  ASSERT_GT(ink, 0);
+  // Choosing the size the text has already changes nothing: neither the face nor the size.
+  Drive(PickFontSize(4));  // 12 points
+  EXPECT_EQ(InkRuns(), runs);
+  EXPECT_EQ(CountPixels(dark), ink);
+}
+
 TEST_F(Display, ImagesOffShowTheAltTextAndOnShowThePictureAgain) {
   const std::string page = WritePage(
       "bild.htm", "<HTML><HEAD><TITLE>Bild</TITLE></HEAD><BODY><P><IMG SRC=\"balken.bmp\" "

@@ -12,16 +12,16 @@ namespace {
 using Failures = BrowserTest;
 
 TEST_F(Failures, AMissingHomePageIsReportedInTheStatusLine) {
-  // The test's directory has no index.htm.
+  // The test's directory has no index.htm; the home page is named absolutely from the start.
   Drive(ClickToolbar(kHome));
-  EXPECT_EQ(StatusLine(), "Fehler :index.htm nicht gefunden");
+  EXPECT_EQ(StatusLine(), "Fehler :" + dir_ + "/index.htm nicht gefunden");
   EXPECT_TRUE(History().empty());
 }
 
 TEST_F(Failures, TheFailureStaysReadableWhileThePointerRestsOnTheButton) {
   // The pointer stays on the home button, whose hint the timer would write at once.
   DriveKeepingPointer(ClickToolbar(kHome) + "wait 700\n");
-  EXPECT_EQ(StatusLine(), "Fehler :index.htm nicht gefunden");
+  EXPECT_EQ(StatusLine(), "Fehler :" + dir_ + "/index.htm nicht gefunden");
   // After a second the hint is back.
   DriveKeepingPointer("wait 600\n");
   EXPECT_EQ(StatusLine(), HintText(kHome));
@@ -56,7 +56,8 @@ TEST_F(Failures, AMissingFileChosenToLoadGivesTheAlertAndStillGoesToTheViewer) {
   EXPECT_EQ(alerts.texts(), (std::vector<std::string>{"[1] [|Fehler:|Eingabedatei nicht gefunden |] [OK]"}));
   EXPECT_EQ(StatusLine(), "lade : " + missing) << "the viewer was asked and failed";
   EXPECT_TRUE(History().empty());
-  EXPECT_EQ(std::string(browser().currentFile), missing);
+  EXPECT_EQ(std::string(browser().currentFile), "") << "the current file is the page shown";
+  EXPECT_FALSE(Enabled(kReload));
 }
 
 TEST_F(Failures, CancellingTheFileDialogLoadsNothing) {
@@ -71,7 +72,7 @@ TEST_F(Failures, ChoosingAMissingHomePageInTheSettingsGivesTheAlert) {
   Drive(ChooseMenu(kMenuSettings) + "wait 10\n" + ClickModal(browser().settings, kChooseHome) + "text " + dir_ +
         "/nirgends.htm\nkey enter\n" + ClickModal(browser().settings, kCloseSettings));
   EXPECT_EQ(alerts.texts(), (std::vector<std::string>{"[1] [|Fehler:|Datei nicht gefunden |] [OK]"}));
-  EXPECT_STREQ(browser().homePage, "index.htm") << "the home page stays";
+  EXPECT_EQ(std::string(browser().homePage), dir_ + "/index.htm") << "the home page stays";
 }
 
 }  // namespace

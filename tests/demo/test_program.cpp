@@ -30,7 +30,7 @@ TEST_F(Program, MainWindowIsTheProgramsOwnFrame) {
   EXPECT_TRUE(L_Is_Control_Select(browser().settings, kShowImages));
   char field[kNameSize] = {};
   L_Get_Control_Text(field, browser().settings, kHomeField, sizeof field);
-  EXPECT_STREQ(field, "index.htm");
+  EXPECT_EQ(std::string(field), dir_ + "/index.htm") << "the home page is named absolutely";
   EXPECT_EQ(StatusLine(), " ");
 }
 
@@ -62,14 +62,21 @@ TEST_F(Program, ACancelledPrintLeavesTheBrowserRunning) {
   EXPECT_FALSE(std::filesystem::exists(dir_ + "/p.pdf"));
 }
 
-TEST_F(Program, PrintingWritesThePageToThePdfPrinter) {
+TEST_F(Program, PrintingWritesThePageIntoTheHomeAndSaysWhere) {
   const std::string page = WritePage("p.htm", "<TITLE>Druck</TITLE><P>Papier</P>");
   LoadStartPage(page.c_str());
   Drive(ClickToolbar(kPrint) + "wait 50\nkey enter\nwait 50\n");
-  bool pdf = false;
+  std::vector<std::string> pdfs;
+  for (const auto& entry : std::filesystem::directory_iterator(home()))
+    if (entry.path().extension() == ".pdf" && entry.file_size() > 0) pdfs.push_back(entry.path());
+  ASSERT_EQ(pdfs.size(), 1u) << "one PDF file in " << home();
+  EXPECT_EQ(StatusLine(), "Gedruckt auf PDF: " + pdfs[0]);
   for (const auto& entry : std::filesystem::directory_iterator(dir_))
-    pdf |= entry.path().extension() == ".pdf" && entry.file_size() > 0;
-  EXPECT_TRUE(pdf) << "a PDF file in " << dir_;
+    EXPECT_NE(entry.path().extension(), ".pdf") << "nothing in the program's directory";
+  // Printed again from the menu: the second file is named.
+  Drive(ChooseMenu(kMenuPrint) + "wait 50\nkey enter\nwait 50\n");
+  EXPECT_NE(StatusLine(), "Gedruckt auf PDF: " + pdfs[0]);
+  EXPECT_EQ(StatusLine().rfind("Gedruckt auf PDF: " + home() + "/", 0), 0u) << StatusLine();
 }
 
 TEST_F(Program, MenuEntryEndSetsTheQuitFlag) {

@@ -11,23 +11,26 @@ namespace {
 struct StateCase {
   int count;
   int selected;
+  bool shown;
   bool previous;
   bool next;
   bool reloadAndPrint;
 };
 
-TEST(ButtonStates, FollowTheHistoryAndTheSelection) {
+TEST(ButtonStates, FollowTheHistoryTheSelectionAndThePageShown) {
   const StateCase cases[] = {
-      {0, -1, false, false, false},  // nothing loaded yet
-      {1, 0, false, false, true},    // one page: nowhere to walk
-      {2, 0, true, false, true},     // newest selected: only older pages
-      {2, 1, false, true, true},     // oldest selected: only newer pages
-      {3, 1, true, true, true},      // in the middle: both ways
-      {3, -1, true, true, true},     // no selection blocks neither way
+      {0, -1, false, false, false, false},  // nothing loaded yet
+      {0, -1, true, false, false, true},    // the home page, shown without recording it
+      {1, 0, true, false, false, true},     // one page: nowhere to walk
+      {2, 0, true, true, false, true},      // newest selected: only older pages
+      {2, 1, true, false, true, true},      // oldest selected: only newer pages
+      {3, 1, true, true, true, true},       // in the middle: both ways
+      {3, -1, true, true, true, true},      // no selection blocks neither way
   };
   for (const StateCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "count " << c.count << " selected " << c.selected);
-    const ButtonStates s = ComputeButtonStates(c.count, c.selected, false, false);
+    SCOPED_TRACE(testing::Message() << "count " << c.count << " selected " << c.selected
+                                    << " shown " << c.shown);
+    const ButtonStates s = ComputeButtonStates(c.count, c.selected, false, false, c.shown);
     EXPECT_EQ(s.previous, c.previous);
     EXPECT_EQ(s.next, c.next);
     EXPECT_EQ(s.reload, c.reloadAndPrint);
@@ -36,10 +39,10 @@ TEST(ButtonStates, FollowTheHistoryAndTheSelection) {
 }
 
 TEST(ButtonStates, HomeAndSearchFollowTheirNames) {
-  EXPECT_TRUE(ComputeButtonStates(0, -1, true, false).home);
-  EXPECT_FALSE(ComputeButtonStates(0, -1, true, false).search);
-  EXPECT_FALSE(ComputeButtonStates(5, 0, false, true).home);
-  EXPECT_TRUE(ComputeButtonStates(5, 0, false, true).search);
+  EXPECT_TRUE(ComputeButtonStates(0, -1, true, false, false).home);
+  EXPECT_FALSE(ComputeButtonStates(0, -1, true, false, false).search);
+  EXPECT_FALSE(ComputeButtonStates(5, 0, false, true, true).home);
+  EXPECT_TRUE(ComputeButtonStates(5, 0, false, true, true).search);
 }
 
 TEST(HistoryWalk, PreviousGoesDownNextGoesUp) {

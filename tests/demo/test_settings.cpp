@@ -21,8 +21,9 @@ TEST_F(Settings, ATypedSearchPageEnablesTheSearchButtonAndIsLoadedByIt) {
   WritePage("suche.htm", "<TITLE>Suchen</TITLE><P>A bis Z</P>");
   ASSERT_FALSE(Enabled(kSearch));
   Drive(Open() + ClickModal(browser().settings, kSearchField) + "text suche.htm\n" + Close());
-  EXPECT_STREQ(browser().searchPage, "suche.htm");
-  EXPECT_EQ(Field(kSearchField), "suche.htm");
+  // A typed name is taken relative to the program's directory and kept absolute.
+  EXPECT_EQ(std::string(browser().searchPage), dir_ + "/suche.htm");
+  EXPECT_EQ(Field(kSearchField), dir_ + "/suche.htm");
   EXPECT_TRUE(Enabled(kSearch));
   Drive(ClickToolbar(kSearch));
   EXPECT_EQ(StatusLine(), "Suchen");
@@ -42,10 +43,10 @@ TEST_F(Settings, AHomePageChosenInTheFileDialogIsTakenAtTheClose) {
 
 TEST_F(Settings, AnEmptiedHomePageFieldDisablesTheHomeButton) {
   ASSERT_TRUE(Enabled(kHome));
-  // "index.htm" is selected when the field gets the focus by the keyboard; a click puts the
+  // The name is selected when the field gets the focus by the keyboard; a click puts the
   // cursor in it, so the text is cleared key by key.
   std::string clear = ClickModal(browser().settings, kHomeField) + "key end\n";
-  for (int i = 0; i < 9; ++i) clear += "key backspace\n";
+  for (size_t i = 0; i < Field(kHomeField).size(); ++i) clear += "key backspace\n";
   Drive(Open() + clear + Close());
   EXPECT_STREQ(browser().homePage, "");
   EXPECT_FALSE(Enabled(kHome));

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "forms/form.h"
 #include "layout/records.h"
 #include "parser/document.h"
 
@@ -18,16 +19,21 @@ int32_t loadNothing(void*, const char*, const char* source, LSPicture* picture) 
 }
 
 LCDocument* newDocument() {
+    static LCForms forms;
     LSDocumentPlace place;
+    place.forms = &forms;
     place.loadImage = loadNothing;
     return new LCDocument(place);
 }
+
+// Inputs beyond a large page are left out: they find nothing a smaller one would not.
+constexpr size_t kLargestInput = 0x50000;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static LCDocument* viewer = newDocument();
-    if (size == 0 || size > size_t(kInputFileCapacity)) return 0;
+    if (size == 0 || size > kLargestInput) return 0;
     viewer->showImages = data[0] & 1;
     viewer->parseBuffer(reinterpret_cast<const char*>(data), int32_t(size));
 
@@ -49,6 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case OUT_CLEAR: valid = out.record<LSClear>(value) != nullptr; break;
         case OUT_BULLET: valid = out.record<LSBullet>(value) != nullptr; break;
         case OUT_PRE: valid = value <= 1; break;
+        case OUT_CONTROL: {
+            const LSControlRecord* r = out.record<LSControlRecord>(value);
+            valid = r && r->form && r->control && r->control->form == r->form;
+            break;
+        }
         default: break;  // the parser writes no other commands
         }
         if (!valid) __builtin_trap();

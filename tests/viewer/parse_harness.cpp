@@ -2,13 +2,16 @@
 
 #include <cstdio>
 
+#include "forms/control.h"
+
 namespace {
 
-LSDocumentPlace place(int32_t ownsWindow, LFLoadImage loader) {
+LSDocumentPlace place(int32_t ownsWindow, LFLoadImage loader, LCForms* forms) {
     LSDocumentPlace p;
     p.window = 7;
     p.ownsWindow = ownsWindow;
     p.loadImage = loader;
+    p.forms = forms;
     return p;
 }
 
@@ -27,7 +30,7 @@ const char* commandName(uint8_t code) {
 }  // namespace
 
 ParseHarness::ParseHarness(int32_t ownsWindow, LFLoadImage loader)
-    : document(place(ownsWindow, loader)),
+    : document(place(ownsWindow, loader, &forms)),
       input(document.input),
       output(document.output),
       styles(document.styles),
@@ -69,6 +72,11 @@ bool ParseHarness::commandsValid() const {
         case OUT_CLEAR: valid = output.record<LSClear>(c.value) != nullptr; break;
         case OUT_BULLET: valid = output.record<LSBullet>(c.value) != nullptr; break;
         case OUT_PRE: valid = c.value <= 1; break;
+        case OUT_CONTROL: {
+            const LSControlRecord* r = output.record<LSControlRecord>(c.value);
+            valid = r && r->form && r->control && r->control->form == r->form;
+            break;
+        }
         case OUT_TABLE: valid = output.record<LSTableRef>(c.value) != nullptr; break;
         case OUT_CELLEND: valid = output.record<LSTablePartRef>(c.value) != nullptr; break;
         default: break;
@@ -129,6 +137,12 @@ std::string describe(const LCOutput& output) {
             break;
         case OUT_PRE:
             s += number(int64_t(v));
+            break;
+        case OUT_CONTROL:
+            if (LSControlRecord* r = output.record<LSControlRecord>(v)) {
+                s += ':';
+                s += r->control ? r->control->name : "?";
+            }
             break;
         case OUT_TABLE:
             if (LSTableRef* t = output.record<LSTableRef>(v)) s += number(t->table);

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "fake_toolkit.h"
+#include "forms/form.h"
 #include "layout/records.h"
 #include "parser/document.h"
 #include "tables/table_model.h"
 
 struct ParseHarness {
     FakeToolkit toolkit;
+    LCForms forms;  // before the document, whose stream points at its controls
     LCDocument document;
     LCInput& input;
     LCOutput& output;

@@ -57,6 +57,25 @@ TEST(ParseLinks, NamedPlacesAndUnbalancedLinks) {
     EXPECT_EQ(h.describe(), "{STYLE}{ANCHOR:one}1{STYLE}{ANCHOR:two}2{ANCHOR:two}{STYLE}34\n");
 }
 
+TEST(ParseLinks, IdsOfOtherElementsAreNamedPlaces) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<H2 id=\"x\">T</H2>", "{STYLE}\r{ANCHOR:#x}T{STYLE}\r"},
+        {"a<P ID=p1>b", "a{STYLE}\r{ANCHOR:#p1}b"},
+        {"<DIV id=d>x</DIV>", "{ANCHOR:#d}x"},                  // unknown elements too
+        {"<IMG SRC=a.gif ID=i WIDTH=3>", "{IMAGE:a.gif}{ANCHOR:#i}"},
+        {"<A HREF=b.htm ID=l>x</A>", "{ANCHOR:#l}{STYLE}{ANCHOR:b.htm}x{ANCHOR:b.htm}{STYLE}"},
+        {"<A ID=only>x</A>", "{ANCHOR:#only}x"},                // one place, not two
+        {"<B WIDTH=5 VALID=1>x</B>", "{STYLE}x{STYLE}"},        // "id" inside other names
+        {"<B ID=\"\">x</B>", "{STYLE}x{STYLE}"},                // an empty ID names nothing
+        {"</DIV ID=e>x<!-- ID=c -->y<!DOCTYPE id>z", "xyz"},    // end tags and declarations
+        {"<P ID=\"&auml;&#x41;\">", "{STYLE}\r{ANCHOR:#\x84" "A}"},
+    };
+    for (const auto& [html, stream] : cases) {
+        ParseHarness h;
+        EXPECT_EQ(h.parse(html), stream) << html;
+    }
+}
+
 TEST(ParseLinks, QuotedGreaterThanEndsTheTag) {
     // The first '>' ends the tag even inside quotes: the value runs to the end of the tag's
     // text, and the rest of it becomes document text.
@@ -145,7 +164,7 @@ TEST(ParsePage, RulesAndBreaks) {
     EXPECT_EQ(r->width, 0);
     EXPECT_EQ(r->widthUnit, WIDTH_UNSET);
     EXPECT_EQ(r->noshade, 0);
-    EXPECT_EQ(h.parse("a<P><HR SIZE=4 WIDTH=50% ALIGN=left NOSHADE ID=r1>"), "a{STYLE} \n{RULE}\n");
+    EXPECT_EQ(h.parse("a<P><HR SIZE=4 WIDTH=50% ALIGN=left NOSHADE ID=r1>"), "a{STYLE} \n{RULE}\n{ANCHOR:#r1}");
     r = h.recordsOf<LSRule>(OUT_RULE)[0];
     EXPECT_EQ(r->size, 4);
     EXPECT_EQ(r->width, 50);

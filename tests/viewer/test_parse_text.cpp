@@ -72,14 +72,6 @@ TEST(ParseText, StyleAndScriptContentNeverShows) {
     expectStreams(std::begin(cases), std::end(cases));
 }
 
-TEST(ParseText, StructureElementsLeaveTheirTextAsText) {
-    const Case cases[] = {
-        {"<FORM ACTION=x>q <INPUT NAME=n> <TEXTAREA>t</TEXTAREA></FORM>", "q t"},
-        {"<FRAMESET ROWS=\"*,*\"><FRAME SRC=a.htm></FRAMESET><NOFRAME>n", "n"},
-    };
-    expectStreams(std::begin(cases), std::end(cases));
-}
-
 TEST(ParseText, NestedFontStylesAddAndRemoveFlags) {
     ParseHarness h;
     EXPECT_EQ(h.parse("a<B>b<I>c</B>d</I>e"), "a{STYLE}b{STYLE}c{STYLE}d{STYLE}e");

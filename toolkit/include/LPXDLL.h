@@ -23,4 +23,5 @@
 #include "lpx/texts.h"
 #include "lpx/userdraw.h"
 #include "lpx/variables.h"
+#include "lpx/window_controls.h"
 #include "lpx/windows.h"

@@ -94,6 +94,10 @@ void ForgetClicks(int16_t window);
 // WM_PAINT of a toolkit window (window_paint.cpp).
 void Paint(int16_t window, pm::HWND hwnd);
 
+// Moves the window's inserted controls by (dx, dy) in the client's bottom-up coordinates
+// (inserted_table.cpp).
+void ShiftInsertedControls(const LpxWindow* w, pm::LONG dx, pm::LONG dy);
+
 // How far the window can scroll in one direction (window_scroll.cpp).
 int32_t ScrollLimit(const LpxWindow* w, bool vertical);
 

@@ -83,6 +83,9 @@ int16_t Li_Open_Wind(int16_t instance, int16_t parent, int16_t x, int16_t y, int
                                         Windows().pendingTitle, style, 0, lpxwin::kFrameIcon,
                                         &client);
   if (!frame) return Refuse(instance, window);
+  // Keys the window does not take go on to the window it sits in, as a control's go to its
+  // dialog: the frame's owner is the client it was opened in.
+  if (parentClient != HWND_DESKTOP) WinSetOwner(frame, parentClient);
 
   rec->frame = frame;
   rec->client = client;

@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "pm/buttons.h"
+#include "pm/combobox.h"
 #include "pm/entryfield.h"
+#include "pm/listbox.h"
 #include "pm/frame.h"
 #include "windows/window_internal.h"
 
@@ -63,8 +65,12 @@ void OnMove(int16_t window, LpxWindow* w, HWND hwnd) {
 }
 
 void OnSize(int16_t window, LpxWindow* w, HWND hwnd) {
+  // The system keeps child windows at their distance from the client's bottom; inserted
+  // controls keep theirs from the top of the work area.
+  const int32_t top = lpxwin::WorkTop(w);
   const HWND client = Relayout(window, w, hwnd, 1);
   if (!client) return;
+  lpxwin::ShiftInsertedControls(w, 0, lpxwin::WorkTop(w) - top);
   DrawDockedDialogs(window, w);
   if (LpxSizerHandler sizer = w->sizer) {
     // The toolkit neither fills nor reads the two values; they are the handler's.
@@ -106,7 +112,8 @@ MRESULT OnDestroy(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return result;
 }
 
-// Check boxes and radio buttons report clicks, entry fields (one line or several) changes:
+// Check boxes and radio buttons report clicks, entry fields (one line or several) changes, list
+// boxes and combo boxes a new selection:
 // they reach the controls handler like commands, so that controls inserted into a window can
 // be reacted to. The notification carries the control in mp2.
 bool IsControlChange(HWND client, MPARAM mp1, MPARAM mp2) {
@@ -120,6 +127,8 @@ bool IsControlChange(HWND client, MPARAM mp1, MPARAM mp2) {
   const USHORT code = static_cast<USHORT>(SHORT2FROMMP(mp1));
   const std::string_view name(cls);
   if (name == WC_ENTRYFIELD || name == WC_MLE) return code == EN_CHANGE;
+  if (name == WC_LISTBOX) return code == LN_SELECT;
+  if (name == WC_COMBOBOX) return code == CBN_LBSELECT;
   if (name != WC_BUTTON || code != BN_CLICKED) return false;
   switch (WinQueryWindowULong(control, QWL_STYLE) & BS_PRIMARYSTYLES) {
     case BS_CHECKBOX:

@@ -91,16 +91,18 @@ int16_t Scroll(int16_t window, const Axis& a, int32_t delta) {
     lpxscroll::SetBarPos(w->*a.bar, target, w->*a.extent);
   else
     SetBar(w, a);
+  const LONG dx = a.vertical ? 0 : -change, dy = a.vertical ? change : 0;
   if (w->slotKind == LPX_SLOT_BITMAP) {
     WinInvalidateRect(w->client, nullptr, TRUE);
   } else {
     // Only the work area moves: docked dialogs stay where they are.
     const int32_t top = lpxwin::WorkTop(w);
     const RECTL work{0, top - w->workH, w->workW, top};
-    const ULONG flags = SW_INVALIDATERGN | (w->controlCount > 0 ? SW_SCROLLCHILDREN : 0);
-    WinScrollWindow(w->client, a.vertical ? 0 : -change, a.vertical ? change : 0, &work, &work,
-                    0, nullptr, flags);
+    WinScrollWindow(w->client, dx, dy, &work, &work, 0, nullptr, SW_INVALIDATERGN);
   }
+  // Every inserted control moves with the contents, also those scrolled out of sight (the
+  // system's child scrolling would leave those behind).
+  lpxwin::ShiftInsertedControls(w, dx, dy);
   LpxDialogAttachment& first = w->dialogs[0];
   if (first.tree && !(first.flags & (LPX_ATTACH_TOP | LPX_ATTACH_BOTTOM))) {
     // A dialog placed in the work area moves with the contents.

@@ -32,7 +32,7 @@ namespace {
 // vertical scroll bar: Space and Shift+Space page down and up; Home and End, alone or with
 // Ctrl, go to the start and the end. True when the key was one of them.
 bool DocumentKey(int16_t window, const LpxWindow* w, const CHARMSG& cm) {
-  if (!w->vScrollBar || (cm.fs & KC_ALT)) return false;
+  if (!w->vScrollBar) return false;
   switch (cm.vkey) {
     case VK_SPACE:
       if (cm.fs & KC_CTRL) return false;
@@ -55,7 +55,8 @@ bool DocumentKey(int16_t window, const LpxWindow* w, const CHARMSG& cm) {
 bool OnScrollKey(int16_t window, MPARAM mp1, MPARAM mp2) {
   const LpxWindow* w = OpenWindow(window);
   const CHARMSG cm = CharMsg(mp1, mp2);
-  if (!w || !(cm.fs & KC_VIRTUALKEY)) return false;
+  // With Alt the keys are commands of the program (Alt+Left: back), not scrolling.
+  if (!w || !(cm.fs & KC_VIRTUALKEY) || (cm.fs & KC_ALT)) return false;
   if (DocumentKey(window, w, cm)) return true;
   HWND bar = 0;
   switch (cm.vkey) {

@@ -1,6 +1,7 @@
 // The exports that show, reload, refresh and place a viewer's page.
 #include "api/instance.h"
 #include "api/show.h"
+#include "frames/frame_load.h"
 #include "lpx/windows.h"
 #include "paint/frame_cell.h"
 
@@ -23,10 +24,7 @@ int32_t L_redrawHTMLWindow(LCInstance* viewer) {
 
 int32_t L_refreshHTMLWindow(LCInstance* viewer) {
     if (viewer == nullptr) return -1;
-    LCFrameCell& cell = *viewer->frameCell;
-    cell.needsLayout = 1;
-    // A frame set has no drawing of its own to refresh; its frames are windows of their own.
-    if (!cell.isFrameSet) L_Full_Redraw(cell.window());
+    refreshCell(*viewer->frameCell);
     return 0;
 }
 

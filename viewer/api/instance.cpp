@@ -7,7 +7,11 @@
 LCInstance::LCInstance(LCRoot* root, const LSViewerPlace& where, int32_t owns)
     : rootPointer(root), place(where), ownsWindow(owns) {}
 
-LCInstance::~LCInstance() = default;
+LCInstance::~LCInstance() {
+    // The viewer's cell first: frames it retires on the way still find the list.
+    frameCell.reset();
+    retiredFrames.clear();
+}
 
 std::unique_ptr<LCInstance> LCInstance::create(LCRoot* root, const LSViewerPlace& place, int32_t ownsWindow) {
     std::unique_ptr<LCInstance> viewer(new (std::nothrow) LCInstance(root, place, ownsWindow));

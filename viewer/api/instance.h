@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "VDOS2.h"
 #include "layout/records.h"
@@ -51,6 +52,7 @@ public:
     const char* clickPrefixes = nullptr;  // the client's list (it stays the client's)
     int32_t userData = 0;                 // handed back to every callback
 
-    // The fragment of the last name shown, scrolled to at the first repaint after the show.
-    char pendingAnchor[kUrlSize] = {};
+    // Frames taken out of a frame set while a handler of theirs ran; freed once it has ended
+    // (frames/frame_lifetime.h).
+    std::vector<std::unique_ptr<LCFrameCell>> retiredFrames;
 };

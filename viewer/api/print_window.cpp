@@ -1,6 +1,7 @@
 // Printing a viewer's page: the cell is busy for the whole job (paints are dropped meanwhile)
 // and is laid out and painted again afterwards.
 #include "api/instance.h"
+#include "frames/frame_load.h"
 #include "lpx/windows.h"
 #include "paint/frame_cell.h"
 #include "print/print_cell.h"
@@ -11,7 +12,6 @@ extern "C" int32_t L_printHTMLWindow(LCInstance* viewer) {
     cell.busy = 1;
     const int32_t result = printCell(cell);
     cell.busy = 0;
-    cell.needsLayout = 1;
-    if (!cell.isFrameSet) L_Full_Redraw(cell.window());
+    refreshCell(cell);
     return result;
 }

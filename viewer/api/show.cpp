@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "api/instance.h"
+#include "frames/frame_load.h"
+#include "frames/frame_set.h"
 #include "lpx/windows.h"
 #include "paint/frame_cell.h"
 
@@ -24,23 +26,32 @@ int32_t parse(LCFrameCell& cell) {
     LCDocument& document = cell.document();
     if (cell.instance) document.showImages = cell.instance->showImages;
     cell.needsLayout = 1;
+    // The frames of the page shown before go with it.
+    deleteFrames(cell);
     return document.parser.parse();
 }
 
-// What every successful show ends with: the window scrolled to the top, the client told, the
-// page named, and the window laid out and painted again.
+// Whether the cell's frames are loading their pages: a show into it would delete them under
+// the loader's feet.
+bool framesLoading(const LCFrameCell& cell) { return cell.frameSet != nullptr && cell.frameSet->loading; }
+
+// What every successful show ends with: the window scrolled to the top, the page named, the
+// frames of a frame set loaded, the client told, and the window laid out and painted again.
 int32_t shown(LCFrameCell& cell, const char* name) {
     int16_t window = cell.window();
     L_Set_Slider_Pos(window, 0, 0, 0);
     cell.readWorkArea();
+    if (name != cell.currentUrl) copyText(cell.currentUrl, name, kUrlSize);
+    if (cell.frameSet) loadFrames(*cell.frameSet);
     LCInstance* instance = cell.instance;
-    if (instance != nullptr) {
+    // Only the viewer's own cell tells the client and names the window: the pages of frames
+    // are parts of the page shown, not pages of the client's history.
+    if (instance != nullptr && instance->frameCell.get() == &cell) {
         // The drawing window has no title bar; a window the viewer opened itself shows the
         // page title in its own.
         if (instance->ownsWindow) L_Set_Wind_Name(cell.parentWindow, cell.title());
-        if (instance->onNewPage) instance->onNewPage(instance, instance->userData, name, cell.title());
+        if (instance->onNewPage) instance->onNewPage(instance, instance->userData, cell.currentUrl, cell.title());
     }
-    if (name != cell.currentUrl) copyText(cell.currentUrl, name, kUrlSize);
     cell.busy = 0;
     cell.needsLayout = 1;
     L_Full_Redraw(window);
@@ -65,7 +76,7 @@ int32_t showResolved(LCFrameCell& cell, char* resolved) {
     }
     if (cell.document().input.loadFile(file) != 0) return fail(cell);
     // The fragment belongs to the page that now replaces the old one.
-    if (instance) std::memcpy(instance->pendingAnchor, fragment, kUrlSize);
+    std::memcpy(cell.pendingAnchor, fragment, kUrlSize);
     LCUrl::baseDirOf(cell.baseDir(), resolved);
     if (parse(cell) != 0) return fail(cell);
     return shown(cell, resolved);
@@ -78,6 +89,7 @@ int32_t showFile(LCFrameCell& cell, const char* name, const char* target) {
         LCFrameCell* named = cell.findTarget(target);
         if (named != nullptr && named != &cell) return showFile(*named, name, nullptr);
     }
+    if (framesLoading(cell)) return -1;
     cell.busy = 1;
     if (name == nullptr || name[0] == 0) return fail(cell);
     char resolved[kUrlSize];
@@ -86,7 +98,7 @@ int32_t showFile(LCFrameCell& cell, const char* name, const char* target) {
 }
 
 int32_t reloadFile(LCFrameCell& cell) {
-    if (cell.busy) return -1;
+    if (cell.busy || framesLoading(cell)) return -1;
     cell.busy = 1;
     if (cell.currentUrl[0] == 0) return fail(cell);
     // The name shown is resolved already; resolving it again against its own directory
@@ -97,6 +109,7 @@ int32_t reloadFile(LCFrameCell& cell) {
 }
 
 int32_t showBuffer(LCFrameCell& cell, const char* text, int32_t length) {
+    if (framesLoading(cell)) return -1;
     cell.busy = 1;
     if (text == nullptr || length < 1) return fail(cell);
     if (cell.document().input.loadBuffer(text, length) != 0) return fail(cell);

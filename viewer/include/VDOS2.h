@@ -33,8 +33,10 @@ inline constexpr int32_t kHTMLViewersPerRoot = 32;
 // A page was shown: the resolved name without fragment (empty for a buffer) and its title.
 // Called after parsing, before the window is redrawn.
 using LFHTMLNewPage = void (*)(LCInstance* viewer, int32_t userData, const char* url, const char* title);
-// A form is submitted: method, action URL, query text, and a flag (1 on entry) that lets the
-// library submit it itself when left non-zero.
+// A form is submitted: method ("GET" or "POST"), action URL, query text (names and values
+// escaped, pairs joined by '&'), and a flag (1 on entry) that lets the library submit it itself
+// (L_doINETSubmit) when left non-zero. The texts are the library's and valid during the call
+// only; the callback may show another page (the forms of the old one are gone then).
 using LFHTMLSubmit = void (*)(LCInstance* viewer, int32_t userData, const char* method, const char* action,
                               const char* query, int32_t* librarySubmits);
 // A link whose target begins with one of the client's prefixes was clicked: the matching

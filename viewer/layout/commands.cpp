@@ -223,11 +223,11 @@ void LCViewer::controlCommand(uint32_t control, bool draw) {
     if (printing || hooks.measureControl == nullptr) return;
     LSLinePos& c = context.line.current;
     int32_t width = 0, height = 0, align = 0;
-    if (hooks.measureControl(hooks.owner, control, &width, &height, &align) != 0) return;
+    if (hooks.measureControl(hooks.controlsOwner, control, &width, &height, &align) != 0) return;
     applyFont(c.style);
     int32_t offset = placeInline(height + 6, align, draw);
     if (draw && !repainting && measuring == 0 && hooks.moveControl) {
-        hooks.moveControl(hooks.owner, control, c.x - view.scrollX, c.y - view.scrollY + offset);
+        hooks.moveControl(hooks.controlsOwner, control, c.x - view.scrollX, c.y - view.scrollY + offset);
     }
     c.x += width;
 }
@@ -263,8 +263,11 @@ void LCViewer::tableCommand(uint32_t table, bool draw) {
     // end of the page; the read position only ever moves forward.
     if (endPosition <= output_.readPosition()) return;
     if (block) {
-        // Replays paint the page's tables after the lines (repaintFromCache).
-        if (draw && !repainting && hooks.paintTable) hooks.paintTable(hooks.owner, *this, table, *block);
+        // Replays paint the page's tables after the lines (repaintFromCache); a cell being
+        // measured paints nothing.
+        if (draw && !repainting && measuring == 0 && hooks.paintTable) {
+            hooks.paintTable(hooks.owner, *this, table, *block);
+        }
         c.y += block->height + c.lineHeight;
         c.x = leftEdgeAt(c.y) + c.style.firstLineOffset;
     }

@@ -1,10 +1,11 @@
-// A document shown in a toolkit window: the window's image list, the parsed document and the
-// layout that draws it. The viewer window holds one; tests, benchmarks and the fuzz target use
+// A document shown in a toolkit window: the window's image list and forms, the parsed document
+// and the layout that draws it (its controls reached through the layout hooks). The viewer window holds one; tests, benchmarks and the fuzz target use
 // it alone.
 #pragma once
 
 #include <cstdint>
 
+#include "forms/form.h"
 #include "layout/url.h"
 #include "layout/viewer.h"
 #include "parser/document.h"
@@ -24,7 +25,8 @@ public:
     // Lays the parsed document out again, over the whole work area, for a new width.
     int32_t relayout(int32_t width);
 
-    LCUrl url;  // before the document: the document's pictures live in its list
+    LCUrl url;      // before the document: the document's pictures live in its list
+    LCForms forms;  // before the document: its stream points at the controls
     LCDocument document;
     LCViewer viewer;
     LCTableLayout tables;  // lays out and paints the document's tables for the viewer

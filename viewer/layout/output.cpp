@@ -24,6 +24,7 @@ void LCOutput::reset() {
     // The start of a document counts as a break: leading space is dropped.
     afterBreak_ = true;
     keepSpaces_ = 0;
+    textOnLine_ = false;
 }
 
 int32_t LCOutput::putChar(uint8_t c) {
@@ -33,6 +34,8 @@ int32_t LCOutput::putChar(uint8_t c) {
     data_[size_t(length_++)] = c;
     afterBreak_ = c == ' ';
     lastBreak_ = -1;
+    if (c == kOutLineBreak || c == kOutParaBreak) textOnLine_ = false;
+    else if (c > ' ') textOnLine_ = true;
     return 0;
 }
 
@@ -56,6 +59,7 @@ int32_t LCOutput::putBreak(uint8_t c, bool soft) {
     lastBreak_ = length_;
     data_[size_t(length_++)] = c;
     afterBreak_ = true;
+    textOnLine_ = false;
     return 0;
 }
 
@@ -68,6 +72,7 @@ int32_t LCOutput::putEndMark() {
     data_[size_t(length_++)] = kOutEndDocument;
     afterBreak_ = true;
     lastBreak_ = -1;
+    textOnLine_ = false;
     return 0;
 }
 

@@ -94,6 +94,9 @@ public:
         return putCommand(code, number);
     }
 
+    // Whether text was written since the last break or end mark.
+    bool textOnLine() const { return textOnLine_; }
+
     void setKeepSpaces(int32_t on) { keepSpaces_ = on; }
     int32_t keepSpaces() const { return keepSpaces_; }
     // Forgets that the last thing written was a space or break (numbers are not leading space).
@@ -137,6 +140,7 @@ private:
     int32_t lastBreak_ = -1;   // index of the last break written while no text followed it
     bool afterBreak_ = true;   // the last thing written was a space or a break
     int32_t keepSpaces_ = 0;
+    bool textOnLine_ = false;
     std::vector<Slot> records_;
     LSPendingText pending_;  // the rest of a reference that decoded to several bytes
 };

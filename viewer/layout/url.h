@@ -48,11 +48,11 @@ public:
     static int32_t baseDirOf(char* out, const char* path);
 
     // Resolves `source` against `baseDir` and fills the caller's record: with a copy of the
-    // list's record when the name was loaded before (0), with the placeholder when the file
-    // is missing or a network URL (1), else by the toolkit's GIF, JPEG or BMP loader by the
-    // name's extension (0). -1 when nothing could be decoded. *entry (optional) receives the
-    // record that holds the pixels. A new picture joins the list while it has room; the list
-    // then owns its pixels.
+    // list's record when the name was loaded before (0), by the toolkit's GIF, JPEG, BMP or PNG
+    // loader as the file's content says (0), else with the placeholder: for a missing file, a
+    // network URL or a file that cannot be decoded (1). -1 only for a null record or name.
+    // *entry (optional) receives the record that holds the pixels. A new picture joins the
+    // list while it has room; the list then owns its pixels.
     int32_t loadImage(const char* baseDir, const char* source, c_bitmap* bitmap, c_bitmap** entry);
     // Deletes the decoded pictures (never the placeholder) and empties the list; the records
     // handed out by loadPicture go with them.

@@ -1,5 +1,6 @@
 // The image list of a viewer window: pictures decoded once per document and shared by name,
 // the placeholder for what cannot be found, and the (absent) network hooks.
+#include <cstdio>
 #include <cstring>
 #include <strings.h>
 
@@ -16,13 +17,34 @@ void copyName(char* out, const char* name) {
     out[kUrlSize - 1] = 0;
 }
 
-// Decodes a file with the toolkit loader its extension names; false for other extensions.
+enum class ImageKind { Unknown, Gif, Jpeg, Bmp, Png };
+
+// The kind of image a file holds, by its first bytes; a file whose name says otherwise is
+// decoded as what it is.
+ImageKind kindOfContent(const char* name) {
+    uint8_t head[8] = {};
+    std::FILE* file = std::fopen(name, "rb");
+    if (file == nullptr) return ImageKind::Unknown;
+    size_t got = std::fread(head, 1, sizeof head, file);
+    std::fclose(file);
+    static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (got >= 8 && std::memcmp(head, kPng, 8) == 0) return ImageKind::Png;
+    if (got >= 6 && (std::memcmp(head, "GIF87a", 6) == 0 || std::memcmp(head, "GIF89a", 6) == 0)) return ImageKind::Gif;
+    if (got >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) return ImageKind::Jpeg;
+    if (got >= 2 && head[0] == 'B' && head[1] == 'M') return ImageKind::Bmp;
+    return ImageKind::Unknown;
+}
+
+// Decodes a file with the toolkit loader of its content; false when it is no image the
+// toolkit reads, or the loader fails.
 bool decode(int16_t instance, c_bitmap* bitmap, const char* name) {
-    const char* dot = std::strrchr(name, '.');
-    const char* ext = dot ? dot + 1 : "";
-    if (strcasecmp(ext, "gif") == 0) return Li_Load_GIF(instance, bitmap, name) == 1;
-    if (strcasecmp(ext, "jpg") == 0) return Li_Load_JPG(instance, bitmap, name) == 1;
-    if (strcasecmp(ext, "bmp") == 0) return Li_Load_BMP(instance, bitmap, name) == 1;
+    switch (kindOfContent(name)) {
+    case ImageKind::Gif: return Li_Load_GIF(instance, bitmap, name) == 1;
+    case ImageKind::Jpeg: return Li_Load_JPG(instance, bitmap, name) == 1;
+    case ImageKind::Bmp: return Li_Load_BMP(instance, bitmap, name) == 1;
+    case ImageKind::Png: return Li_Load_PNG(instance, bitmap, name) == 1;
+    case ImageKind::Unknown: break;
+    }
     return false;
 }
 
@@ -50,13 +72,15 @@ int32_t LCUrl::load(const char* baseDir, const char* source, c_bitmap* bitmap, c
     bool placeholder = isNetUrl(resolved) || !L_File_Exist(resolved);
     const char* chosen = placeholder ? kPlaceholderName : resolved;
     std::memset(bitmap, 0, sizeof *bitmap);
+    if (strcasecmp(chosen, kPlaceholderName) != 0 &&
+        (!decode(instance_, bitmap, chosen) || bitmap->data == nullptr || bitmap->width < 1 || bitmap->height < 1)) {
+        // A file that cannot be decoded is shown like a missing one.
+        Li_Delete_Bitmap(instance_, bitmap);
+        chosen = kPlaceholderName;
+    }
     if (strcasecmp(chosen, kPlaceholderName) == 0) {
         *bitmap = placeholderBitmap();
         placeholder = true;
-    } else if (!decode(instance_, bitmap, chosen) || bitmap->data == nullptr || bitmap->width < 1 ||
-               bitmap->height < 1) {
-        Li_Delete_Bitmap(instance_, bitmap);
-        return -1;
     }
     bitmap->src_x = 0;
     bitmap->src_y = 0;

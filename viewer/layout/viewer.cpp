@@ -11,7 +11,7 @@ LCViewer::LCViewer(LCOutput& output, const LCStyleSheet& styles, const LSViewCol
 int32_t LCViewer::layoutDocument() {
     fontHeightKnown_ = false;
     output_.setReadPosition(0);
-    if (hooks.resetControls) hooks.resetControls(hooks.owner);
+    if (hooks.resetControls) hooks.resetControls(hooks.controlsOwner);
     anchors_.reset();
     openAnchor_ = nullptr;
     lines.reset();

@@ -34,7 +34,8 @@ struct LSTablePlace {
 // The parts of the viewer the layout hands tables and form controls to (their records are
 // theirs). A null entry skips the command.
 struct LSLayoutHooks {
-    void* owner = nullptr;
+    void* owner = nullptr;          // handed to the table entries
+    void* controlsOwner = nullptr;  // handed to the control entries
     // Lays the table with that record number out at (x, y); 0, or -1 when it has no place.
     int32_t (*layoutTable)(void* owner, LCViewer& viewer, uint32_t table, int32_t x, int32_t y,
                            LSTablePlace* place) = nullptr;

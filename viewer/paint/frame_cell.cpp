@@ -1,11 +1,11 @@
 #include "paint/frame_cell.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <new>
 
 #include "api/instance.h"
+#include "api/submit.h"
+#include "frames/frame_set.h"
 #include "lpx/windows.h"
 #include "paint/hit_test.h"
 #include "paint/window_handlers.h"
@@ -14,7 +14,7 @@ std::unique_ptr<LCFrameCell> LCFrameCell::open(LCInstance* instance, const LSVie
                                                int32_t ownsWindow) {
     // The window is opened before the cell exists: the document is tied to its number. A paint
     // that comes meanwhile finds no cell in the user word and does nothing.
-    int16_t window = Li_Open_Wind(place.instance, place.parent, 0, 0, place.width, place.height, 0, 0,
+    int16_t window = Li_Open_Wind(place.instance, place.parent, place.x, place.y, place.width, place.height, 0, 0,
                                   framePaintHandler, nullptr, nullptr);
     if (window < 0) return nullptr;
     std::unique_ptr<LCFrameCell> cell(new (std::nothrow) LCFrameCell(instance, window, place, ownsWindow));
@@ -26,15 +26,22 @@ std::unique_ptr<LCFrameCell> LCFrameCell::open(LCInstance* instance, const LSVie
     L_Set_Hdl_Click(window, frameClickHandler);
     L_Set_Hdl_Sizer(window, frameSizeHandler);
     L_Set_Hdl_Closer(window, frameCloseHandler);
+    L_Set_Hdl_Controls(window, frameControlsHandler);
     cell->readWorkArea();
     return cell;
 }
 
 LCFrameCell::LCFrameCell(LCInstance* owner, int16_t window, const LSViewerPlace& place, int32_t ownsWindow)
     : instance(owner), view(place.instance, window, place.width, place.height, ownsWindow),
-      parentWindow(place.parent), initialWidth(place.width), initialHeight(place.height) {}
+      parentWindow(place.parent), initialWidth(place.width), initialHeight(place.height) {
+    view.forms.submitter = submitToClient;
+    view.forms.submitOwner = owner;
+    view.document.parser.frameCell = this;
+}
 
 LCFrameCell::~LCFrameCell() {
+    // Frames are windows inside this one: they go first.
+    deleteFrames(*this);
     // The window may outlive the cell for a moment (closing asks the window first); nothing in
     // it may reach the cell any more.
     int16_t w = window();
@@ -44,6 +51,9 @@ LCFrameCell::~LCFrameCell() {
     L_Set_Hdl_Click(w, nullptr);
     L_Set_Hdl_Sizer(w, nullptr);
     L_Set_Hdl_Closer(w, nullptr);
+    L_Set_Hdl_Controls(w, nullptr);
+    // The form controls leave the window while it is still open.
+    view.forms.clear();
     L_Close_Wind(w);
 }
 
@@ -74,16 +84,7 @@ bool LCFrameCell::scrollToAnchor(const char* name) {
     const LSViewArea& area = view.viewer.view;
     const int32_t limit = std::max<int32_t>(0, area.documentHeight - area.workHeight);
     L_Set_Slider_Pos(window(), 0, std::min<int32_t>(anchor->rects[0].top, limit), 0);
+    // Setting the position moves no inserted control: a full pass places them anew.
+    if (view.forms.count() > 0) needsLayout = 1;
     return true;
-}
-
-LCFrameCell* LCFrameCell::findTarget(const char* targetName) {
-    if (targetName == nullptr || targetName[0] == 0) return nullptr;
-    // The whole window and this cell are one and the same while no frame set divides it, so
-    // every special name comes back to this cell; named frames exist only in frame sets.
-    static const char* const kSpecial[] = {"_blank", "_self", "_parent", "_top"};
-    for (const char* special : kSpecial) {
-        if (strcasecmp(targetName, special) == 0) return this;
-    }
-    return nullptr;
 }

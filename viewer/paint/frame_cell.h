@@ -51,7 +51,9 @@ public:
     // goes when the place lies too near its end; false when the page has no place of that
     // name (nothing changes then).
     bool scrollToAnchor(const char* name);
-    // The cell that a link's TARGET names (the cell itself when the name is empty or unknown).
+    // The cell that a link's TARGET names: _top and _blank the viewer's own cell, _self this
+    // one, _parent the cell this frame's set divides (this one outside frame sets), any other
+    // name the frame of that NAME (frames/frame_targets.cpp); null for an empty or unknown name.
     LCFrameCell* findTarget(const char* targetName);
 
     LCInstance* instance;
@@ -65,13 +67,18 @@ public:
     int32_t painting = 0;           // the paint handler runs
     int32_t repaintAfterPaint = 0;  // a paint was asked for while the paint handler ran
     int32_t followUpPaints = 0;     // nested paints set off by paints just ended
-    LCFrameSet* frameSet = nullptr;  // the frame set shown in or holding this cell
-    int32_t isFrameSet = 0;          // 1 when the cell is divided into frames
+    std::unique_ptr<LCFrameSet> frameSet;  // the frame set dividing this cell
+    int32_t isFrameSet = 0;                // 1 when the cell is divided into frames
+    LCFrameSet* parentSet = nullptr;       // the frame set this cell is a frame of
     char currentUrl[kUrlSize] = {};  // resolved name of the page shown
     char frameName[kUrlSize] = {};   // NAME of a frame
     int32_t marginWidth = 6, marginHeight = 6;
     int32_t scrollBars = kScrollVertical | kScrollHorizontal;
     int32_t noResize = 0;
+    // The fragment of the name shown last, scrolled to at the first repaint after the show.
+    char pendingAnchor[kUrlSize] = {};
+    int32_t handlerDepth = 0;                // handlers of the window running (frames/frame_lifetime.h)
+    LCFrameCell* retiredFrom = nullptr;      // the cell whose frame set this frame was taken from
 
 private:
     LCFrameCell(LCInstance* instance, int16_t window, const LSViewerPlace& place, int32_t ownsWindow);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "api/instance.h"
+#include "frames/frame_lifetime.h"
+#include "frames/frame_set.h"
 #include "lpx/draw.h"
 #include "lpx/windows.h"
 #include "paint/frame_cell.h"
@@ -31,12 +33,11 @@ bool backgroundTiled(const LCFrameCell& cell) {
 
 // The first repaint after a show scrolls to the fragment of the name shown, once.
 void scrollToPendingAnchor(LCFrameCell& cell) {
-    LCInstance* instance = cell.instance;
-    if (instance == nullptr || instance->pendingAnchor[0] == 0) return;
+    if (cell.pendingAnchor[0] == 0) return;
     char name[kUrlSize];
-    std::copy(instance->pendingAnchor, instance->pendingAnchor + kUrlSize, name);
+    std::copy(cell.pendingAnchor, cell.pendingAnchor + kUrlSize, name);
     // Cleared before the refresh, whose paint must not scroll again.
-    instance->pendingAnchor[0] = 0;
+    cell.pendingAnchor[0] = 0;
     if (cell.scrollToAnchor(name)) L_Full_Redraw(cell.window());
 }
 
@@ -45,6 +46,7 @@ void scrollToPendingAnchor(LCFrameCell& cell) {
 void framePaintHandler(int16_t window, LpxRect* area, int32_t, int32_t) {
     LCFrameCell* cell = LCFrameCell::ofWindow(window);
     if (cell == nullptr) return;
+    LCHandlerScope scope(cell);
     if (cell->busy) {
         // A paint asked for by this cell's own paint (the new slider range scrolls back, the
         // scroll bar appears and the width shrinks) is not lost: the window is painted again
@@ -89,6 +91,7 @@ void framePaintHandler(int16_t window, LpxRect* area, int32_t, int32_t) {
 void frameSizeHandler(int16_t window, int16_t*, int16_t*) {
     LCFrameCell* cell = LCFrameCell::ofWindow(window);
     if (cell == nullptr) return;
+    LCHandlerScope scope(cell);
     const LSViewArea& view = cell->viewer().view;
     int32_t oldWidth = view.workWidth, oldHeight = view.workHeight;
     cell->readWorkArea();
@@ -98,6 +101,7 @@ void frameSizeHandler(int16_t window, int16_t*, int16_t*) {
     if (!widthChanged && !heightChanged) return;
     // Lines depend on the width only; the frames of a frame set also on the height.
     if (widthChanged || (cell->isFrameSet && heightChanged)) cell->needsLayout = 1;
+    if (cell->frameSet) cell->frameSet->relayoutFrames();
     L_Full_Redraw(window);
 }
 
@@ -106,11 +110,21 @@ void frameClickHandler(int16_t window, int16_t x, int16_t y, int16_t, int16_t) {
     // Until the new page is laid out, the anchors of the last pass belong to a page that is
     // gone.
     if (cell == nullptr || cell->busy || cell->needsLayout) return;
+    // The link may show a page above this frame, whose parse deletes the frame: it is then
+    // retired and freed when this scope ends.
+    LCHandlerScope scope(cell);
     cell->readScrollPosition();
     const LSViewArea& view = cell->viewer().view;
     char href[kUrlSize], target[kUrlSize];
     if (hitTest(cell->viewer(), x + view.scrollX, y + view.scrollY, href, target) != 0) return;
     followLink(*cell, href, target);
+}
+
+void frameControlsHandler(int16_t window, int16_t id) {
+    LCFrameCell* cell = LCFrameCell::ofWindow(window);
+    // While a page is parsed its forms are being rebuilt.
+    if (cell == nullptr || cell->busy) return;
+    cell->view.forms.activate(id);
 }
 
 int16_t frameCloseHandler(int16_t) { return 1; }

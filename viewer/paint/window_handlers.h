@@ -16,5 +16,7 @@ void framePaintHandler(int16_t window, LpxRect* area, int32_t xOffset, int32_t y
 void frameSizeHandler(int16_t window, int16_t* width, int16_t* height);
 // A click at a work-area position follows the link there (see followLink).
 void frameClickHandler(int16_t window, int16_t x, int16_t y, int16_t button, int16_t clicks);
+// The user acted on a form control inserted in the window (clicked, typed, chose).
+void frameControlsHandler(int16_t window, int16_t id);
 // The drawing window may always close.
 int16_t frameCloseHandler(int16_t window);

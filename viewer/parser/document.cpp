@@ -10,6 +10,7 @@ LSParseEnv environment(LCDocument& d, const LSDocumentPlace& place) {
     env.view = &d.view;
     env.page = &d.page;
     env.tables = &d.tables;
+    env.forms = place.forms;
     env.showImages = &d.showImages;
     env.ownsWindow = place.ownsWindow;
     env.instance = place.instance;

@@ -22,6 +22,7 @@ struct LSDocumentPlace {
     // Called at every document start (the window's images are emptied there).
     void (*onDocumentStart)(void* owner) = nullptr;
     void* documentOwner = nullptr;
+    LCForms* forms = nullptr;  // the window's forms (none: form elements are dropped)
 };
 
 class LCDocument {

@@ -3,11 +3,10 @@
 #include <cctype>
 #include <strings.h>
 
+#include "frames/frame_handlers.h"
 #include "layout/style_sheet.h"
 #include "parser/handlers.h"
 
-// Frame sets and forms (FORM, INPUT, SELECT, TEXTAREA, FRAMESET, FRAME, NOFRAME) go through
-// handleStructure for now: their tags are consumed and their content flows as text.
 const LSElement kElements[] = {
     {"DEFAULT", handleSkip, nullptr, -1},
     {"!--", handleComment, nullptr, -1},
@@ -37,9 +36,9 @@ const LSElement kElements[] = {
     {"EM", handlePhrase, handlePhraseEnd, 14},
     {"FIG", handleFigure, handleFigureEnd, -1},
     {"FONT", handleFont, nullptr, -1},
-    {"FORM", handleStructure, handleStructure, -1},
-    {"FRAME", handleStructure, nullptr, -1},
-    {"FRAMESET", handleStructure, handleStructure, -1},
+    {"FORM", handleForm, handleFormEnd, -1},
+    {"FRAME", handleFrame, nullptr, -1},
+    {"FRAMESET", handleFrameSet, handleFrameSetEnd, -1},
     {"H1", handleHeading, handleHeadingEnd, 1},
     {"H2", handleHeading, handleHeadingEnd, 2},
     {"H3", handleHeading, handleHeadingEnd, 3},
@@ -51,12 +50,13 @@ const LSElement kElements[] = {
     {"HTML", handleSkip, handleSkip, -1},
     {"I", handleFontStyle, handleFontStyleEnd, -1},
     {"IMG", handleImage, nullptr, -1},
-    {"INPUT", handleStructure, nullptr, -1},
+    {"INPUT", handleInput, nullptr, -1},
     {"INS", handlePhrase, handlePhraseEnd, 26},
     {"KBD", handlePhrase, handlePhraseEnd, 19},
     {"LI", handleListItem, handleItemEnd, STYLE_LI},
     {"MENU", handleUnorderedList, handleListEnd, STYLE_UL},
-    {"NOFRAME", handleStructure, nullptr, -1},
+    {"NOFRAME", handleNoFrames, nullptr, -1},
+    {"NOFRAMES", handleNoFrames, nullptr, -1},
     {"NOTE", handleBlock, handleBlockEnd, STYLE_NOTE},
     {"OL", handleOrderedList, handleListEnd, STYLE_OL},
     {"P", handleParagraph, handleBlockEnd, STYLE_DEFAULT},
@@ -64,7 +64,7 @@ const LSElement kElements[] = {
     {"PRE", handlePre, handlePreEnd, STYLE_PRE},
     {"S", handleFontStyle, handleFontStyleEnd, -1},
     {"SAMP", handlePhrase, handlePhraseEnd, 18},
-    {"SELECT", handleStructure, nullptr, -1},
+    {"SELECT", handleSelect, nullptr, -1},
     {"STRONG", handlePhrase, handlePhraseEnd, 16},
     {"SMALL", handleFontStyle, handleFontStyleEnd, -1},
     {"SUB", handleFontStyle, handleFontStyleEnd, -1},
@@ -75,7 +75,7 @@ const LSElement kElements[] = {
     {"TD", handleTablePart, handleTablePartEnd, -1},
     {"TFOOT", handleTablePart, handleTablePartEnd, -1},
     {"THEAD", handleTablePart, handleTablePartEnd, -1},
-    {"TEXTAREA", handleStructure, nullptr, -1},
+    {"TEXTAREA", handleTextArea, nullptr, -1},
     {"TH", handleTablePart, handleTablePartEnd, -1},
     {"TR", handleTablePart, handleTablePartEnd, -1},
     {"TT", handleFontStyle, handleFontStyleEnd, -1},

@@ -17,9 +17,13 @@ struct LSElement {
     int32_t style;         // style id used by the handler, or -1
 };
 
-// The 76 elements, row 0 "DEFAULT" (never matched by name) first, ended by an empty name.
+// The 77 elements, row 0 "DEFAULT" (never matched by name) first, ended by an empty name.
+// NOFRAMES, the usual spelling, stands beside NOFRAME so that no-frames content never shows.
 extern const LSElement kElements[];
-inline constexpr int kElementCount = 76;
+inline constexpr int kElementCount = 77;
+
+// Row of A, whose handler makes named places of its own.
+inline constexpr int32_t kAnchorRow = 2;
 
 // The row number a handler was called with, whether by the dispatcher or by another handler.
 inline int32_t elementRow(int32_t elementIndex) { return elementIndex < 0 ? -elementIndex : elementIndex; }

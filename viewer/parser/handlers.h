@@ -1,6 +1,7 @@
 // The element handlers, one file per family: text (skip, comment, phrase, font style), blocks
 // (P, headings, ADDRESS, BLOCKQUOTE, NOTE, PRE, TITLE), lists, links and BASE, images and
-// figures, rules, breaks, BODY and FONT, and the table, frame and form elements.
+// figures, rules, breaks, BODY and FONT, forms and their controls, and the table and frame
+// elements.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +52,14 @@ int32_t handleFont(LCParser& p, int32_t element);
 int32_t handleLineBreak(LCParser& p, int32_t element);
 int32_t handleRule(LCParser& p, int32_t element);
 
+// handlers_form.cpp: FORM and its controls (the content of TEXTAREA and SELECT, OPTION
+// included, is read by their start handlers)
+int32_t handleForm(LCParser& p, int32_t element);
+int32_t handleFormEnd(LCParser& p, int32_t element);
+int32_t handleInput(LCParser& p, int32_t element);
+int32_t handleTextArea(LCParser& p, int32_t element);
+int32_t handleSelect(LCParser& p, int32_t element);
+
 // handlers_table.cpp: TABLE and its parts
 int32_t handleTable(LCParser& p, int32_t element);
 int32_t handleTableEnd(LCParser& p, int32_t element);
@@ -59,5 +68,3 @@ int32_t handleTablePartEnd(LCParser& p, int32_t element);
 // Closes every table still open at the end of the input, innermost first.
 void closeOpenTables(LCParser& p);
 
-// handlers_structure.cpp: frame sets and forms
-int32_t handleStructure(LCParser& p, int32_t element);

@@ -6,17 +6,21 @@
 
 namespace {
 
-// " [ALT] " as text, "Grafik" standing in for an empty ALT.
-void writeAltText(LCParser& p) {
-    char alt[kUrlSize];
-    p.attributes.getAttrString("ALT", alt, kUrlSize);
-    const char* text = alt[0] ? alt : "Grafik";
+// " [text] " as text.
+void writeBracketed(LCParser& p, const char* text) {
     LCOutput& out = *p.env.output;
     out.putChar(' ');
     out.putChar('[');
     for (const char* c = text; *c; ++c) out.putChar(uint8_t(*c));
     out.putChar(']');
     out.putChar(' ');
+}
+
+// " [ALT] " as text, "Grafik" standing in for an empty ALT.
+void writeAltText(LCParser& p) {
+    char alt[kUrlSize];
+    p.attributes.getAttrString("ALT", alt, kUrlSize);
+    writeBracketed(p, alt[0] ? alt : "Grafik");
 }
 
 // Fields that images and figures share.
@@ -30,16 +34,19 @@ void readPictureAttributes(const LCParser& p, LSPictureRecord& r) {
     r.units = parseUnitKeyword(p.attrValue("UNITS"));
 }
 
-// Loads the picture; false when the record is to be dropped (no source, undecodable file).
-bool loadPicture(const LCParser& p, LSPictureRecord& r) {
-    if (r.src[0] == 0) return false;
+// Loads the picture: the loader's result (0 the picture, 1 the placeholder), or -1 when the
+// record is to be dropped (no source, a failed load).
+int32_t loadPicture(const LCParser& p, LSPictureRecord& r) {
+    if (r.src[0] == 0) return -1;
+    int32_t result = 0;
     if (p.env.loadImage) {
         const char* base = p.env.page ? p.env.page->baseDir : "";
-        if (p.env.loadImage(p.env.imageOwner, base, r.src, &r.picture) < 0) return false;
+        result = p.env.loadImage(p.env.imageOwner, base, r.src, &r.picture);
+        if (result < 0) return result;
     }
     if (r.width == -1) r.width = r.picture.width;
     if (r.height == -1) r.height = r.picture.height;
-    return true;
+    return result;
 }
 
 // Reads the tag; with images off writes the ALT text instead and returns false.
@@ -64,8 +71,11 @@ int32_t handleImage(LCParser& p, int32_t element) {
     if (align == kAlignCenter) align = kAlignMiddle;
     if (align == 0) align = kAlignBottom;
     image.align = align;
-    if (!loadPicture(p, image)) return 0;
+    int32_t loaded = loadPicture(p, image);
+    if (loaded < 0) return 0;
     p.env.output->putRecord(OUT_IMAGE, image);
+    // The placeholder says that a picture is missing; its ALT text says which.
+    if (loaded == 1 && image.alt[0]) writeBracketed(p, image.alt);
     return 0;
 }
 
@@ -76,7 +86,7 @@ int32_t handleFigure(LCParser& p, int32_t element) {
     // A figure floats: the vertical placements and no ALIGN put it on the left.
     if (align == 0 || align == kAlignTop || align == kAlignMiddle || align == kAlignBottom) align = kAlignLeft;
     figure.align = align;
-    if (!loadPicture(p, figure)) return 0;
+    if (loadPicture(p, figure) < 0) return 0;
     p.env.output->putRecord(OUT_FIGURE, figure);
     return 0;
 }

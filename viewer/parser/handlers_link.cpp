@@ -19,6 +19,9 @@ int32_t handleAnchor(LCParser& p, int32_t element) {
         p.env.output->putRecord(OUT_ANCHOR, anchor);
         return 0;
     }
+    // A link can be a target too.
+    char id[kUrlSize];
+    if (a.getAttrString("ID", id, kUrlSize) == 0 && id[0]) p.putNamedPlace(id);
     if (!p.saveAndMerge(p.sheetStyle(STYLE_LINK))) return 0;
     // The same record marks the start and, at the end tag, the end of the link's hot area.
     uint32_t number = p.env.output->adopt(std::make_unique<LSAnchor>(anchor));

@@ -184,6 +184,9 @@ int32_t handleTable(LCParser& p, int32_t element) {
     p.readAttributes(element);
     readTableProps(p, t->props);
     t->styleAtStart = p.currentStyle;
+    // Text before the table ends its line there: that line is then drawn (and replayed) above
+    // the table, and the table's own line starts at it.
+    if (p.env.output->textOnLine()) p.env.output->putLineBreak();
     p.emitClear(t->props.clear);
     LSTableRef ref;
     ref.table = t->number;

@@ -5,13 +5,15 @@
 #include "layout/output.h"
 #include "layout/style_sheet.h"
 #include "layout/toolkit_calls.h"
+#include "forms/form.h"
 #include "layout/view_colors.h"
 #include "tables/table_model.h"
 #include "parser/elements.h"
 #include "parser/handlers.h"
 #include "parser/input.h"
 
-LCParser::LCParser(const LSParseEnv& environment) : env(environment), attributes(environment.input) {
+LCParser::LCParser(const LSParseEnv& environment)
+    : env(environment), attributes(environment.input), idAttributes(environment.input) {
     currentStyle = newStyle();
 }
 
@@ -34,12 +36,13 @@ void LCParser::startDocument() {
     env.styles->resetStyles();
     env.styles->getStyle(STYLE_DEFAULT, &currentStyle);
     if (env.view) env.view->reset();
+    if (env.forms) env.forms->clear();
     if (env.onDocumentStart) env.onDocumentStart(env.documentOwner);
     // The stream owns every record its commands refer to (anchors included), so emptying it
     // releases the previous document's records.
     env.output->reset();
     styleStack.clear();
-    if (toolkitCalls().deleteUsercolors) toolkitCalls().deleteUsercolors(env.instance);
+    if (toolkitCalls().deleteUsercolors && !keepsUserColors) toolkitCalls().deleteUsercolors(env.instance);
 }
 
 int32_t LCParser::parse() {
@@ -65,15 +68,40 @@ void LCParser::dispatchTag() {
         return;
     }
     int32_t row = findElement(endTag ? name + 1 : name);
-    if (row > 0) {
-        const LSElement& e = kElements[row];
-        LFElementHandler handler = endTag ? e.end : e.start;
-        if (handler) {
-            handler(*this, row);
-            return;
-        }
+    // A start tag's ID names a place, like A NAME (A itself writes its own).
+    char id[kUrlSize] = {};
+    if (!endTag && name[0] != '!' && row != kAnchorRow) findId(id);
+    LFElementHandler handler = nullptr;
+    if (row > 0) handler = endTag ? kElements[row].end : kElements[row].start;
+    if (handler) handler(*this, row);
+    else kElements[0].start(*this, 0);
+    if (id[0]) putNamedPlace(id);
+}
+
+void LCParser::findId(char* id) {
+    // Most tags have no ID: look for the letters first, then read the attributes from a copy of
+    // the tag, leaving the input where the handler expects it.
+    LCInput& in = *env.input;
+    const uint8_t* start = in.data() + in.position();
+    size_t left = size_t(in.length() - in.position());
+    const void* close = std::memchr(start, '>', left);
+    size_t length = close ? size_t(static_cast<const uint8_t*>(close) - start) : left;
+    bool letters = false;
+    for (size_t i = 0; i + 1 < length && !letters; ++i) {
+        letters = (start[i] | 0x20) == 'i' && (start[i + 1] | 0x20) == 'd';
     }
-    kElements[0].start(*this, 0);
+    if (!letters) return;
+    int32_t position = in.position();
+    idAttributes.parseAttributes();
+    idAttributes.getAttrString("ID", id, kUrlSize);
+    in.setPosition(position);
+}
+
+void LCParser::putNamedPlace(const char* name) {
+    LSAnchor place;
+    std::strncpy(place.href, name, kUrlSize - 1);
+    place.nameOnly = 1;
+    env.output->putRecord(OUT_ANCHOR, place);
 }
 
 void LCParser::readAttributes(int32_t elementIndex) {

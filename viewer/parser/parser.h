@@ -10,6 +10,9 @@
 #include "parser/attributes.h"
 #include "parser/style_stack.h"
 
+class LCForms;
+class LCFrameCell;
+class LCFrameSet;
 class LCInput;
 class LCOutput;
 class LCStyleSheet;
@@ -38,6 +41,7 @@ struct LSParseEnv {
     LSViewColors* view = nullptr;
     LSPageInfo* page = nullptr;
     LCTables* tables = nullptr;  // the document's tables; without them table tags are dropped
+    LCForms* forms = nullptr;  // the document's forms; without them form tags are dropped
     const int32_t* showImages = nullptr;  // null counts as 1
     int32_t ownsWindow = 0;               // the title then starts with the viewer's name
     int16_t instance = 0;                 // toolkit instance (user colours)
@@ -109,8 +113,13 @@ public:
     LSAnchor* openAnchor = nullptr;  // the link whose end tag has not come yet
     uint32_t openAnchorNumber = 0;   // its record number in the stream
     LSTextStyle currentStyle{};      // the style in force
-    void* frameSets[kFrameSetDepth] = {};  // open frame sets and their depth
+    LCFrameSet* frameSets[kFrameSetDepth] = {};  // open frame sets and their depth
     int32_t frameSetDepth = 0;
+    // The viewer window whose document this is; frame sets divide it. Null: no frames are made.
+    LCFrameCell* frameCell = nullptr;
+    // Set for the document of a frame: the instance's user colours are shared with the other
+    // frames on the screen, so its parse must not delete them.
+    int32_t keepsUserColors = 0;
     LCTable* openTables[kTableDepth] = {};         // open tables, innermost last
     int32_t tableDepth = 0;                        // nesting of tables
     int32_t ignoredTables = 0;  // open TABLEs that were ignored (too deep, too many, no room)
@@ -118,7 +127,15 @@ public:
     int32_t listCounters[kListLevels] = {};        // item numbers per list level
     int32_t listDepth = 0;                         // nesting of lists
 
+    // Appends a named place (a name-only anchor) for a NAME or ID.
+    void putNamedPlace(const char* name);
+
 private:
     void startDocument();
     void dispatchTag();
+    // The ID attribute of the tag at the input position (empty when it has none); the input
+    // stays where it is.
+    void findId(char* id);
+
+    LCAttributes idAttributes;  // the tag read ahead for its ID
 };

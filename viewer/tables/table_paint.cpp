@@ -27,8 +27,11 @@ void paintTable(LCViewer& viewer, const LCStyleSheet& styles, LCTable& table, co
     const LSBox gridBox{block.x, gridTop, g.width, g.height};
 
     if (table.props.bgcolor.index() >= 0) viewer.fillRect(gridBox, table.props.bgcolor.index());
-    // The frames stay inside the block: a line of width B is drawn B / 2 in from the box.
-    if (g.border >= 1) viewer.drawFrame3D({gridBox.x, gridBox.y, g.width - g.border, g.height - g.border}, true, g.border);
+    // The outer border: B frames of one pixel, one inside the other, all inside the block (the
+    // toolkit's lines are one pixel wide whatever width they are given).
+    for (int32_t i = 0; i < g.border && 2 * i < std::min(g.width, g.height); ++i) {
+        viewer.drawFrame3D({gridBox.x + i, gridBox.y + i, g.width - 1 - 2 * i, g.height - 1 - 2 * i}, true, 1);
+    }
 
     if (table.hasCaption) {
         int32_t y = captionBelow ? block.y + g.height : block.y;

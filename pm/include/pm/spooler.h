@@ -75,8 +75,20 @@ JobProperties SplQueryJobProperties(const char* pszPrinter);
 // Stores the job properties of a printer in the user profile (copies are clamped to 1 ... 999).
 BOOL SplSetJobProperties(const char* pszPrinter, const JobProperties& props);
 
-// The directory the "PDF" queue writes its files to (profile, else the current directory ".");
-// a leading "~/" stands for $HOME.
+// The directory the "PDF" queue writes its files to: the profile's "PM_SPOOLER_PDF"
+// "DIRECTORY" (a leading "~/" stands for $HOME), else the user's documents directory
+// ($XDG_DOCUMENTS_DIR or the user-dirs file), else $HOME, else the current directory ".".
 std::string SplQueryPdfDirectory();
+
+// The last print job of this process that was delivered: the printer it went to (empty for a
+// direct context writing a file of the program's choice) and the file written (for the "PDF"
+// queue and direct contexts; empty for CUPS). `serial` counts the jobs delivered so far (0: none
+// yet), so that a program can tell whether a job of its own went out.
+struct PrintJobRecord {
+  ULONG serial = 0;
+  std::string printer;
+  std::string file;
+};
+PrintJobRecord SplQueryLastJob();
 
 }  // namespace pm

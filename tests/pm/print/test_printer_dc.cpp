@@ -169,6 +169,30 @@ TEST_F(PrinterDC, ADeliveryFailureIsReportedByEndDoc) {
   EXPECT_EQ(outFiles(), std::vector<std::string>{"Found.pdf"});
 }
 
+TEST_F(PrinterDC, TheLastJobSaysWhereItWent) {
+  const ULONG before = SplQueryLastJob().serial;
+  HDC hdc = openPrinter(OD_QUEUED, "PDF");
+  ASSERT_EQ(printPages(hdc, "Erster", 1), DEV_OK);
+  PrintJobRecord job = SplQueryLastJob();
+  EXPECT_EQ(job.serial, before + 1);
+  EXPECT_EQ(job.printer, "PDF");
+  EXPECT_EQ(job.file, (out() / "Erster.pdf").string());
+  // A job that could not be delivered changes nothing.
+  PrfWriteProfileString(HINI_USERPROFILE, "PM_SPOOLER_PDF", "DIRECTORY", (root() / "gone").c_str());
+  EXPECT_EQ(printPages(hdc, "Verloren", 1), DEVESC_ERROR);
+  EXPECT_EQ(SplQueryLastJob().serial, before + 1);
+  EXPECT_EQ(SplQueryLastJob().file, (out() / "Erster.pdf").string());
+  detail::ClosePrinterDC(hdc);
+  const std::string path = (root() / "direkt.pdf").string();
+  hdc = openPrinter(OD_DIRECT, path.c_str());
+  ASSERT_EQ(printPages(hdc, "Direkt", 1), DEV_OK);
+  detail::ClosePrinterDC(hdc);
+  job = SplQueryLastJob();
+  EXPECT_EQ(job.serial, before + 2);
+  EXPECT_EQ(job.printer, "");
+  EXPECT_EQ(job.file, path);
+}
+
 TEST_F(PrinterDC, OpeningNeedsAKnownPrinter) {
   EXPECT_EQ(openPrinter(OD_QUEUED, "Nowhere"), DEV_ERROR);
   EXPECT_EQ(openPrinter(OD_INFO, "Nowhere"), DEV_ERROR);

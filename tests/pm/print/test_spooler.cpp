@@ -114,8 +114,44 @@ TEST_F(Spooler, DriverDataCarriesJobPropertiesBigEndian) {
   EXPECT_FALSE(detail::ReadDriverJobProperties(pdd, &back));
 }
 
+TEST_F(Spooler, WithoutAProfileEntryPdfFilesGoToTheUsersDocuments) {
+  namespace fs = std::filesystem;
+  const fs::path home = root() / "home", docs = home / "Dokumente", other = root() / "Ablage";
+  fs::create_directories(docs);
+  fs::create_directories(other);
+  ::unsetenv("XDG_DOCUMENTS_DIR");
+  const auto userDirs = [&](const std::string& line) {
+    std::ofstream(root() / "config/user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
+                                                      << line << "\n";
+  };
+  struct Case {
+    const char* home;       // null: unset
+    const char* env;        // XDG_DOCUMENTS_DIR, null: unset
+    std::string userDirs;   // the line of the user-dirs file
+    std::string expected;
+  } cases[] = {
+      {home.c_str(), nullptr, "", home.string()},
+      {home.c_str(), nullptr, "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"", docs.string()},
+      {home.c_str(), nullptr, "XDG_DOCUMENTS_DIR=\"" + other.string() + "\"", other.string()},
+      // A directory that does not exist, or a relative one, is not taken.
+      {home.c_str(), nullptr, "XDG_DOCUMENTS_DIR=\"$HOME/Fehlt\"", home.string()},
+      {home.c_str(), "relativ", "", home.string()},
+      {home.c_str(), other.c_str(), "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"", other.string()},
+      {(root() / "nirgends").c_str(), nullptr, "", "."},
+      {nullptr, nullptr, "", "."},
+  };
+  const std::string realHome = getenv("HOME") ? getenv("HOME") : "";
+  for (const Case& c : cases) {
+    if (c.home) ::setenv("HOME", c.home, 1); else ::unsetenv("HOME");
+    if (c.env) ::setenv("XDG_DOCUMENTS_DIR", c.env, 1); else ::unsetenv("XDG_DOCUMENTS_DIR");
+    userDirs(c.userDirs);
+    EXPECT_EQ(SplQueryPdfDirectory(), c.expected) << (c.home ? c.home : "-") << " " << c.userDirs;
+  }
+  ::setenv("HOME", realHome.c_str(), 1);
+  ::unsetenv("XDG_DOCUMENTS_DIR");
+}
+
 TEST_F(Spooler, PdfDirectoryComesFromTheProfile) {
-  EXPECT_EQ(SplQueryPdfDirectory(), ".");
   PrfWriteProfileString(HINI_USERPROFILE, "PM_SPOOLER_PDF", "DIRECTORY", "/tmp/out");
   EXPECT_EQ(SplQueryPdfDirectory(), "/tmp/out");
   setenv("HOME", "/home/someone", 1);

@@ -108,7 +108,7 @@ TEST_F(ViewerTest, AFragmentIsCutOffAndScrolledToAtTheFirstRepaint) {
     ASSERT_NE(place, nullptr);
     EXPECT_GT(place->rects[0].top, 1000);
     EXPECT_EQ(scrollY(viewer), place->rects[0].top);
-    EXPECT_STREQ(viewer->pendingAnchor, "");
+    EXPECT_STREQ(viewer->frameCell->pendingAnchor, "");
     // The named place's line is painted at the top of the window.
     EXPECT_TRUE(hasInk(viewer, 0, 14, kPaleGrey));
 
@@ -116,7 +116,7 @@ TEST_F(ViewerTest, AFragmentIsCutOffAndScrolledToAtTheFirstRepaint) {
     ASSERT_EQ(L_showHTMLFile(viewer, "lang.htm#nirgends"), 0);
     pump();
     EXPECT_EQ(scrollY(viewer), 0);
-    EXPECT_STREQ(viewer->pendingAnchor, "");
+    EXPECT_STREQ(viewer->frameCell->pendingAnchor, "");
 }
 
 TEST_F(ViewerTest, ReloadReadsTheFileAgain) {

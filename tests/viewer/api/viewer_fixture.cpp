@@ -91,8 +91,10 @@ int32_t ViewerTest::scrollY(LCInstance* viewer) {
     return y;
 }
 
-uint32_t ViewerTest::pixel(LCInstance* viewer, int x, int y) {
-    pm::POINTL p = toScreen(drawingWindow(viewer), x, y);
+uint32_t ViewerTest::pixel(LCInstance* viewer, int x, int y) { return windowPixel(drawingWindow(viewer), x, y); }
+
+uint32_t ViewerTest::windowPixel(int16_t window, int x, int y) {
+    pm::POINTL p = toScreen(window, x, y);
     return pm::testing::ScreenPixel(p.x, p.y);
 }
 

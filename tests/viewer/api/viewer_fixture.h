@@ -34,8 +34,10 @@ protected:
     // The viewer's vertical scroll position.
     static int32_t scrollY(LCInstance* viewer);
 
-    // Screen pixel (0xRRGGBB) at a work-area position of the viewer's drawing window.
+    // Screen pixel (0xRRGGBB) at a work-area position of the viewer's drawing window, or of
+    // any toolkit window.
     static uint32_t pixel(LCInstance* viewer, int x, int y);
+    static uint32_t windowPixel(int16_t window, int x, int y);
     // Every pixel of the viewer's work area, row by row (0xRRGGBB).
     static std::vector<uint32_t> workPixels(LCInstance* viewer);
     // Whether a work-area row band holds any pixel unlike `background`.

@@ -24,6 +24,7 @@ protected:
         LayoutTest::SetUp();
         LSLayoutHooks& h = view->viewer.hooks;
         h.owner = &rec;
+        h.controlsOwner = &rec;
         h.layoutTable = [](void* owner, LCViewer&, uint32_t table, int32_t, int32_t, LSTablePlace* place) -> int32_t {
             auto* r = static_cast<Recorder*>(owner);
             ++r->layouts;

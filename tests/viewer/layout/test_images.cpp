@@ -1,6 +1,8 @@
-// The image list of a viewer window: loading by extension, the placeholder for missing files
-// and network names, sharing by name, the 128-entry limit, and what the layout draws; ALT
+// The image list of a viewer window: loading by content, the placeholder for missing and
+// undecodable files and network names, sharing by name, the 128-entry limit, and what the layout draws; ALT
 // texts when images are off.
+#include <png.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,7 @@
 
 #include "layout_harness.h"
 #include "layout/output.h"
+#include "parse_harness.h"
 
 namespace layouttest {
 namespace {
@@ -45,6 +48,23 @@ std::vector<uint8_t> bmpFile(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
     return f;
 }
 
+// A PNG of w x h RGB pixels, made by libpng.
+std::vector<uint8_t> pngFile(int w, int h) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(w);
+    image.height = png_uint_32(h);
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> pixels(size_t(w * h * 3));
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint8_t(i * 37);
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
+    std::vector<uint8_t> file(size);
+    EXPECT_NE(png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, nullptr), 0);
+    file.resize(size);
+    return file;
+}
+
 class Images : public LayoutTest {
 protected:
     std::string put(const std::string& name, const std::vector<uint8_t>& bytes) {
@@ -69,25 +89,35 @@ protected:
     }
 };
 
-TEST_F(Images, LoaderIsChosenByExtensionAndMissingNamesGetThePlaceholder) {
+TEST_F(Images, LoaderIsChosenByContentAndUnreadableFilesGetThePlaceholder) {
     const std::string dir = tempDir() + "/";
     copyOf(fixture("gif87a_2colors.gif"), "A.GIF");
     copyOf(fixture("gif87a_2colors.gif"), "a.jpeg");
+    copyOf(fixture("gif87a_2colors.gif"), "gif.png");
     put("b.bmp", bmpFile(3, 2, 255, 0, 0));
+    put("d.png", pngFile(5, 4));
+    put("png.gif", pngFile(5, 4));
     copyOf(std::string(LPX_SOURCE_DIR) + "/tests/fuzz/corpus/jpeg/rgb.jpg", "c.JPG");
-    put("broken.jpg", {0xFF, 0xD8, 0x00, 0x01, 0x02});
+    put("broken.jpg", {0xFF, 0xD8, 0xFF, 0x01, 0x02});
     put("broken.gif", {'G', 'I', 'F'});
+    put("broken.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0});
+    put("text.gif", {'h', 'e', 'l', 'l', 'o'});
     struct Case {
         const char* source;
         int32_t result;
-        int width;  // 0: the placeholder's 12 x 16
+        int width;  // -1: any; the placeholder is 12 x 16
     } cases[] = {
         {"A.GIF", 0, -1},           // the GIF loader, whatever the case of the extension
         {"b.bmp", 0, 3},            // the BMP loader
         {"c.JPG", 0, -1},           // the JPEG loader
-        {"a.jpeg", -1, 0},          // no loader for .jpeg: nothing is shown
-        {"broken.jpg", -1, 0},      // a file the loader cannot decode
-        {"broken.gif", -1, 0},
+        {"d.png", 0, 5},            // the PNG loader
+        {"a.jpeg", 0, -1},          // a GIF whatever its name says
+        {"gif.png", 0, -1},
+        {"png.gif", 0, 5},          // a PNG named .gif
+        {"broken.jpg", 1, 12},      // files no loader can decode: shown like missing ones
+        {"broken.gif", 1, 12},
+        {"broken.png", 1, 12},
+        {"text.gif", 1, 12},
         {"fehlt.gif", 1, 12},       // missing: the placeholder
         {"HTTP://host/x.gif", 1, 12},  // a network name, in capitals too
         {"LCdef.gif", 1, 12},       // the placeholder's own name is never looked up on disk
@@ -100,10 +130,6 @@ TEST_F(Images, LoaderIsChosenByExtensionAndMissingNamesGetThePlaceholder) {
         c_bitmap& bm = records[i];
         c_bitmap* entry = nullptr;
         EXPECT_EQ(url().loadImage(dir.c_str(), c.source, &bm, &entry), c.result);
-        if (c.result < 0) {
-            EXPECT_EQ(bm.data, nullptr);
-            continue;
-        }
         EXPECT_EQ(entry, &bm);
         EXPECT_NE(bm.data, nullptr);
         EXPECT_GT(bm.width, 0);
@@ -119,7 +145,7 @@ TEST_F(Images, LoaderIsChosenByExtensionAndMissingNamesGetThePlaceholder) {
             EXPECT_EQ(std::strcmp(url().image(url().imageCount() - 1)->name, kPlaceholderName), 0);
         }
     }
-    EXPECT_EQ(url().imageCount(), 6);
+    EXPECT_EQ(url().imageCount(), int32_t(std::size(cases)));
     url().clearImages();
     EXPECT_EQ(url().imageCount(), 0);
 }
@@ -167,6 +193,21 @@ TEST_F(Images, PlaceholderIsDrawnInlineAtItsOwnSize) {
     EXPECT_EQ(pixel(12 + 11, 15), 0x000000u);
     EXPECT_EQ(pixel(12 + 4, 3), 0x0000FFu);
     EXPECT_EQ(pixel(12 + 12, 8), kWhite);
+}
+
+TEST_F(Images, UndecodableAndMissingPicturesShowThePlaceholderAndTheirAltText) {
+    const std::string broken = put("kaputt.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 1, 2, 3});
+    const std::string good = put("gut.png", pngFile(7, 3));
+    ASSERT_EQ(show("a<IMG SRC=\"" + broken + "\" ALT=\"Logo\">b<IMG SRC=weg.gif ALT=Weg>c<IMG SRC=weg.gif>d<IMG SRC=\"" +
+                   good + "\" ALT=Gut>e"),
+              0);
+    std::vector<const LSImage*> imgs = images();
+    ASSERT_EQ(imgs.size(), 4u);
+    for (int i : {0, 1, 2}) EXPECT_EQ(imgs[size_t(i)]->picture.bitmap->data, placeholderBitmap().data) << i;
+    EXPECT_EQ(imgs[3]->picture.width, 7);
+    // The ALT text follows a placeholder, not a picture that loaded; none without ALT.
+    EXPECT_EQ(describe(view->document.output), "a{IMAGE:" + broken + "} [Logo] b{IMAGE:weg.gif} [Weg] c{IMAGE:weg.gif}d{IMAGE:" +
+                                                   good + "}e\n");
 }
 
 TEST_F(Images, MoreThan128PicturesAreStillShownButNotShared) {

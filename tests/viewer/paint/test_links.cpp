@@ -111,6 +111,29 @@ TEST_F(Links, AHashLinkScrollsThePageToTheNamedPlace) {
     EXPECT_TRUE(hasInk(viewer, 0, 12, kPaleGrey));
 }
 
+TEST_F(Links, AnIdOnAnyElementIsATargetOfHashLinks) {
+    const char* elements[][2] = {
+        {"<H2 ID=\"ziel\">", "</H2>"}, {"<P id=ziel>", "</P>"}, {"<UL><LI ID='ziel'>", "</UL>"},
+        {"<DIV ID=ziel>", "</DIV>"},    {"<SPAN id=ziel>", "</SPAN>"}, {"<B id=ziel>", "</B>"},
+        {"<TABLE><TR><TD>a<TD ID=ziel>", "</TABLE>"},
+    };
+    for (const auto& [start, end] : elements) {
+        SCOPED_TRACE(start);
+        std::string html = "<A HREF=#ziel>hin</A><BR>";
+        for (int i = 0; i < 100; ++i) html += "Zeile " + std::to_string(i) + "<BR>";
+        html += std::string(start) + "Ziel" + end;
+        for (int i = 0; i < 60; ++i) html += "Rest<BR>";
+        LCInstance* viewer = viewerWithText(html, 1);
+        clickLink(viewer, 0);
+        const LSAnchor* place = findNamedAnchor(viewer->frameCell->viewer(), "ziel");
+        ASSERT_NE(place, nullptr);
+        EXPECT_GT(place->rects[0].top, 1000);
+        EXPECT_EQ(scrollY(viewer), place->rects[0].top);
+        EXPECT_TRUE(calls.empty());
+        L_delHTMLViewer(root_, &viewer);
+    }
+}
+
 TEST_F(Links, AHashLinkToNoPlaceChangesNothing) {
     LCInstance* viewer = viewerWithText("<A HREF=#nirgends>weg</A>", 1);
     clickLink(viewer, 0);

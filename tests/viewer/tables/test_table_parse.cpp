@@ -24,6 +24,9 @@ TEST(TableParse, StreamMarksEveryPartAndSkipsNothing) {
          "{TABLE:0}{1}{CELLEND:1}c{1}{1}{CELLEND:2}{1}{CELLEND:3}{1}{CELLEND:4}{1}{CELLEND:5}{1}{CELLEND:6}{1}{1}"},
         // Parts and end tags outside a table are dropped; their text stays.
         {"a<TD>b</TD><TR>c</TABLE>", "abc"},
+        // Text before the table ends its line; a break already there is kept as it is.
+        {"vor<TABLE></TABLE>", "vor\n{TABLE:0}{1}{1}"},
+        {"<P>vor<P><TABLE></TABLE>", "{STYLE}\rvor{STYLE}\r{TABLE:0}{1}{1}"},
         // CLEAR goes before the table.
         {"<TABLE CLEAR=LEFT></TABLE>", "{CLEAR:-2}{TABLE:0}{1}{1}"},
         // A table left open is closed at the end of the input, before the final break.

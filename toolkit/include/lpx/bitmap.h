@@ -71,6 +71,15 @@ int16_t L_Load_GIF(c_bitmap* bitmap, const char* fileName);
 // be opened.
 int16_t Li_Load_JPG(int16_t instance, c_bitmap* bitmap, const char* fileName);
 
+// Reads a PNG file into an 8-bit record: a palette image keeps its palette, and its entries
+// whose tRNS alpha is below one half become the transparent index; other images are reduced
+// to 256 colours (exactly when they hold no more), pixels with alpha below one half becoming
+// the transparent index. Images above 4096 x 4096 pixels are refused before decoding. 1
+// loaded, 0 not a PNG or a decoding error (the record is then emptied), -1 when the file
+// cannot be opened.
+int16_t Li_Load_PNG(int16_t instance, c_bitmap* bitmap, const char* fileName);
+int16_t L_Load_PNG(c_bitmap* bitmap, const char* fileName);
+
 // Records ---------------------------------------------------------------------------------
 
 // Frees the palette (unless it is the shared dithering palette) and the pixel array and

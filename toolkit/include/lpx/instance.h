@@ -186,7 +186,8 @@ struct LpxDialogAttachment {
 struct LpxInsertedControl {
   pm::HWND control;
   int16_t id;
-  int16_t type;
+  int16_t type;    // LPX_CTL_* (lpx/window_controls.h)
+  int32_t height;  // as created or last sized: a combo box's includes its drop-down
 };
 
 // The window record, one per used window slot, cleared to zero when taken.
