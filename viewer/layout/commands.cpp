@@ -239,7 +239,9 @@ void LCViewer::tableCommand(uint32_t table, bool draw) {
     // (re)places its block there; a table met again is only moved.
     if (!draw && !repainting && hooks.layoutTable) {
         LSTablePlace place;
-        int32_t blockY = c.y + c.lineHeight;
+        // Below what the line holds already; a table that starts its line starts at its top.
+        const bool lineEmpty = c.x == context.line.lineStart.x;
+        int32_t blockY = lineEmpty ? c.y : c.y + c.lineHeight;
         if (hooks.layoutTable(hooks.owner, *this, table, c.x, blockY, &place) == 0) {
             int32_t x = c.x;
             int32_t left = leftEdgeAt(blockY), right = rightEdgeAt(blockY);
@@ -268,7 +270,7 @@ void LCViewer::tableCommand(uint32_t table, bool draw) {
         if (draw && !repainting && measuring == 0 && hooks.paintTable) {
             hooks.paintTable(hooks.owner, *this, table, *block);
         }
-        c.y += block->height + c.lineHeight;
+        c.y = block->y + block->height;
         c.x = leftEdgeAt(c.y) + c.style.firstLineOffset;
     }
     output_.setReadPosition(endPosition);

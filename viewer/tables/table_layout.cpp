@@ -105,8 +105,10 @@ void LCTableLayout::measureNatural(LCViewer& viewer, LCTable& table, int32_t roo
         LSCellExtent e = runCell(viewer, styles_, *cell, 0, 0, room, RUN_NATURAL);
         m.minWidth = e.widestWord + 2 * pad;
         m.maxWidth = std::max(e.widestLine + 2 * pad, m.minWidth);
+        // A width in pixels is kept as long as the content allows (the table then rather gets
+        // wider than the window).
         int32_t preferred = preferredWidth(*cell);
-        if (preferred >= 0) m.maxWidth = std::max(m.minWidth, preferred);
+        if (preferred >= 0) m.minWidth = m.maxWidth = std::max(m.minWidth, preferred);
         m.naturalHeight = m.height = e.height + 2 * pad;
         m.measuredWidth = -1;
         // The narrowest a nested table can be bounds the cell's minimum.
