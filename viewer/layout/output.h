@@ -72,7 +72,8 @@ public:
     int32_t putSoftBreak();
     int32_t putParaBreak();
     // Appends the end mark (1) that ends a layout run: the content of a table cell or caption
-    // ends there. Leading space after it is dropped; no later break turns it into a space.
+    // ends there. A space written just before it is taken back; leading space after it is
+    // dropped; no later break turns it into a space.
     int32_t putEndMark();
     // Writes the decimal form of a number (format 1, 8, 16), a capital (2) or small (4) letter
     // for 1 ... 26 (decimal beyond), optionally followed by "."; other formats write nothing.
@@ -96,6 +97,8 @@ public:
 
     // Whether text was written since the last break or end mark.
     bool textOnLine() const { return textOnLine_; }
+    // A run of content starts here (after a cell's command): its leading space is dropped.
+    void startRun() { afterBreak_ = true; }
 
     void setKeepSpaces(int32_t on) { keepSpaces_ = on; }
     int32_t keepSpaces() const { return keepSpaces_; }
@@ -141,6 +144,7 @@ private:
     bool afterBreak_ = true;   // the last thing written was a space or a break
     int32_t keepSpaces_ = 0;
     bool textOnLine_ = false;
+    bool trailingSpace_ = false;  // the last byte written is a collapsible space
     std::vector<Slot> records_;
     LSPendingText pending_;  // the rest of a reference that decoded to several bytes
 };
