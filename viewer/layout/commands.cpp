@@ -64,9 +64,7 @@ void LCViewer::styleCommand(uint32_t value, bool wholeStyle) {
 
 void LCViewer::anchorCommand(LSAnchor* a) {
     const LSLinePos& c = context.line.current;
-    bool listed = false;
-    for (int32_t i = 0; i < anchors_.count(); ++i) listed = listed || *anchors_.get(i) == a;
-    if (listed) {
+    if (listedAnchors_.count(a) != 0) {
         // The second command of an anchor ends it: its last line gets a rectangle of its own.
         if (openAnchor_ == a) openAnchor_ = nullptr;
         if (a->rectCount == 2) {
@@ -83,6 +81,7 @@ void LCViewer::anchorCommand(LSAnchor* a) {
     }
     if (anchors_.count() >= kAnchorLimit) return;
     anchors_.append(a);
+    listedAnchors_.insert(a);
     if (!a->nameOnly) openAnchor_ = a;
     a->rectCount = 1;
     a->rects[0] = {c.x, c.y, c.x, c.y + c.lineHeight};

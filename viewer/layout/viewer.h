@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_set>
 
 #include "layout/context.h"
 #include "layout/list.h"
@@ -222,6 +223,7 @@ private:
     const LCStyleSheet& styles_;
     const LSViewColors& colors_;
     LCList<LSAnchor*> anchors_{64, 64};
+    std::unordered_set<const LSAnchor*> listedAnchors_;  // those in anchors_, found without a search
     LSAnchor* openAnchor_ = nullptr;
     LSMarginBlock blocks_[kMarginBlocks];
     int32_t blockCount_ = 0;

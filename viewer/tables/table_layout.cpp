@@ -82,7 +82,7 @@ int32_t LCTableLayout::layout(LCViewer& viewer, uint32_t record, int32_t x, int3
     // Measured at its natural width inside a cell, a table keeps its natural width too.
     if (viewer.measuring == kMeasuringCell) available = kUnbounded;
     if (!hasBlock(viewer, record)) {
-        buildGrid(*table);
+        buildGrid(*table, tables_.slotsBesides(table));
         applyDefaults(p, table->grid);
         measureNatural(viewer, *table, std::min(available, kUnbounded));
         table->grid.available = -1;

@@ -84,6 +84,22 @@ TEST_F(Hostile, HugeSpansKeepTheGridWithinItsBudget) {
     EXPECT_EQ(last.lastRow, last.gridRow);
 }
 
+TEST_F(Hostile, TheTablesOfADocumentShareOneSlotBudget) {
+    // Every table asks for a million slots with one cell: the first two get them, the others
+    // keep their cells in one slot each.
+    ASSERT_EQ(show(repeat("<TABLE><TR><TD COLSPAN=1000 ROWSPAN=1000>x" + repeat("<TR><TD>y", 999) + "</TABLE>", 6)),
+              0);
+    int64_t slots = 0;
+    for (int32_t i = 0; i < view->document.tables.count(); ++i) {
+        slots += table(i).grid.slotCount;
+        expectGridInBounds(table(i), "shared");
+    }
+    EXPECT_EQ(view->document.tables.count(), 6);
+    EXPECT_LE(slots, kDocumentSlotBudget);
+    EXPECT_EQ(table(0).grid.cells[0]->measure.lastColumn, 999);
+    EXPECT_EQ(table(5).grid.cells[0]->measure.lastColumn, 0);
+}
+
 TEST_F(Hostile, APageOfTablesAsLargeAsTheStreamHolds) {
     // About 320 KB of cells: the stream fills up; every table still opened is closed and laid
     // out, and the page ends.
