@@ -1,6 +1,8 @@
 // Parsing plus the full layout pass (measuring and drawing every line into a headless window)
-// of realistic pages: text-heavy, list-heavy, many images with floats, and a page near the
-// 320 KB input limit. Reports time per page, bytes per second and the lines laid out.
+// of realistic pages: text-heavy, list-heavy, many images with floats, a page near the 320 KB
+// input limit, and table pages (a 500-cell data table, nested layout tables, tables near the
+// input limit), each beside a page of the same text without tables. Reports time per page,
+// bytes per second and the lines laid out.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -65,6 +67,62 @@ std::string imagePage() {
     return html + "</BODY></HTML>\n";
 }
 
+// A page of tables and its twin: the same cell texts as plain paragraphs.
+struct TablePage {
+    std::string tables;
+    std::string plain;
+};
+
+std::string cellText(int row, int column) {
+    return "Wert " + std::to_string(row) + "." + std::to_string(column) + " in kg";
+}
+
+// A data table of rows x columns cells with a header row, repeated `tables` times.
+TablePage dataTables(int rows, int columns, int tables) {
+    TablePage p{"<HTML><BODY><H2>Messwerte</H2>\n", "<HTML><BODY><H2>Messwerte</H2>\n"};
+    for (int t = 0; t < tables; ++t) {
+        p.tables += "<TABLE BORDER=1 CELLPADDING=2><TR>";
+        for (int c = 0; c < columns; ++c) p.tables += "<TH>Spalte " + std::to_string(c);
+        for (int r = 0; r < rows; ++r) {
+            p.tables += "\n<TR>";
+            p.plain += "\n<P>";
+            for (int c = 0; c < columns; ++c) {
+                p.tables += "<TD>" + cellText(r, c) + "</TD>";
+                p.plain += cellText(r, c) + " ";
+            }
+        }
+        p.tables += "</TABLE>\n";
+    }
+    p.tables += "</BODY></HTML>\n";
+    p.plain += "</BODY></HTML>\n";
+    return p;
+}
+
+// An old-style page laid out with tables: a navigation column beside the content, whose
+// sections are tables of their own holding tables of facts.
+TablePage nestedLayout() {
+    TablePage p{"<HTML><BODY><TABLE WIDTH=100% BORDER=0><TR><TD WIDTH=120 BGCOLOR=#ddddff>",
+                "<HTML><BODY>"};
+    for (int i = 0; i < 15; ++i) {
+        p.tables += "<A HREF=\"s" + std::to_string(i) + ".htm\">Seite " + std::to_string(i) + "</A><BR>";
+        p.plain += "<A HREF=\"s" + std::to_string(i) + ".htm\">Seite " + std::to_string(i) + "</A><BR>";
+    }
+    p.tables += "<TD>";
+    for (int section = 0; section < 12; ++section) {
+        p.tables += "<TABLE BORDER=1 WIDTH=100%><TR><TH COLSPAN=2>Abschnitt " + std::to_string(section) +
+                    "<TR><TD>" + kParagraph + "<TD><TABLE BORDER=1>";
+        p.plain += "<H3>Abschnitt " + std::to_string(section) + "</H3><P>" + kParagraph;
+        for (int r = 0; r < 6; ++r) {
+            p.tables += "<TR><TD>" + cellText(section, r) + "<TD>" + cellText(r, section);
+            p.plain += "<BR>" + cellText(section, r) + " " + cellText(r, section);
+        }
+        p.tables += "</TABLE></TABLE><P>";
+    }
+    p.tables += "</TABLE></BODY></HTML>\n";
+    p.plain += "</BODY></HTML>\n";
+    return p;
+}
+
 void layOutPage(benchmark::State& state, const std::string& html) {
     LCDocumentView& view = documentView();
     for (auto _ : state) {
@@ -82,6 +140,27 @@ void BM_ListHeavy(benchmark::State& state) { layOutPage(state, listPage()); }
 void BM_ManyImages(benchmark::State& state) { layOutPage(state, imagePage()); }
 void BM_NearInputLimit(benchmark::State& state) { layOutPage(state, textPage(size_t(0x50000) - 4096)); }
 
+const TablePage& dataTable500() {
+    static const TablePage page = dataTables(100, 5, 1);
+    return page;
+}
+const TablePage& layoutTables() {
+    static const TablePage page = nestedLayout();
+    return page;
+}
+// As many 600-cell tables as fit the output stream.
+const TablePage& tablesNearLimit() {
+    static const TablePage page = dataTables(120, 5, 12);
+    return page;
+}
+
+void BM_DataTable500(benchmark::State& state) { layOutPage(state, dataTable500().tables); }
+void BM_DataTable500Text(benchmark::State& state) { layOutPage(state, dataTable500().plain); }
+void BM_NestedLayoutTables(benchmark::State& state) { layOutPage(state, layoutTables().tables); }
+void BM_NestedLayoutTablesText(benchmark::State& state) { layOutPage(state, layoutTables().plain); }
+void BM_TablesNearInputLimit(benchmark::State& state) { layOutPage(state, tablesNearLimit().tables); }
+void BM_TablesNearInputLimitText(benchmark::State& state) { layOutPage(state, tablesNearLimit().plain); }
+
 // A repaint of one screen from the cache, scrolled into the middle of a long page.
 void BM_ReplayOneScreen(benchmark::State& state) {
     LCDocumentView& view = documentView();
@@ -98,5 +177,11 @@ BENCHMARK(BM_TextHeavy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListHeavy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ManyImages)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NearInputLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataTable500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataTable500Text)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NestedLayoutTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NestedLayoutTablesText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TablesNearInputLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TablesNearInputLimitText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplayOneScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -3,12 +3,16 @@
 // process, the best of a few runs. Prints a line per page, then the median page, the slowest
 // page, the throughput over all bytes read and the memory.
 //
-//   bench_pages [--width W] [--height H] [--runs N] [--quiet] [FILE...]
+//   bench_pages [--width W] [--height H] [--runs N] [--max-bytes N] [--quiet] [FILE...]
 //
 // Without files it takes the HTML files the installed packages keep under /usr/share/doc, up
-// to the viewer's input limit. Memory is the heap in use while a page is shown beyond what the
-// started viewer holds after an empty page, and the peak resident size of the whole process.
+// to the viewer's input limit (--max-bytes N: up to N bytes). The slowest page is also given
+// among the pages of at most 320 KB. Memory is the heap in use while a page is shown beyond
+// what the started viewer holds after an empty page, each page measured in a child process
+// forked from that state (so no page inherits what an earlier one left); and the peak resident
+// size of the whole process.
 #include <malloc.h>
+#include <sys/wait.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -28,6 +32,36 @@ namespace {
 // The viewer keeps the name of the file it shows in a field of this many characters.
 constexpr size_t kShownNameLimit = 127;
 
+size_t heapInUse() {
+    struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// Pages up to this size get their own slowest page in the summary.
+constexpr uintmax_t kSmallPage = 320 * 1024;
+
+// The heap a page takes beyond the current state, measured in a forked child that shows it
+// and reports through a pipe; -1 when the child failed.
+double heapOfPage(vdrender::PageWindow& window, const std::string& path) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return -1;
+    pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        size_t before = heapInUse();
+        std::string message;
+        double grown = window.show(path, path, &message) ? double(heapInUse()) - double(before) : -1;
+        ssize_t written = write(pipeEnds[1], &grown, sizeof grown);
+        _exit(written == sizeof grown ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    double grown = -1;
+    if (child < 0 || read(pipeEnds[0], &grown, sizeof grown) != sizeof grown) grown = -1;
+    close(pipeEnds[0]);
+    if (child > 0) waitpid(child, nullptr, 0);
+    return grown;
+}
+
 struct PageResult {
     std::string path;
     uintmax_t bytes = 0;
@@ -35,10 +69,6 @@ struct PageResult {
     double heapBytes = 0;    // heap in use beyond the empty viewer while the page is shown
 };
 
-size_t heapInUse() {
-    struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
 
 bool isHtmlName(const std::filesystem::path& p) {
     std::string ext = p.extension().string();
@@ -71,14 +101,15 @@ double median(std::vector<double> values) {
 }
 
 int usage() {
-    std::fputs("usage: bench_pages [--width W] [--height H] [--runs N] [--quiet] [FILE...]\n", stderr);
+    std::fputs("usage: bench_pages [--width W] [--height H] [--runs N] [--max-bytes N] [--quiet] [FILE...]\n",
+               stderr);
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int width = 800, height = 600, runs = 3;
+    int width = 800, height = 600, runs = 3, maxBytes = kInputMaxBytes;
     bool quiet = false;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
@@ -94,6 +125,8 @@ int main(int argc, char** argv) {
             if (!number(&height)) return usage();
         } else if (arg == "--runs") {
             if (!number(&runs)) return usage();
+        } else if (arg == "--max-bytes") {
+            if (!number(&maxBytes)) return usage();
         } else if (arg == "--quiet") {
             quiet = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -124,19 +157,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_pages: an empty page cannot be shown\n");
         return 1;
     }
-    size_t baseline = heapInUse();
 
     std::vector<PageResult> results;
     int skipped = 0;
     for (const std::string& path : files) {
         std::error_code error;
         uintmax_t bytes = std::filesystem::file_size(path, error);
-        if (error || bytes > uintmax_t(kInputMaxBytes) || path.size() > kShownNameLimit) {
+        if (error || bytes > uintmax_t(maxBytes) || path.size() > kShownNameLimit) {
             ++skipped;
             continue;
         }
-        PageResult result{path, bytes, 0, 0};
-        bool ok = true;
+        results.push_back(PageResult{path, bytes, 0, heapOfPage(window, path)});
+    }
+
+    size_t kept = 0;
+    for (PageResult& result : results) {
+        const std::string& path = result.path;
+        bool ok = result.heapBytes >= 0;
         for (int run = 0; run < runs && ok; ++run) {
             auto t0 = std::chrono::steady_clock::now();
             ok = window.show(path, path, &message);
@@ -144,15 +181,15 @@ int main(int argc, char** argv) {
             result.ms = run == 0 ? ms : std::min(result.ms, ms);
         }
         if (!ok) {
-            std::fprintf(stderr, "bench_pages: %s\n", message.c_str());
+            std::fprintf(stderr, "bench_pages: '%s' cannot be shown\n", path.c_str());
             ++skipped;
             continue;
         }
-        result.heapBytes = double(heapInUse()) - double(baseline);
         if (!quiet) std::printf("%9.3f ms %8ju bytes %9.0f heap  %s\n", result.ms, result.bytes, result.heapBytes,
                                 path.c_str());
-        results.push_back(result);
+        results[kept++] = result;
     }
+    results.resize(kept);
     if (results.empty()) {
         std::fprintf(stderr, "bench_pages: no page could be shown\n");
         return 1;
@@ -161,12 +198,14 @@ int main(int argc, char** argv) {
     std::vector<double> times;
     double totalMs = 0, totalBytes = 0, worstRatio = 0;
     const PageResult* slowest = &results[0];
+    const PageResult* slowestSmall = nullptr;
     const PageResult* hungriest = &results[0];
     for (const PageResult& r : results) {
         times.push_back(r.ms);
         totalMs += r.ms;
         totalBytes += double(r.bytes);
         if (r.ms > slowest->ms) slowest = &r;
+        if (r.bytes <= kSmallPage && (!slowestSmall || r.ms > slowestSmall->ms)) slowestSmall = &r;
         double ratio = r.heapBytes / double(r.bytes);
         if (ratio > worstRatio) {
             worstRatio = ratio;
@@ -181,6 +220,10 @@ int main(int argc, char** argv) {
     std::printf("throughput       %.1f MB/s (%.1f ms in all)\n", totalBytes / 1e6 / (totalMs / 1000), totalMs);
     std::printf("median page      %.3f ms\n", median(times));
     std::printf("slowest page     %.3f ms, %ju bytes: %s\n", slowest->ms, slowest->bytes, slowest->path.c_str());
+    if (slowestSmall) {
+        std::printf("slowest <= 320K  %.3f ms, %ju bytes: %s\n", slowestSmall->ms, slowestSmall->bytes,
+                    slowestSmall->path.c_str());
+    }
     std::printf("heap per page    at most %.2f x its HTML size: %s\n", worstRatio, hungriest->path.c_str());
     std::printf("peak resident    %.1f MB\n", double(usage.ru_maxrss) / 1024);
     return 0;

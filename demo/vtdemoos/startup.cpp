@@ -142,6 +142,7 @@ bool OpenBrowser(const char* resourceFile) {
   if (L_newHTMLViewerLPXWin(b.root, b.viewerWindow, 0, 0, 0, 0, &b.viewer) != 0) return false;
   L_setHTMLonNewPage(b.viewer, kViewerUserData, OnNewPage);
   L_setHTMLonLink(b.viewer, kViewerUserData, OnLink);
+  L_setHTMLonSubmit(b.viewer, kViewerUserData, OnSubmit);
   L_setHTMLonLoadError(b.viewer, kViewerUserData, OnLoadError);
   L_Set_Hdl_Sizer(desktop, MainWindowSizer);
 

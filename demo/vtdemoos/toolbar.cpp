@@ -158,4 +158,13 @@ void OnLink(LCInstance*, int32_t, const char*) {
   ShowStatus("Hier sollte dann auf onLink reagiert werden...");
 }
 
+void OnSubmit(LCInstance*, int32_t, const char* method, const char* action, const char* query,
+              int32_t* librarySubmits) {
+  // Cut to the status text's size.
+  char text[sizeof TheBrowser().statusText];
+  std::snprintf(text, sizeof text, "%s %s?%s", method, action, query);
+  ShowStatus(text);
+  *librarySubmits = 0;
+}
+
 }  // namespace vtdemoos

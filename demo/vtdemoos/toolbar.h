@@ -26,6 +26,10 @@ bool HistoryKey(const pm::CHARMSG& key);
 // pointer is over a link (kept for completeness: the viewer does not call it).
 void OnNewPage(LCInstance* viewer, int32_t userData, const char* url, const char* title);
 void OnLink(LCInstance* viewer, int32_t userData, const char* url);
+// A form was submitted: the status line shows the method, the action and the query
+// ("GET suche.htm?q=..."); the library is not asked to submit it (there is no network).
+void OnSubmit(LCInstance* viewer, int32_t userData, const char* method, const char* action, const char* query,
+              int32_t* librarySubmits);
 // A clicked link's page could not be loaded: the status text "Fehler :<name> nicht gefunden"
 // and the alert of a missing file.
 void OnLoadError(LCInstance* viewer, int32_t userData, const char* url);

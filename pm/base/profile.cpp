@@ -47,31 +47,43 @@ std::map<HINI, ProfileStore>& openedStores() {
   return stores;
 }
 
-// What a handle reads (in order), where it writes, and whether the spooler's entries apply.
+// What a handle reads (in order), where it writes, whether the process's own entries and the
+// spooler's apply.
 struct Sources {
   std::vector<ProfileStore*> files;
   ProfileStore* writeTo = nullptr;
   bool spooler = false;
+  bool process = false;
 };
+
+// Entries set with PrfSetProcessProfileString: (app, key) -> text with its zero.
+std::map<std::pair<std::string, std::string>, std::string>& processEntries() {
+  static std::map<std::pair<std::string, std::string>, std::string> entries;
+  return entries;
+}
 
 std::optional<Sources> sourcesOf(HINI hini) {
   switch (hini) {
     case HINI_PROFILE:
-      return Sources{{&userStore(), &systemStore()}, &userStore(), true};
+      return Sources{{&userStore(), &systemStore()}, &userStore(), true, true};
     case HINI_USERPROFILE:
-      return Sources{{&userStore()}, &userStore(), false};
+      return Sources{{&userStore()}, &userStore(), false, true};
     case HINI_SYSTEMPROFILE:
-      return Sources{{&systemStore()}, &systemStore(), true};
+      return Sources{{&systemStore()}, &systemStore(), true, false};
     default: {
       auto it = openedStores().find(hini);
       if (it == openedStores().end()) return std::nullopt;
-      return Sources{{&it->second}, &it->second, false};
+      return Sources{{&it->second}, &it->second, false, false};
     }
   }
 }
 
 std::optional<std::string> lookup(const Sources& src, const std::string& app,
                                   const std::string& key) {
+  if (src.process) {
+    auto it = processEntries().find({app, key});
+    if (it != processEntries().end()) return it->second;
+  }
   for (ProfileStore* store : src.files)
     if (const IniFile::Bytes* value = store->read().find(app, key)) return *value;
   if (src.spooler && detail::IsSpoolerApp(app)) {
@@ -215,6 +227,15 @@ BOOL PrfQueryProfileData(HINI hini, const char* pszApp, const char* pszKey, void
   if (n > 0) std::memcpy(pBuffer, value->data(), n);
   *pulBufLen = n;
   return n == value->size() ? TRUE : FALSE;
+}
+
+BOOL PrfSetProcessProfileString(const char* pszApp, const char* pszKey, const char* pszText) {
+  if (!pszApp || !*pszApp || !pszKey || !*pszKey) return FALSE;
+  if (!pszText)
+    processEntries().erase({pszApp, pszKey});
+  else
+    processEntries()[{pszApp, pszKey}] = std::string(pszText) + '\0';
+  return TRUE;
 }
 
 BOOL PrfWriteProfileString(HINI hini, const char* pszApp, const char* pszKey,

@@ -329,7 +329,9 @@ struct Registry {
   void forgetInstances() {
     recent = {};
     instances.clear();
+    ++generation;
   }
+  unsigned generation = 1;
   std::array<RecentRequest, kRecentRequests> recent;
   std::size_t nextRecent = 0;  // the entry the next new request replaces
   std::map<std::tuple<std::string, bool, bool>, std::optional<FileChoice>> choices;
@@ -410,6 +412,8 @@ FontInstance* RealiseFont(const FontSpec& request, bool* matched) {
   slot.matched = choice.matched;
   return slot.font;
 }
+
+unsigned FontGeneration() { return Fonts().generation; }
 
 const FontSpec& DefaultFontSpec() {
   static const FontSpec request = [] {

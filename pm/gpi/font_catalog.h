@@ -57,6 +57,10 @@ class FontInstance {
 // stands in).
 FontInstance* RealiseFont(const FontSpec& request, bool* matched = nullptr);
 
+// Changes whenever realised fonts are released (the cache starting afresh), so that a font
+// remembered from an earlier call is known to be gone.
+unsigned FontGeneration();
+
 // The default font of every space: "System" at 10 points, at the em size (in pixels) that
 // gives the 8 x 16 character cell (lAveCharWidth 6, lMaxBaselineExt 16).
 const FontSpec& DefaultFontSpec();

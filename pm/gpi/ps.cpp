@@ -309,6 +309,7 @@ BOOL GpiResetPS(HPS hps, ULONG flOptions) {
   if (flOptions & GRES_ALL) {
     ps->saved.clear();
     ps->fonts.clear();
+    ++ps->fontsSerial;
   }
   return TRUE;
 }

@@ -49,6 +49,8 @@ struct PsState {
   std::optional<RECTL> clip;  // page coordinates
 };
 
+class FontInstance;
+
 struct PresentationSpace {
   HAB hab = NULLHANDLE;
   HWND owner = NULLHANDLE;
@@ -63,6 +65,17 @@ struct PresentationSpace {
   PsState state;
   std::vector<PsState> saved;
   std::map<LONG, FATTRS> fonts;     // logical fonts by local id
+  unsigned fontsSerial = 0;         // changes with every change of `fonts`
+  // The font the text calls found last and what they found it for (text_render.cpp).
+  struct FontMemo {
+    FontInstance* font = nullptr;
+    unsigned generation = 0;  // FontGeneration() then
+    unsigned fontsSerial = 0;
+    LONG charSet = 0;
+    SIZEF charBox{};
+    double scaleX = 0, scaleY = 0;
+  };
+  mutable FontMemo fontMemo;
   // Area construction (GpiBeginArea ... GpiEndArea).
   bool inArea = false;
   ULONG areaOptions = 0;

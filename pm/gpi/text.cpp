@@ -37,6 +37,7 @@ LONG GpiCreateLogFont(HPS hps, const char*, LONG lLcid, const FATTRS* pfat) {
   }
   if (gpi::RealiseFont(probe, &matched) == nullptr) return GPI_ERROR;
   ps->fonts[lLcid] = f;
+  ++ps->fontsSerial;
   return matched ? FONT_MATCH : FONT_DEFAULT;
 }
 
@@ -45,10 +46,12 @@ BOOL GpiDeleteSetId(HPS hps, LONG lLcid) {
   if (ps == nullptr) return FALSE;
   if (lLcid == LCID_ALL) {
     ps->fonts.clear();
+    ++ps->fontsSerial;
     ps->state.charSet = LCID_DEFAULT;
     return TRUE;
   }
   if (ps->fonts.erase(lLcid) == 0) return FALSE;
+  ++ps->fontsSerial;
   if (ps->state.charSet == lLcid) ps->state.charSet = LCID_DEFAULT;
   return TRUE;
 }

@@ -21,7 +21,9 @@ DeviceRect RectToDevice(const PresentationSpace& ps, const DrawTarget& target, c
 
 }  // namespace
 
-FontInstance* CurrentFont(const PresentationSpace& ps) {
+namespace {
+
+FontInstance* FindCurrentFont(const PresentationSpace& ps) {
   if (ps.state.charSet != LCID_DEFAULT) {
     auto it = ps.fonts.find(ps.state.charSet);
     if (it != ps.fonts.end()) {
@@ -45,6 +47,25 @@ FontInstance* CurrentFont(const PresentationSpace& ps) {
     }
   }
   return RealiseFont(DefaultFontSpec());
+}
+
+}  // namespace
+
+FontInstance* CurrentFont(const PresentationSpace& ps) {
+  // Text is measured and drawn word by word in the same font: the font found last is taken
+  // again while nothing it was found for has changed.
+  PresentationSpace::FontMemo& memo = ps.fontMemo;
+  const double scaleX = PageScaleX(ps), scaleY = PageScaleY(ps);
+  const unsigned generation = FontGeneration();
+  if (memo.font != nullptr && memo.generation == generation && memo.fontsSerial == ps.fontsSerial &&
+      memo.charSet == ps.state.charSet && memo.charBox.cx == ps.state.charBox.cx &&
+      memo.charBox.cy == ps.state.charBox.cy && memo.scaleX == scaleX && memo.scaleY == scaleY) {
+    return memo.font;
+  }
+  FontInstance* font = FindCurrentFont(ps);
+  // Realising may have released the fonts before it: the generation is read afterwards.
+  memo = {font, FontGeneration(), ps.fontsSerial, ps.state.charSet, ps.state.charBox, scaleX, scaleY};
+  return font;
 }
 
 Layout LayOut(const PresentationSpace& ps, FontInstance& font, const char* text, LONG count, const LONG* adx,
@@ -233,7 +254,9 @@ LONG DrawString(PresentationSpace& ps, const POINTL& at, const RECTL* rect, ULON
 }
 
 LONG PageLength(const PresentationSpace& ps, long long px, bool vertical) {
-  return static_cast<LONG>(std::llround(px / (vertical ? PageScaleY(ps) : PageScaleX(ps))));
+  const double scale = vertical ? PageScaleY(ps) : PageScaleX(ps);
+  if (scale == 1.0) return static_cast<LONG>(px);  // pixels: the same number
+  return static_cast<LONG>(std::llround(px / scale));
 }
 
 }  // namespace pm::gpi

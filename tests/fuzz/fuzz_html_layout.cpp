@@ -2,6 +2,8 @@
 // headless screen, then replays it scrolled, checking the layout's own invariants.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "tests/viewer/layout/headless_window.h"
 
@@ -10,6 +12,24 @@ namespace {
 constexpr int kWidth = 320, kHeight = 240;
 
 }  // namespace
+
+// A run lays a whole page out and touches tens of thousands of coverage features; libFuzzer's
+// entropic scheduling keeps a count per feature and input that then takes nine tenths of the
+// time. The classic scheduling runs the target ten times as often, so it is the default here
+// unless -entropic is given.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static std::vector<char*> args;
+    static char entropicOff[] = "-entropic=0";
+    args.assign(*argv, *argv + *argc);
+    for (char* arg : args) {
+        if (std::strncmp(arg, "-entropic=", 10) == 0) return 0;
+    }
+    args.push_back(entropicOff);
+    args.push_back(nullptr);
+    *argc = int(args.size()) - 1;
+    *argv = args.data();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static layouttest::HeadlessDocumentScreen screen(640, 480, kWidth, kHeight);
@@ -23,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Drawing text is the slow part: paint only a band of the window, so every line is laid
     // out and drawn through the same code but few are rasterised.
     view.document.parseBuffer(reinterpret_cast<const char*>(data), int32_t(size));
+    // All drawing of the run goes to one presentation space, as in a paint.
+    layouttest::PaintScope paint(screen.window);
     v.view.updateY = 0;
     v.view.updateHeight = 24;
     int32_t result = v.layoutDocument();

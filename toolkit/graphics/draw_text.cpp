@@ -40,6 +40,16 @@ void L_Get_Text_Size(int16_t window, const char* text, int16_t* width, int16_t* 
   if (height) *height = static_cast<int16_t>(box[TXTBOX_TOPLEFT].y - box[TXTBOX_BOTTOMLEFT].y);
 }
 
+void L_Get_Font_Height(int16_t window, int16_t* ascent, int16_t* descent) {
+  LpxDrawing d(window);
+  if (!d.ok()) return;
+  Lpx_Apply_Text(d.hps(), d.instance(), d.settings());
+  FONTMETRICS m;
+  if (!GpiQueryFontMetrics(d.hps(), sizeof m, &m)) return;
+  if (ascent) *ascent = static_cast<int16_t>(m.lMaxAscender);
+  if (descent) *descent = static_cast<int16_t>(m.lMaxDescender);
+}
+
 void L_Format_Text(int16_t window, int16_t x, int16_t y, const char* text) {
   if (!text) return;
   int16_t tab = 0, ignored = 0;

@@ -1,5 +1,5 @@
 // vdrender: renders an HTML file through the toolkit and the viewer, without a display, to a
-// PNG of one window height or of the whole document.
+// PNG of one window height or of the whole document, and prints it into a PDF file.
 #include <cstdio>
 
 #include "options.h"
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
             break;
     }
     if (!vdrender::checkInputFile(vdrender::fileOfName(options.input), &message) ||
-        !vdrender::renderToPng(options, &message)) {
+        !vdrender::render(options, &message)) {
         std::fprintf(stderr, "vdrender: %s\n", message.c_str());
         return 1;
     }

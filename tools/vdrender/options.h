@@ -21,7 +21,8 @@ struct Options {
     int height = 600;     // window height; with `full` the height of one band
     bool full = false;    // the whole document instead of one window height
     bool images = true;   // false: image placeholders only
-    std::string output;   // PNG file to write
+    std::string output;   // PNG file to write (empty: none)
+    std::string pdf;      // PDF file to print the page into (empty: none)
     std::string input;    // HTML (or text) file to show
 };
 
@@ -29,12 +30,15 @@ enum class Command { Render, Help, Error };
 
 inline const char* usageText() {
     return "usage: vdrender [--width N] [--height N] [--full] [--no-images] -o out.png file.htm\n"
-           "Renders an HTML file through the toolkit and the viewer, without a display, to PNG.\n"
+           "       vdrender [--no-images] --pdf out.pdf file.htm\n"
+           "Renders an HTML file through the toolkit and the viewer, without a display, to PNG,\n"
+           "or prints it as the viewer prints (header, footer, pages) into a PDF file.\n"
            "  --width N     width of the viewer window in pixels (default 800)\n"
            "  --height N    height of the window in pixels (default 600)\n"
            "  --full        the whole document, however tall, instead of one window height\n"
            "  --no-images   show image placeholders instead of loading images\n"
            "  -o FILE       the PNG file to write (also --output FILE)\n"
+           "  --pdf FILE    the PDF file to print the page into (both outputs may be asked for)\n"
            "  --help        this text\n"
            "Sizes run from 32 to 4096. Exit status: 0 written, 1 the file cannot be shown or\n"
            "written, 2 wrong arguments.\n";
@@ -79,7 +83,8 @@ inline Command parseArguments(const std::vector<std::string>& args, Options* opt
             value = a.substr(eq + 1);
             inlineValue = true;
         }
-        bool takesValue = name == "--width" || name == "--height" || name == "-o" || name == "--output";
+        bool takesValue = name == "--width" || name == "--height" || name == "-o" || name == "--output" ||
+                          name == "--pdf";
         if (!takesValue) {
             if (inlineValue || (name != "--full" && name != "--no-images")) {
                 *message = "unknown option '" + a + "'";
@@ -104,6 +109,12 @@ inline Command parseArguments(const std::vector<std::string>& args, Options* opt
                 return Command::Error;
             }
             o.output = value;
+        } else if (name == "--pdf") {
+            if (value.empty()) {
+                *message = "the PDF file name is empty";
+                return Command::Error;
+            }
+            o.pdf = value;
         } else if (!parseSize(value, name == "--width" ? &o.width : &o.height)) {
             *message = "'" + value + "' is no size for " + name + " (32 to 4096 pixels)";
             return Command::Error;
@@ -117,8 +128,8 @@ inline Command parseArguments(const std::vector<std::string>& args, Options* opt
         *message = "more than one input file ('" + files[0] + "', '" + files[1] + "')";
         return Command::Error;
     }
-    if (o.output.empty()) {
-        *message = "no output file (-o out.png)";
+    if (o.output.empty() && o.pdf.empty()) {
+        *message = "no output file (-o out.png or --pdf out.pdf)";
         return Command::Error;
     }
     o.input = files[0];

@@ -36,6 +36,8 @@ public:
 
     // Where the page is on the screen.
     ScreenRect pageRect() const { return page_; }
+    // The viewer that shows the page.
+    LCInstance* viewer() const { return viewer_; }
     // Height of the whole document in pixels (the viewer's vertical scroll extent), at least
     // the page height.
     int32_t documentHeight() const;

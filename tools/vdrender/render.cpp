@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "page_window.h"
 #include "pm/png.h"
+#include "print_pdf.h"
 #include "pm/testing.h"
 
 namespace vdrender {
@@ -24,13 +26,14 @@ void readPageRow(const ScreenRect& page, pm::LONG row, pm::ULONG* rgb) {
 
 // The viewer keeps the name it shows in a field of 127 characters. A longer path is shown
 // from its own directory instead, so that it and the relative names in the page still resolve;
-// the output path is made absolute first. False with *message when the directory cannot be
+// the output paths are made absolute first. False with *message when the directory cannot be
 // entered.
-bool shortenShownName(std::string* name, std::string* output, std::string* message) {
+bool shortenShownName(std::string* name, std::vector<std::string*> outputs, std::string* message) {
     constexpr size_t kViewerNameLimit = 127;
     size_t slash = fileOfName(*name).rfind('/');
     if (name->size() <= kViewerNameLimit || slash == std::string::npos) return true;
-    if (!output->empty() && (*output)[0] != '/') {
+    for (std::string* output : outputs) {
+        if (output->empty() || (*output)[0] == '/') continue;
         char cwd[4096];
         if (!getcwd(cwd, sizeof cwd)) {
             *message = "cannot find the current directory";
@@ -47,18 +50,8 @@ bool shortenShownName(std::string* name, std::string* output, std::string* messa
     return true;
 }
 
-}  // namespace
-
-bool renderToPng(const Options& given, std::string* message) {
-    Options options = given;
-    if (!shortenShownName(&options.input, &options.output, message)) return false;
-    PageWindow window;
-    if (!window.start(options.width, options.height, options.images, message)) return false;
-    if (!window.show(options.input, given.input, message)) return false;
-    if (window.shownInPart()) {
-        std::fprintf(stderr, "vdrender: '%s' is longer than the viewer reads; only its first 64 MB are shown\n",
-                     given.input.c_str());
-    }
+// Writes the page (or with --full the whole document) as PNG.
+bool writePng(PageWindow& window, const Options& options, const std::string& label, std::string* message) {
     ScreenRect page = window.pageRect();
     bool ok;
     if (!options.full) {
@@ -87,8 +80,24 @@ bool renderToPng(const Options& given, std::string* message) {
             return false;
         }
     }
-    if (!ok) *message = "cannot write '" + given.output + "'";
+    if (!ok) *message = "cannot write '" + label + "'";
     return ok;
+}
+
+}  // namespace
+
+bool render(const Options& given, std::string* message) {
+    Options options = given;
+    if (!shortenShownName(&options.input, {&options.output, &options.pdf}, message)) return false;
+    PageWindow window;
+    if (!window.start(options.width, options.height, options.images, message)) return false;
+    if (!window.show(options.input, given.input, message)) return false;
+    if (window.shownInPart()) {
+        std::fprintf(stderr, "vdrender: '%s' is longer than the viewer reads; only its first 64 MB are shown\n",
+                     given.input.c_str());
+    }
+    if (!options.output.empty() && !writePng(window, options, given.output, message)) return false;
+    return options.pdf.empty() || printToPdf(window, options.pdf, given.pdf, message);
 }
 
 }  // namespace vdrender

@@ -1,4 +1,4 @@
-// Rendering a page through the toolkit and the viewer on a headless screen, to PNG.
+// Rendering a page through the toolkit and the viewer on a headless screen, to PNG and to PDF.
 #pragma once
 
 #include <string>
@@ -7,8 +7,9 @@
 
 namespace vdrender {
 
-// Shows options.input in a viewer and writes what it paints to options.output. Returns true,
-// or false with *message saying what failed.
-bool renderToPng(const Options& options, std::string* message);
+// Shows options.input in a viewer, writes what it paints to options.output (when given) and
+// prints it into options.pdf (when given). Returns true, or false with *message saying what
+// failed.
+bool render(const Options& options, std::string* message);
 
 }  // namespace vdrender

@@ -67,7 +67,9 @@ int32_t LCCtrlSelect::measure(int16_t w, int32_t* outWidth, int32_t* outHeight) 
     if (longest == 0) longest = 20;
     longest = std::min(longest, 65);
     int32_t size = visibleRows();
-    int32_t extra = size == 1 ? 4 : 2;
+    // A drop-down needs room for its button; a list box for its scroll bar beside the text
+    // (about three characters), or short options would vanish behind it.
+    int32_t extra = size == 1 ? 4 : 5;
     int32_t lineHeight = size == 1 ? textHeight * 3 / 2 : textHeight;
     width = (extra + longest) * c;
     height = size * lineHeight;

@@ -1,7 +1,7 @@
 // The toolkit services form controls use: inserted controls and the operations on them, and the
-// beep. They are reached through one table so that forms can be built, reset and submitted
-// without windows; a null entry means the service is not there (a control is then kept with
-// its stored value and flags only, and no toolkit control is made).
+// beep. They are reached through one table, which points at the toolkit, so that tests can
+// build, reset and submit forms in a stand-in; a null entry means the service is not there (a
+// control is then kept with its stored value and flags only, and no toolkit control is made).
 #pragma once
 
 #include <cstdint>

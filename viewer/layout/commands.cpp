@@ -64,9 +64,7 @@ void LCViewer::styleCommand(uint32_t value, bool wholeStyle) {
 
 void LCViewer::anchorCommand(LSAnchor* a) {
     const LSLinePos& c = context.line.current;
-    bool listed = false;
-    for (int32_t i = 0; i < anchors_.count(); ++i) listed = listed || *anchors_.get(i) == a;
-    if (listed) {
+    if (listedAnchors_.count(a) != 0) {
         // The second command of an anchor ends it: its last line gets a rectangle of its own.
         if (openAnchor_ == a) openAnchor_ = nullptr;
         if (a->rectCount == 2) {
@@ -83,6 +81,7 @@ void LCViewer::anchorCommand(LSAnchor* a) {
     }
     if (anchors_.count() >= kAnchorLimit) return;
     anchors_.append(a);
+    listedAnchors_.insert(a);
     if (!a->nameOnly) openAnchor_ = a;
     a->rectCount = 1;
     a->rects[0] = {c.x, c.y, c.x, c.y + c.lineHeight};
@@ -239,7 +238,9 @@ void LCViewer::tableCommand(uint32_t table, bool draw) {
     // (re)places its block there; a table met again is only moved.
     if (!draw && !repainting && hooks.layoutTable) {
         LSTablePlace place;
-        int32_t blockY = c.y + c.lineHeight;
+        // Below what the line holds already; a table that starts its line starts at its top.
+        const bool lineEmpty = c.x == context.line.lineStart.x;
+        int32_t blockY = lineEmpty ? c.y : c.y + c.lineHeight;
         if (hooks.layoutTable(hooks.owner, *this, table, c.x, blockY, &place) == 0) {
             int32_t x = c.x;
             int32_t left = leftEdgeAt(blockY), right = rightEdgeAt(blockY);
@@ -268,7 +269,7 @@ void LCViewer::tableCommand(uint32_t table, bool draw) {
         if (draw && !repainting && measuring == 0 && hooks.paintTable) {
             hooks.paintTable(hooks.owner, *this, table, *block);
         }
-        c.y += block->height + c.lineHeight;
+        c.y = block->y + block->height;
         c.x = leftEdgeAt(c.y) + c.style.firstLineOffset;
     }
     output_.setReadPosition(endPosition);

@@ -19,7 +19,9 @@ struct LSLinePos {
     int32_t y = 0;               // top of the line
     int32_t lineHeight = 0;      // height of the line measured so far
     int32_t raise = 0;           // line top to text top (objects aligned to the bottom or middle)
-    int32_t textHeight = 0;      // height of the last measured word
+    int32_t textHeight = 0;      // height of the line's text: its largest ascent and descent
+    int32_t ascent = 0;          // largest ascent of the words so far (baseline below the text top)
+    int32_t descent = 0;         // largest descent of the words so far
     int32_t streamPosition = 0;  // output stream position behind the last word taken
     int32_t keepSpaces = 0;      // 1 inside preformatted text
     int32_t owner = 0;           // tag handed to margin blocks

@@ -2,6 +2,7 @@
 // the tiled background. Document coordinates come in; the scroll offsets are taken off just
 // before each toolkit call, and nothing outside the update band is drawn.
 #include <algorithm>
+#include <cstring>
 
 #include "layout/viewer.h"
 #include "lpx/bitmap.h"
@@ -15,6 +16,31 @@ void LCViewer::applyFont(const LSTextStyle& style) {
     L_Set_Writemode(view.window, 2);
     int16_t colour = printing ? 1 : clampShort(style.colour);
     L_Text_Settings(view.window, style.face, colour, clampShort(style.size), 0, clampShort(style.fontFlags), 0, 1);
+    if (std::strncmp(fontFace_, style.face, kFaceSize) != 0 || fontSize_ != style.size ||
+        fontFlags_ != style.fontFlags || fontWindow_ != view.window) {
+        std::memcpy(fontFace_, style.face, kFaceSize);
+        fontFace_[kFaceSize - 1] = 0;
+        fontSize_ = style.size;
+        fontFlags_ = style.fontFlags;
+        fontWindow_ = view.window;
+        fontHeightKnown_ = false;
+    }
+}
+
+LSFontHeight LCViewer::fontHeight() {
+    if (!fontHeightKnown_) {
+        int16_t ascent = 0, descent = 0;
+        L_Get_Font_Height(view.window, &ascent, &descent);
+        if (ascent <= 0) {
+            int16_t width = 0, height = 0;
+            L_Get_Text_Size(view.window, "TgX", &width, &height);
+            ascent = height;
+            descent = 0;
+        }
+        fontHeight_ = {std::max<int32_t>(ascent, 0), std::max<int32_t>(descent, 0)};
+        fontHeightKnown_ = true;
+    }
+    return fontHeight_;
 }
 
 void LCViewer::drawWord(int32_t x, int32_t y, int32_t height, const char* text) {

@@ -7,17 +7,18 @@
 
 int32_t LCViewer::drawLine() {
     LSLineSnapshot& s = context.line;
-    const int32_t height = s.current.lineHeight, raise = s.current.raise, textHeight = s.current.textHeight;
-    const int32_t endX = s.current.x;
+    const LSLinePos measured = s.current;
     s.current = s.lineStart;
-    s.current.lineHeight = height;
-    s.current.raise = raise;
-    s.current.textHeight = textHeight;
+    s.current.lineHeight = measured.lineHeight;
+    s.current.raise = measured.raise;
+    s.current.textHeight = measured.textHeight;
+    s.current.ascent = measured.ascent;
+    s.current.descent = measured.descent;
     output_.setReadPosition(s.lineStart.streamPosition);
     applyFont(s.current.style);
     if (backgroundTiled()) tileBackground();
     anchorLineStart();
-    drawWords(endX);
+    drawWords(measured.x);
 
     if (lastSeparator_ == kOutEndDocument) {
         anchorLineEnd();
@@ -42,6 +43,8 @@ int32_t LCViewer::drawLine() {
     s.current.lineHeight = 0;
     s.current.raise = 0;
     s.current.textHeight = 0;
+    s.current.ascent = 0;
+    s.current.descent = 0;
     s.saved = s.lineStart = s.current;
     s.wordCount = 0;
     s.lineBreak = 0;
@@ -55,40 +58,74 @@ void LCViewer::drawWords(int32_t endX) {
     const int32_t extra = rightEdgeAt(s.current.y) - endX;
     int32_t per = 0, rest = 0;
     const bool justify = align == kAlignJustify && !s.lineBreak;
+    // Justifying spreads the space over the gaps between words; pieces of one word (parted by
+    // a style change, no space between) get none.
+    const int32_t words = justify ? wordsOfLine() : 0;
     if (align == kAlignRight) {
         s.current.x += extra;
     } else if (align == kAlignCenter) {
         s.current.x += extra / 2;
     } else if (justify) {
-        int32_t gaps = std::max(s.wordCount - 1, 1);
+        int32_t gaps = std::max(words - 1, 1);
         per = extra / gaps;
         rest = extra - per * gaps;
     }
 
     char word[kWordChars + 2];
     lastSeparator_ = kOutEnd;
+    int32_t wordIndex = 0;
     for (int32_t i = 0; i < s.wordCount; ++i) {
         int32_t n = 0;
         uint8_t c = readWord(word, &n);
         lastSeparator_ = c;
         if (c == kOutEnd && n == 0) break;
-        drawWord(s.current.x, s.current.y + s.current.raise, s.current.lineHeight, word);
+        // Each word's top lies as far above the line's baseline as its own font's ascent.
+        const int32_t top = s.current.y + s.current.raise + s.current.ascent - fontHeight().ascent;
+        drawWord(s.current.x, top, s.current.lineHeight, word);
+        const bool wordEnds = !(c == kOutCommand && gluedCommandAhead()) || i == s.wordCount - 1;
         int32_t gap = 0;
-        if (justify) {
+        if (justify && wordEnds) {
             // Pixels that do not divide evenly go one each to the first gaps.
             if (rest < 1) {
                 gap = per;
-            } else if (i == s.wordCount - 2) {
+            } else if (wordIndex == words - 2) {
                 gap = per + rest;
             } else {
                 gap = per + 1;
                 --rest;
             }
+            ++wordIndex;
         }
         s.current.x += s.advances[i] + gap;
         if (c == kOutCommand) doCommand(true);
         if (c == kOutEnd) break;
     }
+}
+
+int32_t LCViewer::wordsOfLine() {
+    LSLineSnapshot& s = context.line;
+    const int32_t position = output_.readPosition();
+    const int32_t keepSpaces = s.current.keepSpaces;
+    char word[kWordChars + 2];
+    int32_t words = 0;
+    for (int32_t i = 0; i < s.wordCount; ++i) {
+        int32_t n = 0;
+        uint8_t c = readWord(word, &n);
+        if (c == kOutEnd && n == 0) break;
+        bool glued = false;
+        if (c == kOutCommand) {
+            glued = gluedCommandAhead();
+            uint8_t code = 0;
+            uint32_t value = 0;
+            // Skipped, not carried out; only preformatting changes how the next piece reads.
+            if (output_.readCommand(&code, &value) == 0 && code == OUT_PRE) s.current.keepSpaces = value != 0;
+        }
+        if (!glued || i == s.wordCount - 1) ++words;
+        if (c == kOutEnd) break;
+    }
+    output_.setReadPosition(position);
+    s.current.keepSpaces = keepSpaces;
+    return words;
 }
 
 void LCViewer::anchorLineStart() {

@@ -15,6 +15,20 @@ bool endsWithoutSpace(uint8_t c) {
 
 }  // namespace
 
+bool LCViewer::gluedCommandAhead() const {
+    // Only a change of style or a link's start or end: text on both sides of it is one word.
+    // Pictures, rules, controls, tables and bullets still part the text around them.
+    if (output_.readPosition() >= output_.length()) return false;
+    switch (output_.data()[output_.readPosition()]) {
+    case OUT_FONT:
+    case OUT_STYLE:
+    case OUT_ANCHOR:
+    case OUT_NOP:
+    case OUT_PRE: return true;
+    default: return false;
+    }
+}
+
 uint8_t LCViewer::readWord(char* word, int32_t* length) {
     const bool keepSpaces = context.line.current.keepSpaces != 0;
     int32_t n = 0;
@@ -64,6 +78,14 @@ int32_t LCViewer::fetchLine() {
     output_.setReadPosition(s.current.streamPosition);
     char word[kWordChars + 2];
     bool reachedEnd = false;  // the character that ends the stream or the cell was taken
+    // A line breaks only at a space or a break: pieces of text that a style change parts with
+    // no space between them form one word, taken into the line or left for the next one
+    // together. The word being read began at groupStart, after groupWords pieces.
+    bool glued = false;       // the last piece ended at a style change, without a space
+    bool overflowed = false;  // the line's first word is wider than the line
+    bool textSeen = false;    // a piece with text was taken into the line
+    LSLinePos groupStart = s.current;
+    uint16_t groupWords = s.wordCount;
     for (;;) {
         int32_t n = 0;
         uint8_t c = readWord(word, &n);
@@ -73,19 +95,45 @@ int32_t LCViewer::fetchLine() {
             reachedEnd = true;
             break;
         }
-        if (s.wordCount >= s.wordLimit) {
-            // The line has its 128 words: this one is read again for the next line.
+        if (overflowed && !glued) {
+            // The overflowing word is complete: what follows starts the next line.
             s.saved = s.current;
             break;
         }
+        if (s.wordCount >= s.wordLimit) {
+            // The line has its 128 pieces: this one is read again for the next line, and so is
+            // the rest of its word unless the word began the line.
+            if (glued && groupWords > 0) {
+                s.current = groupStart;
+                s.wordCount = groupWords;
+            }
+            s.saved = s.current;
+            break;
+        }
+        if (!glued) {
+            groupStart = s.current;
+            groupWords = s.wordCount;
+        }
+        const bool hasText = n > 0;
         if (!endsWithoutSpace(c)) word[n++] = ' ';
         word[n] = 0;
 
         s.saved = s.current;
         int32_t width = 0, height = 0;
         measureWord(word, &width, &height);
-        s.current.textHeight = height;
-        s.current.lineHeight = std::max(s.current.lineHeight, s.current.raise + height);
+        // The words of a line share its baseline: the text is as high as the largest ascent
+        // and the largest descent together, whatever sizes the words have. An empty piece
+        // (before a command or a break) gives a line its font's height only until text comes:
+        // behind the text it stands for the style that follows (the next heading's, say).
+        if (hasText || !textSeen) {
+            const LSFontHeight font = fontHeight();
+            s.current.ascent = std::max(s.current.ascent, font.ascent);
+            s.current.descent = std::max(s.current.descent, font.descent);
+            s.current.textHeight = s.current.ascent + s.current.descent;
+            s.current.lineHeight = std::max(s.current.lineHeight, s.current.raise + s.current.textHeight);
+        }
+        if (hasText) textSeen = true;
+        glued = c == kOutCommand && gluedCommandAhead();
         if (c == kOutCommand) doCommand(false);
         s.current.streamPosition = output_.readPosition();
         s.current.x += width;
@@ -93,19 +141,21 @@ int32_t LCViewer::fetchLine() {
 
         if (measuring != kMeasuringCell) {
             if (rightEdgeAt(s.current.y) < s.current.x) {
-                if (s.wordCount == 1) {
+                if (groupWords == 0) {
                     // A word wider than the line stays and overflows the right edge.
                     s.saved = s.current;
+                    overflowed = true;
                 } else {
-                    s.current = s.saved;
-                    --s.wordCount;
+                    s.current = groupStart;
+                    s.wordCount = groupWords;
+                    s.saved = s.current;
                     break;
                 }
-                if (c != kOutLineBreak && c != kOutParaBreak && c != kOutEndDocument && c != kOutEnd) break;
+                if (!glued && c != kOutLineBreak && c != kOutParaBreak && c != kOutEndDocument && c != kOutEnd) break;
             }
         } else {
             s.widestLine = std::max(s.widestLine, s.current.x);
-            s.widestWord = std::max(s.widestWord, width);
+            s.widestWord = std::max(s.widestWord, s.current.x - groupStart.x);
         }
         if (c == kOutTab) addTabAdvance();
         if (c == kOutLineBreak) {

@@ -72,6 +72,7 @@ void LCOutput::reset() {
     afterBreak_ = true;
     keepSpaces_ = 0;
     textOnLine_ = false;
+    trailingSpace_ = false;
 }
 
 int32_t LCOutput::putChar(uint8_t c) {
@@ -81,6 +82,7 @@ int32_t LCOutput::putChar(uint8_t c) {
     data_[size_t(length_++)] = c;
     afterBreak_ = c == ' ';
     lastBreak_ = -1;
+    trailingSpace_ = c == ' ' && !keepSpaces_;
     if (c == kOutLineBreak || c == kOutParaBreak) textOnLine_ = false;
     else if (c > ' ') textOnLine_ = true;
     return 0;
@@ -97,6 +99,8 @@ int32_t LCOutput::putCommand(uint8_t code, uint32_t value) {
         afterBreak_ = false;
         lastBreak_ = -1;
     }
+    // The space before a command stays: it is no longer the last byte.
+    trailingSpace_ = false;
     return 0;
 }
 
@@ -107,6 +111,7 @@ int32_t LCOutput::putBreak(uint8_t c, bool soft) {
     data_[size_t(length_++)] = c;
     afterBreak_ = true;
     textOnLine_ = false;
+    trailingSpace_ = false;
     return 0;
 }
 
@@ -115,6 +120,9 @@ int32_t LCOutput::putSoftBreak() { return putBreak(kOutLineBreak, true); }
 int32_t LCOutput::putParaBreak() { return putBreak(kOutParaBreak, true); }
 
 int32_t LCOutput::putEndMark() {
+    // A space right before the end of a run would only widen its last line.
+    if (trailingSpace_) --length_;
+    trailingSpace_ = false;
     if (!room(1)) return -1;
     data_[size_t(length_++)] = kOutEndDocument;
     afterBreak_ = true;

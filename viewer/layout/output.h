@@ -80,7 +80,8 @@ public:
     int32_t putSoftBreak();
     int32_t putParaBreak();
     // Appends the end mark (1) that ends a layout run: the content of a table cell or caption
-    // ends there. Leading space after it is dropped; no later break turns it into a space.
+    // ends there. A space written just before it is taken back; leading space after it is
+    // dropped; no later break turns it into a space.
     int32_t putEndMark();
     // Writes the decimal form of a number (format 1, 8, 16), a capital (2) or small (4) letter
     // for 1 ... 26 (decimal beyond), optionally followed by "."; other formats write nothing.
@@ -104,6 +105,8 @@ public:
 
     // Whether text was written since the last break or end mark.
     bool textOnLine() const { return textOnLine_; }
+    // A run of content starts here (after a cell's command): its leading space is dropped.
+    void startRun() { afterBreak_ = true; }
 
     // Appends OUT_STYLE with the style. Styles are never changed once written, so a style
     // equal to one written before shares that record: a long page writes a few distinct styles
@@ -167,6 +170,7 @@ private:
     bool afterBreak_ = true;   // the last thing written was a space or a break
     int32_t keepSpaces_ = 0;
     bool textOnLine_ = false;
+    bool trailingSpace_ = false;  // the last byte written is a collapsible space
     std::vector<Slot> records_;
     // The styles written so far by their bytes (the keys view the stream's own records).
     std::unordered_map<std::string_view, uint32_t> styles_;

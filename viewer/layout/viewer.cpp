@@ -9,9 +9,11 @@ LCViewer::LCViewer(LCOutput& output, const LCStyleSheet& styles, const LSViewCol
     : output_(output), styles_(styles), colors_(colors) {}
 
 int32_t LCViewer::layoutDocument() {
+    fontHeightKnown_ = false;
     output_.setReadPosition(0);
     if (hooks.resetControls) hooks.resetControls(hooks.controlsOwner);
     anchors_.reset();
+    listedAnchors_.clear();
     openAnchor_ = nullptr;
     lines.reset();
     blockCount_ = 0;
@@ -57,6 +59,7 @@ void LCViewer::nextPage() {
 }
 
 int32_t LCViewer::repaintFromCache() {
+    fontHeightKnown_ = false;
     if (backgroundTiled()) {
         view.tilingY = 0;
         tileBackground();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_set>
 
 #include "layout/context.h"
 #include "layout/list.h"
@@ -94,6 +95,12 @@ struct LSBorrowedState {
     int32_t readPosition = 0;
 };
 
+// The parts of the current font above and below its baseline.
+struct LSFontHeight {
+    int32_t ascent = 0;
+    int32_t descent = 0;
+};
+
 class LCViewer {
 public:
     // The viewer lays out `output` with the styles of `styles` and the colours of `colors`.
@@ -164,8 +171,18 @@ private:
     // the character that ended it (0 at the end of the stream) and its length.
     uint8_t readWord(char* word, int32_t* length);
     void measureWord(const char* word, int32_t* width, int32_t* height);
+    // Whether the command whose 27 was just read joins the text on both sides into one word
+    // (a style change or an anchor), rather than being a place to break the line.
+    bool gluedCommandAhead() const;
+    // Ascent and descent of the font applied last, asked of the toolkit once per font. Where
+    // the toolkit gives none, the font's whole text height counts as ascent, so words are then
+    // placed by their tops.
+    LSFontHeight fontHeight();
     void addTabAdvance();
     void drawWords(int32_t endX);
+    // The words of the line about to be drawn: its pieces, those parted only by a style change
+    // counted as one. The read position is left where it was.
+    int32_t wordsOfLine();
 
     // Commands.
     void styleCommand(uint32_t value, bool wholeStyle);
@@ -206,8 +223,17 @@ private:
     const LCStyleSheet& styles_;
     const LSViewColors& colors_;
     LCList<LSAnchor*> anchors_{64, 64};
+    std::unordered_set<const LSAnchor*> listedAnchors_;  // those in anchors_, found without a search
     LSAnchor* openAnchor_ = nullptr;
     LSMarginBlock blocks_[kMarginBlocks];
     int32_t blockCount_ = 0;
     uint8_t lastSeparator_ = 0;  // the character that ended the last word drawn
+    // The font applied last and its height as the toolkit gave it; the height is asked for
+    // again when another font is applied, and at the start of every pass (the window may
+    // draw on another device, as when pages are printed).
+    char fontFace_[kFaceSize] = {};
+    int32_t fontSize_ = -1, fontFlags_ = -1;
+    int16_t fontWindow_ = -1;
+    bool fontHeightKnown_ = false;
+    LSFontHeight fontHeight_;
 };

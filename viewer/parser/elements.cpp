@@ -1,7 +1,8 @@
 #include "parser/elements.h"
 
+#include <algorithm>
 #include <cctype>
-#include <strings.h>
+#include <cstring>
 
 #include "frames/frame_handlers.h"
 #include "layout/style_sheet.h"
@@ -89,12 +90,35 @@ const LSElement kElements[] = {
     {"", nullptr, nullptr, -1},
 };
 
-int32_t findElement(const char* name) {
-    // Table names are upper case; comparing the first letter first keeps the linear search
-    // cheap.
-    char first = char(std::toupper(uint8_t(name[0])));
-    for (int32_t i = 1; kElements[i].name[0]; ++i) {
-        if (kElements[i].name[0] == first && strcasecmp(kElements[i].name, name) == 0) return i;
+namespace {
+
+// The rows of the table sorted by name (the table's own order is kept for its row numbers).
+struct SortedElements {
+    int32_t rows[kElementCount];
+    int32_t count = 0;
+    SortedElements() {
+        for (int32_t i = 1; kElements[i].name[0]; ++i) rows[count++] = i;
+        std::stable_sort(rows, rows + count,
+                         [](int32_t a, int32_t b) { return std::strcmp(kElements[a].name, kElements[b].name) < 0; });
     }
-    return -1;
+};
+
+}  // namespace
+
+int32_t findElement(const char* name) {
+    static const SortedElements sorted;
+    // Table names are upper case and shorter than their field: the name in upper case, then a
+    // binary search.
+    char upper[sizeof kElements[0].name];
+    size_t length = 0;
+    for (; name[length]; ++length) {
+        if (length + 1 >= sizeof upper) return -1;
+        upper[length] = char(std::toupper(uint8_t(name[length])));
+    }
+    upper[length] = '\0';
+    const int32_t* end = sorted.rows + sorted.count;
+    const int32_t* it = std::lower_bound(sorted.rows, end, upper, [](int32_t row, const char* key) {
+        return std::strcmp(kElements[row].name, key) < 0;
+    });
+    return it != end && std::strcmp(kElements[*it].name, upper) == 0 ? *it : -1;
 }

@@ -227,6 +227,7 @@ int32_t handleTablePart(LCParser& p, int32_t element) {
     ref.kind = kind;
     ref.table = t->number;
     p.env.output->putRecord(OUT_CELLEND, ref);
+    p.env.output->startRun();
     if (position) *position = p.env.output->length();
     return 0;
 }

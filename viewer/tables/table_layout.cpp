@@ -82,7 +82,7 @@ int32_t LCTableLayout::layout(LCViewer& viewer, uint32_t record, int32_t x, int3
     // Measured at its natural width inside a cell, a table keeps its natural width too.
     if (viewer.measuring == kMeasuringCell) available = kUnbounded;
     if (!hasBlock(viewer, record)) {
-        buildGrid(*table);
+        buildGrid(*table, tables_.slotsBesides(table));
         applyDefaults(p, table->grid);
         measureNatural(viewer, *table, std::min(available, kUnbounded));
         table->grid.available = -1;
@@ -105,8 +105,10 @@ void LCTableLayout::measureNatural(LCViewer& viewer, LCTable& table, int32_t roo
         LSCellExtent e = runCell(viewer, styles_, *cell, 0, 0, room, RUN_NATURAL);
         m.minWidth = e.widestWord + 2 * pad;
         m.maxWidth = std::max(e.widestLine + 2 * pad, m.minWidth);
+        // A width in pixels is kept as long as the content allows (the table then rather gets
+        // wider than the window).
         int32_t preferred = preferredWidth(*cell);
-        if (preferred >= 0) m.maxWidth = std::max(m.minWidth, preferred);
+        if (preferred >= 0) m.minWidth = m.maxWidth = std::max(m.minWidth, preferred);
         m.naturalHeight = m.height = e.height + 2 * pad;
         m.measuredWidth = -1;
         // The narrowest a nested table can be bounds the cell's minimum.

@@ -53,6 +53,11 @@ BOOL PrfQueryProfileData(HINI hini, const char* pszApp, const char* pszKey, void
 // key; pszKey null deletes the whole application. The file is rewritten at once. FALSE when
 // pszApp is null or empty, or the file cannot be written.
 BOOL PrfWriteProfileString(HINI hini, const char* pszApp, const char* pszKey, const char* pszData);
+// For this process only: (app, key) reads as pszText from HINI_PROFILE and HINI_USERPROFILE,
+// before either file, until it is set again; null removes it. Nothing is written, and the key
+// lists do not show it. For a tool that must print to the "PDF" queue whatever the user chose
+// ("PM_SPOOLER" "PRINTER"), without changing the user's profile. FALSE for an empty name.
+BOOL PrfSetProcessProfileString(const char* pszApp, const char* pszKey, const char* pszText);
 // Writes ulDataLen bytes as the value of (app, key); pData null deletes the key, pszKey null
 // the application.
 BOOL PrfWriteProfileData(HINI hini, const char* pszApp, const char* pszKey, const void* pData,

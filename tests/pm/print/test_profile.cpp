@@ -67,6 +67,27 @@ TEST_F(Profile, BothProfilesPreferTheUserAndWriteThere) {
   EXPECT_EQ(names(HINI_PROFILE, "App"), (std::vector<std::string>{"Shared", "New", "SystemOnly"}));
 }
 
+TEST_F(Profile, ProcessEntriesReadFirstAndAreNeverWritten) {
+  ASSERT_TRUE(PrfWriteProfileString(HINI_USERPROFILE, "App", "Key", "from the file"));
+  ASSERT_TRUE(PrfSetProcessProfileString("App", "Key", "for this run"));
+  ASSERT_TRUE(PrfSetProcessProfileString("App", "Only", "here"));
+  EXPECT_EQ(query(HINI_PROFILE, "App", "Key"), "for this run");
+  EXPECT_EQ(query(HINI_USERPROFILE, "App", "Key"), "for this run");
+  EXPECT_EQ(query(HINI_USERPROFILE, "App", "Only"), "here");
+  EXPECT_EQ(query(HINI_SYSTEMPROFILE, "App", "Only", "none"), "none");
+  // Writing changes the file; the process's entry still reads first.
+  ASSERT_TRUE(PrfWriteProfileString(HINI_USERPROFILE, "App", "Key", "written"));
+  EXPECT_EQ(query(HINI_PROFILE, "App", "Key"), "for this run");
+  EXPECT_EQ(readFile(userIni()), "[App]\nKey=written\n");
+  EXPECT_EQ(names(HINI_USERPROFILE, "App"), (std::vector<std::string>{"Key"}));
+  ASSERT_TRUE(PrfSetProcessProfileString("App", "Key", nullptr));
+  ASSERT_TRUE(PrfSetProcessProfileString("App", "Only", nullptr));
+  EXPECT_EQ(query(HINI_PROFILE, "App", "Key"), "written");
+  EXPECT_EQ(query(HINI_PROFILE, "App", "Only", "gone"), "gone");
+  EXPECT_FALSE(PrfSetProcessProfileString("", "Key", "x"));
+  EXPECT_FALSE(PrfSetProcessProfileString("App", nullptr, "x"));
+}
+
 TEST_F(Profile, QueryStringResultsAndLimits) {
   ASSERT_TRUE(PrfWriteProfileString(HINI_USERPROFILE, "A", "K", "abcdef"));
   char buf[8];

@@ -283,6 +283,24 @@ TEST_F(DrawText, EffectStrikeoutDrawsALineThroughTheLetters) {
   EXPECT_GT(both.y2, letters.y2);
 }
 
+TEST_F(DrawText, FontHeightSplitsTheTextHeightAtTheBaseline) {
+  for (auto [face, height] : {std::pair{"Helv", 12}, {"Courier", 10}, {"Tms Rmn", 24}}) {
+    SCOPED_TRACE(face);
+    L_Text_Settings(window_, face, 1, int16_t(height), 0, 0, 0, 1);
+    int16_t ascent = -1, descent = -1;
+    L_Get_Font_Height(window_, &ascent, &descent);
+    EXPECT_GT(ascent, descent);
+    EXPECT_GT(descent, 0);
+    EXPECT_EQ(ascent + descent, size("x").second);
+    // Drawn top-aligned at y, an x (no descender) ends just above y + ascent.
+    clear();
+    L_Text(window_, 5, 10, "xxx");
+    const Box letters = ink(0, 0, kWinW, 80);
+    EXPECT_EQ(letters.y2, 10 + ascent - 1);
+  }
+  L_Get_Font_Height(window_, nullptr, nullptr);  // nothing to write: no harm
+}
+
 TEST_F(DrawText, FontCatalogueOfTheDisplay) {
   const pm::HPS screen = pm::WinGetScreenPS(pm::HWND_DESKTOP);
   EXPECT_EQ(EzfQueryFonts(screen), 1);

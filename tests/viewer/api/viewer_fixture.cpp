@@ -122,8 +122,10 @@ bool ViewerTest::hasInk(LCInstance* viewer, int y, int h, uint32_t background) {
 
 pm::POINTL ViewerTest::screenPoint(LCInstance* viewer, int x, int y) { return toScreen(drawingWindow(viewer), x, y); }
 
-void ViewerTest::click(LCInstance* viewer, int x, int y) {
-    pm::POINTL p = toScreen(drawingWindow(viewer), x, y);
+void ViewerTest::click(LCInstance* viewer, int x, int y) { clickWindow(drawingWindow(viewer), x, y); }
+
+void ViewerTest::clickWindow(int16_t window, int x, int y) {
+    pm::POINTL p = toScreen(window, x, y);
     pm::testing::Click(1, p.x, p.y);
     pump();
     // A click is reported once the time for a second one has passed.

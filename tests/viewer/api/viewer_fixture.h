@@ -46,6 +46,7 @@ protected:
     static pm::POINTL screenPoint(LCInstance* viewer, int x, int y);
     // A click of button 1 at a work-area position, with the click counting run to its end.
     static void click(LCInstance* viewer, int x, int y);
+    static void clickWindow(int16_t window, int x, int y);
     // Dispatches what is queued.
     static void pump();
 

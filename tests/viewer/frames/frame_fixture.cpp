@@ -16,6 +16,20 @@ std::string FrameTest::shownName(const LCFrameCell& cell) {
     return slash == std::string::npos ? url : url.substr(slash + 1);
 }
 
+bool FrameTest::clickLink(LCFrameCell& cell, const std::string& href) {
+    const auto& anchors = cell.viewer().anchors();
+    for (int32_t i = 0; i < anchors.count(); ++i) {
+        const LSAnchor* a = *anchors.get(i);
+        if (a->nameOnly || href != a->href || a->rectCount < 1) continue;
+        const LSHotRect& r = a->rects[0];
+        int32_t sx = 0, sy = 0;
+        L_Get_Slider_Pos(cell.window(), &sx, &sy);
+        clickWindow(cell.window(), (r.left + r.right) / 2 - sx, (r.top + r.bottom) / 2 - sy);
+        return true;
+    }
+    return false;
+}
+
 bool FrameTest::inked(const LCFrameCell& cell, uint32_t background) {
     int16_t x = 0, y = 0, w = 0, h = 0;
     L_Get_Wind_Pos(cell.window(), 2, &x, &y, &w, &h);

@@ -28,6 +28,9 @@ protected:
     static uint32_t pixelOf(const LCFrameCell& cell, int x, int y) { return windowPixel(cell.window(), x, y); }
     // The name of the file a frame shows, without its directory.
     static std::string shownName(const LCFrameCell& cell);
+    // Clicks the middle of the first hot rectangle of the cell's link to `href`; false when
+    // the page has no such link.
+    static bool clickLink(LCFrameCell& cell, const std::string& href);
     // Whether some pixel of the cell's work area differs from the background.
     static bool inked(const LCFrameCell& cell, uint32_t background);
 };

@@ -4,6 +4,7 @@
 
 #include "frame_fixture.h"
 #include "frames/frame_layout.h"
+#include "lpx/draw.h"
 #include "lpx/windows.h"
 #include "pm/testing.h"
 
@@ -137,6 +138,45 @@ TEST_F(FrameTest, FrameAttributesAreKeptAndScrollingNoShowsNoScrollRange) {
     EXPECT_EQ(h, 0);
     L_Get_Slider_Size(scrolled.window(), &w, &h);
     EXPECT_GT(h, scrolled.viewer().view.workHeight);
+}
+
+}  // namespace
+
+namespace {
+
+// Paints a black block over the top left of a window's work area, behind the viewer's back.
+void scribble(int16_t window) {
+    L_Set_Writemode(window, 1);
+    L_Fill_Settings(window, 1, 0, 0, 0);
+    const LpxRect block{0, 0, 30, 30};
+    L_Rect(window, &block);
+}
+
+TEST_F(FrameTest, RefreshingTheViewerPaintsEveryFrameAgain) {
+    writeFile("weiss.htm", "<BODY BGCOLOR=#FFFFFF><P><BR><BR>w");
+    writeFile("innen.htm", "<FRAMESET ROWS=\"*,*\"><FRAME SRC=weiss.htm><FRAME SRC=weiss.htm></FRAMESET>");
+    const std::string index = writeFile("index.htm", "<FRAMESET COLS=\"*,*\"><FRAME SRC=weiss.htm><FRAME SRC=innen.htm>");
+    LCInstance* viewer = newViewer();
+    ASSERT_EQ(L_showHTMLFile(viewer, index.c_str()), 0);
+    pump();
+    LCFrameCell& cell = root(viewer);
+    LCFrameCell& inner = frame(frame(cell, 1), 1);
+    scribble(frame(cell, 0).window());
+    scribble(inner.window());
+    scribble(drawingWindow(viewer));
+    // Only a full layout pass measures the document height anew; a replay only grows it.
+    const int32_t height = inner.viewer().view.documentHeight;
+    ASSERT_GT(height, 0);
+    inner.viewer().view.documentHeight = 99999;
+    ASSERT_EQ(pixelOf(frame(cell, 0), 5, 5), viewertest::kBlack);
+    ASSERT_EQ(pixelOf(inner, 5, 5), viewertest::kBlack);
+    ASSERT_EQ(L_refreshHTMLWindow(viewer), 0);
+    pump();
+    EXPECT_EQ(pixelOf(frame(cell, 0), 5, 5), kWhite);
+    EXPECT_EQ(pixelOf(inner, 5, 5), kWhite);
+    EXPECT_EQ(inner.viewer().view.documentHeight, height);
+    EXPECT_EQ(cell.needsLayout, 0);
+    EXPECT_EQ(inner.needsLayout, 0);
 }
 
 }  // namespace

@@ -24,8 +24,11 @@ TEST(VdrenderOptions, AcceptedCommandLines) {
         bool full, images;
         const char* output;
         const char* input;
+        const char* pdf = "";
     } cases[] = {
         {{"-o", "a.png", "p.htm"}, 800, 600, false, true, "a.png", "p.htm"},
+        {{"--pdf", "a.pdf", "p.htm"}, 800, 600, false, true, "", "p.htm", "a.pdf"},
+        {{"--pdf=b.pdf", "-o", "a.png", "p.htm"}, 800, 600, false, true, "a.png", "p.htm", "b.pdf"},
         {{"p.htm", "-o", "a.png"}, 800, 600, false, true, "a.png", "p.htm"},
         {{"--width", "320", "--height", "4096", "-o", "a.png", "p.htm"}, 320, 4096, false, true, "a.png", "p.htm"},
         {{"--width=32", "--height=240", "--output=b.png", "p.htm"}, 32, 240, false, true, "b.png", "p.htm"},
@@ -46,6 +49,7 @@ TEST(VdrenderOptions, AcceptedCommandLines) {
         EXPECT_EQ(o.images, c.images);
         EXPECT_EQ(o.output, c.output);
         EXPECT_EQ(o.input, c.input);
+        EXPECT_EQ(o.pdf, c.pdf);
     }
 }
 
@@ -56,7 +60,9 @@ TEST(VdrenderOptions, RefusedCommandLinesSayWhy) {
     } cases[] = {
         {{}, "no input file"},
         {{"-o", "a.png"}, "no input file"},
-        {{"p.htm"}, "no output file (-o out.png)"},
+        {{"p.htm"}, "no output file (-o out.png or --pdf out.pdf)"},
+        {{"--pdf", "", "p.htm"}, "the PDF file name is empty"},
+        {{"p.htm", "--pdf"}, "option '--pdf' needs a value"},
         {{"-o", "a.png", "p.htm", "q.htm"}, "more than one input file ('p.htm', 'q.htm')"},
         {{"-o", "a.png", "--colour", "p.htm"}, "unknown option '--colour'"},
         {{"-o", "a.png", "-x", "p.htm"}, "unknown option '-x'"},

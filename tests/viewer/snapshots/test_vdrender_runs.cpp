@@ -166,7 +166,8 @@ TEST(VdrenderRuns, RefusalsSayWhyWithTheirStatus) {
          "vdrender: cannot write '" + dir + "/no/such/dir/x.png'\n"},
         {{"--width", "10", "-o", out, page("text.htm")}, 2,
          "vdrender: '10' is no size for --width (32 to 4096 pixels)\nTry 'vdrender --help'.\n"},
-        {{page("text.htm")}, 2, "vdrender: no output file (-o out.png)\nTry 'vdrender --help'.\n"},
+        {{page("text.htm")}, 2,
+         "vdrender: no output file (-o out.png or --pdf out.pdf)\nTry 'vdrender --help'.\n"},
     };
     for (const Case& c : cases) {
         std::string output;

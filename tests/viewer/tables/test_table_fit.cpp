@@ -85,6 +85,10 @@ TEST_F(Fit, CellWidthIsTheColumnsPreferredWidth) {
     EXPECT_EQ(cellBox(0, 2).w, 150);
     // A preferred width below the content's widest word gives way to it.
     EXPECT_EQ(cellBox(0, 3).w, w(std::string(6, 'M').c_str()) + 2);
+    // Beside a cell that has to wrap it keeps its width; the other one gives way.
+    ASSERT_EQ(show("<TABLE><TR><TD WIDTH=150>a<TD>" + kLong + "</TABLE>"), 0);
+    EXPECT_EQ(cellBox(0, 0).w, 150);
+    EXPECT_EQ(pageBlock(0)->width, kTextWidth);
 }
 
 TEST_F(Fit, NestedTablesFitTheirCell) {

@@ -154,6 +154,21 @@ TEST_F(Layout, NestedTableWidensItsCellAndIsPaintedInsideIt) {
     EXPECT_GE(view->viewer.view.documentHeight, b.y + b.height + lineHeight());
 }
 
+TEST_F(Layout, ATableStartsItsLineAndTheTextGoesOnBelowIt) {
+    ASSERT_EQ(show("<TABLE><TR><TD>x</TABLE>nach"), 0);
+    const LSMarginBlock& first = *pageBlock(0);
+    EXPECT_EQ(first.y, 0);  // at the top of the page, not one line below it
+    // "nach" is drawn right below the block.
+    EXPECT_FALSE(ink(0, first.y + first.height, 400, lineHeight()).empty());
+    EXPECT_TRUE(ink(first.x + first.width + 1, 0, 100, first.height).empty());
+    EXPECT_GE(view->viewer.view.documentHeight, first.y + first.height + lineHeight());
+    ASSERT_EQ(show("vor<TABLE><TR><TD>x</TABLE>"), 0);
+    // The text before the table ends its line; the table starts the next one.
+    ASSERT_GE(lineCount(), 2);
+    EXPECT_GE(line(1).lineStart.y, lineHeight());
+    EXPECT_EQ(pageBlock(0)->y, line(1).lineStart.y);
+}
+
 TEST_F(Layout, UnclosedTableIsLaidOutAndThePageGoesOn) {
     ASSERT_EQ(show("vor<TABLE><TR><TD>a<TD>b"), 0);
     ASSERT_NE(pageBlock(0), nullptr);

@@ -27,6 +27,9 @@ TEST(TableParse, StreamMarksEveryPartAndSkipsNothing) {
         // Text before the table ends its line; a break already there is kept as it is.
         {"vor<TABLE></TABLE>", "vor\n{TABLE:0}{1}{1}"},
         {"<P>vor<P><TABLE></TABLE>", "{STYLE}\rvor{STYLE}\r{TABLE:0}{1}{1}"},
+        // Spaces at the start and the end of a cell are dropped; inside they stay.
+        {"<TABLE><TR><TD> a b </TD> <TD>\n c\n</TABLE>",
+         "{TABLE:0}{1}{CELLEND:7}{1}{CELLEND:9}a b{1}{1}{CELLEND:9}c{1}{1}"},
         // CLEAR goes before the table.
         {"<TABLE CLEAR=LEFT></TABLE>", "{CLEAR:-2}{TABLE:0}{1}{1}"},
         // A table left open is closed at the end of the input, before the final break.

@@ -106,6 +106,11 @@ void L_Text_Rect(int16_t window, const LpxRect* rect, const char* text, int16_t 
 // The width (advance of the whole text) and height (the font's line height) of the text in
 // the text settings.
 void L_Get_Text_Size(int16_t window, const char* text, int16_t* width, int16_t* height);
+// The rows of the font in the text settings above its baseline (ascent) and below it
+// (descent); together they are the height L_Get_Text_Size gives. Text drawn top-aligned at y
+// has its baseline at y + ascent, so words of different fonts placed by their ascents share
+// one baseline. Null outputs are skipped; nothing is written for a window without settings.
+void L_Get_Font_Height(int16_t window, int16_t* ascent, int16_t* descent);
 // Moves the pixels of the rectangle (the ones L_Rect fills) by dx to the right and dy up
 // inside the window's client window; with update set the uncovered part is invalidated and
 // repainted at once. Window -1 does nothing.
