@@ -21,6 +21,8 @@ LSLineSnapshot measuredLine(int i) {
     s.current.lineHeight = 14 + i % 4;
     s.current.raise = i % 2;
     s.current.textHeight = 13;
+    s.current.ascent = 10 + i % 3;
+    s.current.descent = 3;
     s.current.style.size = 99;  // the style reached at the end is not the line's
     s.saved = s.current;
     s.saved.lineHeight = 12;
@@ -59,6 +61,8 @@ TEST(LineCache, GivesBackWhatAReplayNeedsOfEveryLineWithoutALimit) {
         EXPECT_EQ(s.current.lineHeight, want.current.lineHeight);
         EXPECT_EQ(s.current.raise, want.current.raise);
         EXPECT_EQ(s.current.textHeight, want.current.textHeight);
+        EXPECT_EQ(s.current.ascent, want.current.ascent);
+        EXPECT_EQ(s.current.descent, want.current.descent);
         EXPECT_EQ(s.saved.y, want.saved.y);
         EXPECT_EQ(s.saved.lineHeight, want.saved.lineHeight);
         EXPECT_EQ(s.paragraph, want.paragraph);

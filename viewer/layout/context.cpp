@@ -1,6 +1,7 @@
 #include "layout/context.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <string_view>
@@ -10,6 +11,12 @@
 struct LCLineCache::StyleIndex {
     std::unordered_map<std::string_view, uint32_t> numbers;
 };
+
+namespace {
+
+int16_t narrow(int32_t value) { return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX)); }
+
+}  // namespace
 
 LCLineCache::LCLineCache() : styleIndex_(std::make_unique<StyleIndex>()) {}
 LCLineCache::~LCLineCache() = default;
@@ -48,11 +55,13 @@ int32_t LCLineCache::store(const LSLineSnapshot& s) {
         line.y = s.lineStart.y;
         line.streamPosition = s.lineStart.streamPosition;
         line.endX = s.current.x;
-        line.lineHeight = s.current.lineHeight;
-        line.raise = s.current.raise;
-        line.textHeight = s.current.textHeight;
+        line.lineHeight = narrow(s.current.lineHeight);
+        line.raise = narrow(s.current.raise);
+        line.textHeight = narrow(s.current.textHeight);
+        line.ascent = narrow(s.current.ascent);
+        line.descent = narrow(s.current.descent);
         line.savedY = s.saved.y;
-        line.savedLineHeight = s.saved.lineHeight;
+        line.savedLineHeight = narrow(s.saved.lineHeight);
         line.style = styleNumber(s.lineStart.style);
         line.advances = uint32_t(advances_.size());
         line.wordCount = s.wordCount;
@@ -83,6 +92,8 @@ bool LCLineCache::restore(int32_t index, LSLineSnapshot* s) const {
     s->current.lineHeight = line->lineHeight;
     s->current.raise = line->raise;
     s->current.textHeight = line->textHeight;
+    s->current.ascent = line->ascent;
+    s->current.descent = line->descent;
     s->saved = s->current;
     s->saved.y = line->savedY;
     s->saved.lineHeight = line->savedLineHeight;

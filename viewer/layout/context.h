@@ -13,7 +13,9 @@
 
 struct c_bitmap;
 
-// A position of the layout in document pixels, with the style in force there.
+// A position of the layout in document pixels, with the style in force there. The line cache
+// keeps only what the draw pass reads of a line (LSCachedLine): a field drawLine comes to read
+// must be stored and restored there too.
 struct LSLinePos {
     int32_t x = 0;
     int32_t y = 0;               // top of the line
@@ -72,7 +74,7 @@ struct LCContext {
     LSLineSnapshot line;
 };
 
-// What a replay needs of one line, about 48 bytes and two per word: the line start's position
+// What a replay needs of one line, 44 bytes and two per word: the line start's position
 // and stream position, the measured height and end, the flags, the style in force at its start
 // (a number in the cache's table of styles, which lines share) and the word advances (in the
 // cache's pool). The margin blocks in force are the first marginCount of the pass's list:
@@ -81,10 +83,12 @@ struct LSCachedLine {
     int32_t x = 0, y = 0;          // line start
     int32_t streamPosition = 0;    // of the line start
     int32_t endX = 0;              // x behind the measured words
-    int32_t lineHeight = 0, raise = 0, textHeight = 0;  // measured
-    int32_t savedY = 0, savedLineHeight = 0;            // the state the line ended with
+    int32_t savedY = 0;            // y of the state the line ended with
     uint32_t style = 0;            // the line start's style, in the table of styles
     uint32_t advances = 0;         // index of the line's first advance in the pool
+    // Measured heights (a line is never 32767 pixels high; taller values are cut there).
+    int16_t lineHeight = 0, raise = 0, textHeight = 0, ascent = 0, descent = 0;
+    int16_t savedLineHeight = 0;   // height of the state the line ended with
     uint16_t wordCount = 0;
     uint8_t marginCount = 0;
     uint8_t flags = 0;             // kLineParagraph | kLineBreak | kLineEnded | kLineKeepSpaces
