@@ -348,6 +348,42 @@ TEST_F(UserDrawTest, TemplatesAreFoundByName) {
   EXPECT_EQ(L_Load_Userdraw_Template(tree_, kArea, "Kurve"), nullptr);
   EXPECT_EQ(L_Load_Userdraw_Template(tree_, kText, ""), nullptr);
   EXPECT_EQ(L_Get_Userdraw_Template(7), nullptr);
+  EXPECT_EQ(Li_load_externes_modul("Kurve"), nullptr);
+  Li_free_userdraw_templates();
+  EXPECT_EQ(L_Load_Userdraw_Template(tree_, kArea, ""), nullptr);
+}
+
+// A click pending when its area goes is forgotten, so the next showing counts its own; a click
+// routine that ends the dialog itself reports no exit to the dialog that has gone.
+int16_t EndingClick(LpxDialogTree* tree, int16_t object, int16_t x, int16_t y, int16_t button, int16_t clicks) {
+  CountClick(tree, object, x, y, button, clicks);
+  L_End_Dialog(tree);
+  return 1;
+}
+
+TEST_F(UserDrawTest, ClicksSurviveTheirAreaGoing) {
+  Show(200, 1000);
+  const ULONG dblclk = static_cast<ULONG>(WinQuerySysValue(HWND_DESKTOP, SV_DBLCLKTIME));
+  POINTL at = OnScreen(area()->client, 10, 10);
+  pm::testing::Click(1, at.x, at.y);
+  tksupport::Pump();  // the press is taken; its count waits for the double-click time
+  L_End_Dialog(tree_);
+  pm::testing::AdvanceClock(dblclk * 2);
+  EXPECT_TRUE(g_seen.clicks.empty());
+  L_Start_Dialog(tree_, 0);
+  tksupport::Pump();
+  at = OnScreen(area()->client, 10, 10);
+  pm::testing::Click(2, at.x, at.y);
+  pm::testing::AdvanceClock(dblclk * 2);
+  ASSERT_EQ(g_seen.clicks.size(), 1u);
+  EXPECT_EQ(g_seen.clicks[0].button, 2);
+  // The routine ends the dialog and answers non-zero.
+  area()->click = EndingClick;
+  pm::testing::Click(1, at.x, at.y);
+  pm::testing::AdvanceClock(dblclk * 2);
+  EXPECT_EQ(g_seen.clicks.size(), 2u);
+  EXPECT_EQ(Li_get_tree_handle(tree_, LPX_MODAL_WINDOW), 0u);
+  EXPECT_EQ(area()->client, 0u);
 }
 
 // A paint routine that repaints another area at once: the inner paint ends, and the outer one
