@@ -3,7 +3,8 @@
 # home page, a click on the first link shows the page it names, a screenshot is taken and the
 # menu entry "Ende" quits; started on the frame set page, a click on a link of the contents
 # frame shows its page in the main frame. The pictures equal those of the same steps run
-# headless.
+# headless. Then the browser's frame is maximised and the SDL window made larger: the screen
+# follows it, the frame fills it, and the picture is the one the same steps give headless.
 # Arguments: the bin directory and the source directory. Skips (exit 0) without Xvfb.
 set -euo pipefail
 bin=$1
@@ -65,4 +66,30 @@ check_sdl ""
 DISPLAY=":$display" PM_DISPLAY=sdl PM_SCREEN=800x600 PM_INPUT="$work/frames-sdl.script" \
   SDL_AUDIODRIVER=dummy timeout 60 "$bin/vtdemoos" rahmen.htm
 check_sdl frames-
-echo "vtdemoos_xvfb: the browser follows a link and a link between frames in an SDL window and quits"
+
+# The maximise button of the frame, then a larger host window.
+grown() {  # grown SUFFIX
+  cat <<SCRIPT
+wait 300
+click 601 29
+wait 300
+resize 1000 700
+wait 500
+screenshot $work/grown-$1.png
+key alt+d e
+SCRIPT
+}
+grown headless >"$work/grown-headless.script"
+grown sdl >"$work/grown-sdl.script"
+PM_DISPLAY=headless PM_SCREEN=800x600 PM_INPUT="$work/grown-headless.script" timeout 60 "$bin/vtdemoos" index.htm
+DISPLAY=":$display" PM_DISPLAY=sdl PM_SCREEN=800x600 PM_INPUT="$work/grown-sdl.script" \
+  SDL_AUDIODRIVER=dummy timeout 60 "$bin/vtdemoos" index.htm
+size() { od -An -tx1 -j16 -N8 "$1" | tr -d ' \n'; }  # width and height from the PNG header
+[[ $(size "$work/grown-sdl.png") == 000003e8000002bc ]] ||
+  { echo "the grown SDL screen is not 1000 x 700"; exit 1; }
+cmp -s "$work/grown-headless.png" "$work/grown-sdl.png" ||
+  { echo "the grown SDL window shows another picture than the headless run"; exit 1; }
+if cmp -s <(head -c 100000 "$work/link-sdl.png") <(head -c 100000 "$work/grown-sdl.png"); then
+  echo "the grown screen shows the old picture"; exit 1
+fi
+echo "vtdemoos_xvfb: the browser follows a link and a link between frames in an SDL window, grows with it and quits"

@@ -84,6 +84,8 @@ struct LSCellMeasure {
     int32_t gridColumn = 0, gridRow = 0;  // first slot
     int32_t lastColumn = 0, lastRow = 0;  // last slot
     int32_t x = 0, y = 0;      // offset of its box from the table block's top left
+    int32_t paintAlways = 1;   // the full pass runs it even outside the update band: it holds
+                               // links, controls, floats or tables that get their places there
 };
 
 // A TD, TH or the caption: its content lies in the stream from contentPosition to the next end

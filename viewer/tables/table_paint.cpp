@@ -43,7 +43,7 @@ void paintTable(LCViewer& viewer, const LCStyleSheet& styles, LCTable& table, co
     for (LCTableCell* cell : g.cells) {
         const LSCellMeasure& m = cell->measure;
         const LSBox box{block.x + m.x, block.y + m.y, m.width, m.finalHeight};
-        if (!full && !viewer.isVisible(box.y - scrollY, box.height)) continue;
+        if (!(full && m.paintAlways) && !viewer.isVisible(box.y - scrollY, box.height)) continue;
         int32_t colour = cellColour(*cell);
         if (colour >= 0) viewer.fillRect(box, colour);
         if (g.border >= 1) viewer.drawFrame3D({box.x, box.y, box.width - 1, box.height - 1}, false, 1);
