@@ -1,8 +1,8 @@
 // Parsing plus the full layout pass (measuring and drawing every line into a headless window)
 // of realistic pages: text-heavy, list-heavy, many images with floats, a page near the 320 KB
 // input limit, and table pages (a 500-cell data table, nested layout tables, tables near the
-// input limit), each beside a page of the same text without tables. Reports time per page,
-// bytes per second and the lines laid out.
+// input limit), each beside a page of the same text without tables, and a page of 200 form
+// controls. Reports time per page, bytes per second and the lines laid out.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -123,6 +123,27 @@ TablePage nestedLayout() {
     return p;
 }
 
+// 200 form controls: eight forms of 25 (text fields, check boxes, radio buttons, lists, a text
+// area and two buttons) between lines of text.
+std::string formPage() {
+    std::string html = "<HTML><BODY><H2>Bestellung</H2>\n";
+    for (int f = 0; f < 8; ++f) {
+        html += "<FORM ACTION=bestellung.htm><H3>Teil " + std::to_string(f) + "</H3>\n";
+        for (int i = 0; i < 10; ++i) {
+            html += "Feld " + std::to_string(i) + ": <INPUT NAME=f" + std::to_string(i) + " SIZE=12 VALUE=Wert> ";
+            if (i % 2) html += "<BR>\n";
+        }
+        for (int i = 0; i < 5; ++i) html += "<INPUT TYPE=CHECKBOX NAME=c" + std::to_string(i) + "> Auswahl ";
+        html += "<BR>\n";
+        for (int i = 0; i < 5; ++i) html += "<INPUT TYPE=RADIO NAME=r VALUE=" + std::to_string(i) + "> Stufe ";
+        html += "<BR>\n<SELECT NAME=s><OPTION>eins<OPTION>zwei<OPTION>drei</SELECT> "
+                "<SELECT NAME=m MULTIPLE><OPTION>rot<OPTION>gr&uuml;n<OPTION>blau<OPTION>gelb</SELECT>\n"
+                "<TEXTAREA NAME=t ROWS=3 COLS=40>Bemerkung</TEXTAREA>\n"
+                "<INPUT TYPE=SUBMIT VALUE=Bestellen> <INPUT TYPE=RESET></FORM>\n";
+    }
+    return html + "</BODY></HTML>\n";
+}
+
 void layOutPage(benchmark::State& state, const std::string& html) {
     LCDocumentView& view = documentView();
     for (auto _ : state) {
@@ -161,6 +182,29 @@ void BM_NestedLayoutTablesText(benchmark::State& state) { layOutPage(state, layo
 void BM_TablesNearInputLimit(benchmark::State& state) { layOutPage(state, tablesNearLimit().tables); }
 void BM_TablesNearInputLimitText(benchmark::State& state) { layOutPage(state, tablesNearLimit().plain); }
 
+// Parse and lay out: the old page's 200 toolkit controls are removed, the new ones made.
+void BM_FormControls200(benchmark::State& state) { layOutPage(state, formPage()); }
+
+// A full pass over the page of 200 controls that exist already, alternately scrolled to the top
+// and to the middle: every control is moved.
+void BM_FormControls200Moved(benchmark::State& state) {
+    LCDocumentView& view = documentView();
+    std::string html = formPage();
+    view.show(html.data(), int32_t(html.size()));
+    bool middle = false;
+    for (auto _ : state) {
+        middle = !middle;
+        view.viewer.view.scrollY = middle ? view.viewer.view.documentHeight / 2 : 0;
+        view.relayout(kWidth);
+    }
+    view.viewer.view.scrollY = 0;
+    int created = 0;
+    for (const auto& form : view.forms.forms) {
+        for (const auto& control : form->controls) created += control->created();
+    }
+    state.counters["controls_made"] = created;
+}
+
 // A repaint of one screen from the cache, scrolled into the middle of a long page.
 void BM_ReplayOneScreen(benchmark::State& state) {
     LCDocumentView& view = documentView();
@@ -183,5 +227,7 @@ BENCHMARK(BM_NestedLayoutTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NestedLayoutTablesText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TablesNearInputLimit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TablesNearInputLimitText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormControls200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormControls200Moved)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplayOneScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

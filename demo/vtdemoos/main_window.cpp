@@ -16,6 +16,14 @@ using namespace pm;
 
 LpxWindow* MainSlot() { return L_get_wind_ptr(TheBrowser().record.desktopWindow); }
 
+// The screen may have changed its size (a resized host window): the instance record's screen
+// size, which the toolkit converts pointer positions with, follows.
+void ReadScreenSize() {
+  Browser& b = TheBrowser();
+  b.record.screenWidth = static_cast<int16_t>(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN));
+  b.record.screenHeight = static_cast<int16_t>(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
+}
+
 // The client's position on the screen with y counted from the top of the screen.
 void ClientScreenTopLeft(HWND client, int16_t* x, int16_t* y) {
   RECTL r{};
@@ -26,6 +34,7 @@ void ClientScreenTopLeft(HWND client, int16_t* x, int16_t* y) {
 }
 
 void Moved(HWND client) {
+  ReadScreenSize();
   LpxWindow* slot = MainSlot();
   if (!slot || !slot->move) return;
   int16_t x = 0, y = 0;
@@ -35,6 +44,7 @@ void Moved(HWND client) {
 
 void Sized(HWND client, MPARAM mp2) {
   Browser& b = TheBrowser();
+  ReadScreenSize();
   int16_t width = SHORT1FROMMP(mp2), height = SHORT2FROMMP(mp2);
   b.record.deskW = width;
   b.record.deskH = height;
@@ -138,6 +148,10 @@ void MainWindowSizer(int16_t, int16_t*, int16_t*) {
   L_Set_Wind_Pos(b.viewerWindow, 1, 5, th, static_cast<int16_t>(width - 6),
                  static_cast<int16_t>(between - 6));
   L_posHTMLWindow(b.viewer, 0, 0, static_cast<int16_t>(width - 6), static_cast<int16_t>(between - 8));
+  // The status text spans the window at every size, not only the first one.
+  int16_t cx = 0, cy = 0, cw = 0, ch = 0;
+  L_Get_Control_Pos(b.status, kStatusText, &cx, &cy, &cw, &ch);
+  L_Set_Control_Pos(b.status, kStatusText, cx, cy, width, ch);
   L_Set_Control_Pos(b.toolbar, kLogo, static_cast<int16_t>(tw - 55), 4, 46, 54);
   L_Set_Control_Pos(b.toolbar, kHistory, 4, 45, static_cast<int16_t>(tw - 138), 34);
   L_refreshHTMLWindow(b.viewer);

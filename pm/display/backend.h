@@ -52,6 +52,12 @@ class Backend {
   // A loaded pointer is going away; whatever the backend made of it must go too.
   virtual void pointerDestroyed(const PointerShape* shape) = 0;
   virtual void warpPointer(LONG x, LONG y) = 0;
+  // The window manager gave the screen a new surface (of a new size); the old one goes.
+  virtual void screenResized(cairo_surface_t* screen) = 0;
+  // Asks for the host window to get this size (an input script's resize step); the screen
+  // follows once the host reports the new size. The headless backend has no host: the screen
+  // is resized at once.
+  virtual void resizeHost(int width, int height) = 0;
   // Writes what the display shows as PNG (the SDL backend reads its window back).
   virtual bool screenshot(const std::string& path) = 0;
   // The desktop's clipboard text (UTF-8), where there is one; the headless backend has none.

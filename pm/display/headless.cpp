@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "pm/png.h"
+#include "win/internal.h"
 
 namespace pm::detail {
 
@@ -24,6 +25,8 @@ class HeadlessBackend : public Backend {
   void showPointer(bool) override {}
   void pointerDestroyed(const PointerShape*) override {}
   void warpPointer(LONG, LONG) override {}
+  void screenResized(cairo_surface_t* screen) override { screen_ = screen; }
+  void resizeHost(int width, int height) override { ResizeScreen(width, height); }
   bool screenshot(const std::string& path) override { return WriteSurfacePng(screen_, path); }
   bool setClipboardText(const std::string&) override { return false; }
   bool clipboardText(std::string*) override { return false; }

@@ -1,5 +1,7 @@
 // The SDL2 backend: a real window that shows the screen surface, and SDL input turned into pm's
-// raw input events.
+// raw input events. The window can be resized: the screen follows the window's drawable size,
+// one screen pixel to one pixel of the display (on a HiDPI display the drawable has more pixels
+// than the window has points, so text stays sharp).
 #include <SDL.h>
 
 #include <cerrno>
@@ -50,15 +52,19 @@ class SdlBackend : public Backend {
     h_ = cairo_image_surface_get_height(screen_);
     std::string title = std::string("pm: ") + program_invocation_short_name;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w_,
-                               h_, SDL_WINDOW_SHOWN);
+                               h_, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return false;
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return false;
-    // cairo's RGB24 is 32-bit xRGB in native order, which is SDL's RGB888.
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                 w_, h_);
-    if (!texture_) return false;
+    measureScale();
+    // On a HiDPI display the window is made as many points large as the screen has pixels
+    // divided by the scale, so that its drawable holds the screen one to one.
+    if (scaleX_ != 1.0 || scaleY_ != 1.0) {
+      SDL_SetWindowSize(window_, static_cast<int>(w_ / scaleX_), static_cast<int>(h_ / scaleY_));
+      measureScale();
+    }
+    if (!makeTexture()) return false;
     SDL_StartTextInput();
     start_ = SDL_GetTicks();
     dirty_ = SDL_Rect{0, 0, w_, h_};
@@ -135,7 +141,21 @@ class SdlBackend : public Backend {
   }
 
   void warpPointer(LONG x, LONG y) override {
-    SDL_WarpMouseInWindow(window_, static_cast<int>(x), h_ - 1 - static_cast<int>(y));
+    SDL_WarpMouseInWindow(window_, static_cast<int>(x / scaleX_),
+                          static_cast<int>((h_ - 1 - y) / scaleY_));
+  }
+
+  void screenResized(cairo_surface_t* screen) override {
+    screen_ = screen;
+    w_ = cairo_image_surface_get_width(screen_);
+    h_ = cairo_image_surface_get_height(screen_);
+    makeTexture();
+  }
+
+  void resizeHost(int width, int height) override {
+    SDL_SetWindowSize(window_, static_cast<int>(width / scaleX_), static_cast<int>(height / scaleY_));
+    // Window managers answer in their own time; the screen follows the size SDL reports.
+    pump();
   }
 
   bool screenshot(const std::string& path) override {
@@ -149,7 +169,9 @@ class SdlBackend : public Backend {
     }
     render();
     cairo_surface_flush(shot);
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888,
+    // The screen's rectangle of the window: the buffer holds no more, whatever the window's size.
+    const SDL_Rect whole{0, 0, w_, h_};
+    bool ok = SDL_RenderReadPixels(renderer_, &whole, SDL_PIXELFORMAT_RGB888,
                                    cairo_image_surface_get_data(shot),
                                    cairo_image_surface_get_stride(shot)) == 0;
     SDL_RenderPresent(renderer_);
@@ -177,6 +199,44 @@ class SdlBackend : public Backend {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   }
+
+  // Drawable pixels per window point (1 except on HiDPI displays).
+  void measureScale() {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0 || ww <= 0 || wh <= 0) {
+      pw = ww;
+      ph = wh;
+    }
+    scaleX_ = ww > 0 ? static_cast<double>(pw) / ww : 1.0;
+    scaleY_ = wh > 0 ? static_cast<double>(ph) / wh : 1.0;
+    if (scaleX_ <= 0) scaleX_ = 1.0;
+    if (scaleY_ <= 0) scaleY_ = 1.0;
+  }
+
+  // The texture the screen is copied into, of the screen's size; all of it is shown next.
+  bool makeTexture() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    // cairo's RGB24 is 32-bit xRGB in native order, which is SDL's RGB888.
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 w_, h_);
+    dirty_ = SDL_Rect{0, 0, w_, h_};
+    haveDirty_ = texture_ != nullptr;
+    return texture_ != nullptr;
+  }
+
+  // The window got a new size: the screen takes the size of its drawable.
+  void hostResized() {
+    measureScale();
+    int pw = 0, ph = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0) return;
+    if (pw == w_ && ph == h_) return;
+    // A size the screen cannot take leaves the screen as it is, stretched into the window.
+    ResizeScreen(pw, ph);
+  }
+
+  // A point of the window (in points) on the screen (pixels, bottom-up).
+  LONG screenX(int x) const { return static_cast<LONG>(x * scaleX_); }
 
   SDL_Cursor* systemCursor(LONG sptr) {
     auto it = systemCursors_.find(sptr);
@@ -219,7 +279,7 @@ class SdlBackend : public Backend {
     return c;
   }
 
-  LONG flipY(int y) const { return h_ - 1 - y; }
+  LONG flipY(int y) const { return h_ - 1 - static_cast<LONG>(y * scaleY_); }
 
   // Keys and buttons held when another window takes the keyboard (Alt+Tab) would never see
   // their release; they are released here, so no modifier stays stuck.
@@ -254,7 +314,7 @@ class SdlBackend : public Backend {
     switch (e.type) {
       case SDL_MOUSEMOTION:
         ev.kind = InputEvent::Motion;
-        ev.x = e.motion.x;
+        ev.x = screenX(e.motion.x);
         ev.y = flipY(e.motion.y);
         push(ev);
         break;
@@ -265,7 +325,7 @@ class SdlBackend : public Backend {
         if (!b) break;
         ev.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Press : InputEvent::Release;
         ev.button = b;
-        ev.x = e.button.x;
+        ev.x = screenX(e.button.x);
         ev.y = flipY(e.button.y);
         push(ev);
         break;
@@ -313,6 +373,7 @@ class SdlBackend : public Backend {
       }
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) invalidate(0, 0, w_, h_);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) hostResized();
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseEverything();
         break;
       case SDL_QUIT:
@@ -334,7 +395,8 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  int w_ = 0, h_ = 0;
+  int w_ = 0, h_ = 0;  // the screen's size in pixels
+  double scaleX_ = 1.0, scaleY_ = 1.0;
   Uint32 start_ = 0;
   SDL_Rect dirty_{};
   bool haveDirty_ = false;

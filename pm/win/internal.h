@@ -45,6 +45,14 @@ void SendPaint(HWND hwnd);
 void PaintEverythingPending();
 // Tells the backend which device pixels changed.
 void ScreenChanged(const IRect& deviceRect);
+// The sizes a screen side may have (PM_SCREEN, a resized host window).
+constexpr int kMinScreenSide = 64;
+constexpr int kMaxScreenSide = 8192;
+// Gives the screen a new size, as when the host window showing it was resized: the desktop
+// window takes the size, the top-level windows follow it (maximised frames fill it, the
+// others keep their place from its top-left corner) and everything is painted again. False
+// for a size out of range or when no surface can be made; the screen stays as it was.
+bool ResizeScreen(int width, int height);
 
 // ---- tree helpers (tree.cpp)
 bool IsAncestorOrSelf(HWND ancestor, HWND hwnd);

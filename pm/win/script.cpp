@@ -186,6 +186,14 @@ bool ParseScript(const std::string& text, std::deque<ScriptStep>* steps, std::st
       if (args.size() != 1 || !ParseNumber(args[0], 0, 86400000, &ms))
         return fail("wait needs milliseconds");
       s.ms = static_cast<ULONG>(ms);
+    } else if (cmd == "resize") {
+      s.op = ScriptStep::Resize;
+      long w = 0, h = 0;
+      if (args.size() != 2 || !ParseNumber(args[0], kMinScreenSide, kMaxScreenSide, &w) ||
+          !ParseNumber(args[1], kMinScreenSide, kMaxScreenSide, &h))
+        return fail("resize needs WIDTH HEIGHT (64 to 8192)");
+      s.x = w;
+      s.y = h;
     } else if (cmd == "screenshot") {
       s.op = ScriptStep::Screenshot;
       std::size_t p = line.find("screenshot", b) + 10;
@@ -257,6 +265,9 @@ void ScriptRunner::run(const ScriptStep& s) {
     case ScriptStep::Wait:
       waiting_ = true;
       waitUntil_ = st.backend->now() + s.ms;
+      break;
+    case ScriptStep::Resize:
+      st.backend->resizeHost(static_cast<int>(s.x), static_cast<int>(s.y));
       break;
     case ScriptStep::Screenshot:
       // A step may run while the program is busy (polling the key state from a timer, say),

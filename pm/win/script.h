@@ -10,10 +10,10 @@
 namespace pm::detail {
 
 struct ScriptStep {
-  enum Op { Move, Press, Release, Click, DoubleClick, Wheel, Key, Text, Wait, Screenshot, Quit };
+  enum Op { Move, Press, Release, Click, DoubleClick, Wheel, Key, Text, Wait, Resize, Screenshot, Quit };
   Op op = Move;
   int button = 1;
-  LONG x = 0, y = 0;   // image coordinates: origin top left, y down
+  LONG x = 0, y = 0;   // image coordinates: origin top left, y down; resize: the size
   int down = 0, right = 0;  // wheel notches
   std::string arg;     // key chords, text or file name
   ULONG ms = 0;

@@ -58,7 +58,8 @@ bool ParseScreenSize(const char* text, int* w, int* h) {
   char x = 0, extra = 0;
   if (std::sscanf(text, "%d%c%d%c", &a, &x, &b, &extra) != 3 || (x != 'x' && x != 'X'))
     return false;
-  if (a < 64 || b < 64 || a > 8192 || b > 8192) return false;
+  if (a < kMinScreenSide || b < kMinScreenSide || a > kMaxScreenSide || b > kMaxScreenSide)
+    return false;
   *w = a;
   *h = b;
   return true;

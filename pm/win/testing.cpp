@@ -49,6 +49,10 @@ void Wheel(LONG x, LONG y, int notchesDown, int notchesRight) {
   InjectWheel(x, y, notchesDown, notchesRight);
 }
 
+bool ResizeScreen(LONG cx, LONG cy) {
+  return WmActive() && detail::ResizeScreen(static_cast<int>(cx), static_cast<int>(cy));
+}
+
 void KeyDown(int scancode) { InjectKey(scancode, true); }
 void KeyUp(int scancode) { InjectKey(scancode, false); }
 bool Key(const std::string& chord) { return InjectChord(chord); }

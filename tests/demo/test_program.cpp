@@ -2,9 +2,11 @@
 // information box, printing without a printer, and the two ways to quit.
 #include <filesystem>
 
+#include "api/instance.h"
 #include "browser_fixture.h"
 #include "lpx/messages.h"
 #include "main_window.h"
+#include "paint/frame_cell.h"
 #include "pm/win.h"
 #include "rules.h"
 #include "startup.h"
@@ -122,6 +124,38 @@ TEST_F(Program, TheViewerAndTheToolBarFollowTheMainWindowsSize) {
   EXPECT_EQ(hx, 4);
 }
 
+
+TEST_F(Program, AMaximisedMainWindowFollowsALargerScreenAndStaysUsable) {
+  const std::string page = WritePage("gross.htm", "<TITLE>Gross</TITLE><P>Breite Seite</P>"
+                                                  "<P><A HREF=\"ziel.htm\">Zum Ziel</A></P>");
+  WritePage("ziel.htm", "<TITLE>Ziel</TITLE><P>angekommen</P>");
+  LoadStartPage(page.c_str());
+  pm::WinSetWindowPos(browser().record.mainFrame, 0, 0, 0, 0, 0, pm::SWP_MAXIMIZE);
+  ASSERT_GE(pm::testing::PumpUntilIdle(), 0);
+  ASSERT_TRUE(pm::testing::ResizeScreen(1000, 700));
+  ASSERT_GE(pm::testing::PumpUntilIdle(), 0);
+  pm::RECTL client{};
+  pm::WinQueryWindowRect(browser().record.mainClient, &client);
+  EXPECT_GT(client.xRight, 980) << "the main window fills the wider screen";
+  EXPECT_GT(client.yTop, 620);
+  EXPECT_EQ(browser().record.screenHeight, 700);
+  int16_t wx = 0, wy = 0, workW = 0, workH = 0;
+  L_Get_Wind_Pos(browser().record.desktopWindow, 2, &wx, &wy, &workW, &workH);
+  int16_t vx = 0, vy = 0, vw = 0, vh = 0;
+  L_Get_Wind_Pos(browser().viewerWindow, 1, &vx, &vy, &vw, &vh);
+  EXPECT_EQ(vw, workW - 6) << "the viewer takes the room";
+  EXPECT_GT(vh, 400);
+  // The status line reaches the right edge of the larger screen.
+  const Point status = ControlCentre(browser().status, kStatusText);
+  EXPECT_GT(status.x, 450);
+  // Clicks land where they point on the new screen: the link leads on.
+  const LSAnchor* link = *browser().viewer->frameCell->viewer().anchors().get(0);
+  ASSERT_NE(link, nullptr);
+  const LSHotRect& r = link->rects[0];
+  // (The menu bar moved with the frame: the run ends by the keyboard.)
+  DriveKeepingPointer(ClickViewer((r.left + r.right) / 2, (r.top + r.bottom) / 2) + "wait 700\n");
+  EXPECT_EQ(StatusLine(), "Ziel");
+}
 
 TEST_F(Program, TheMenuLoadsAFileLikeTheToolBar) {
   const std::string page = WritePage("menu.htm", "<TITLE>Aus dem Menue</TITLE><P>da</P>");

@@ -6,6 +6,7 @@
 #include "forms/form.h"
 #include "layout/records.h"
 #include "parser/document.h"
+#include "tables/table_model.h"
 
 namespace {
 
@@ -60,9 +61,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             valid = r && r->form && r->control && r->control->form == r->form;
             break;
         }
+        case OUT_TABLE: {
+            const LSTableRef* r = out.record<LSTableRef>(value);
+            valid = r && viewer->tables.get(r->table) != nullptr;
+            break;
+        }
+        case OUT_CELLEND: {
+            const LSTablePartRef* r = out.record<LSTablePartRef>(value);
+            valid = r && viewer->tables.get(r->table) != nullptr && r->kind >= PART_CAPTION && r->kind <= PART_CELL;
+            break;
+        }
         default: break;  // the parser writes no other commands
         }
         if (!valid) __builtin_trap();
     }
+    // Every table was closed: its content lies between its start and its end, inside the stream.
+    for (int32_t i = 0; i < viewer->tables.count(); ++i) {
+        const LSTableProps& p = viewer->tables.get(i)->props;
+        if (p.startPosition < 0 || p.endPosition < p.startPosition || p.endPosition > out.length()) __builtin_trap();
+    }
+    if (viewer->parser.tableDepth != 0) __builtin_trap();
     return 0;
 }

@@ -2,6 +2,7 @@
 // moving and deleting it, finding it, and moving all of them when the window scrolls or its
 // height changes.
 #include <algorithm>
+#include <vector>
 
 #include "lpx/memory.h"
 #include "pm/buttons.h"
@@ -41,12 +42,17 @@ bool KindOf(int16_t type, ULONG* style, PCSZ* cls) {
   }
 }
 
-// The smallest id no control of the window uses; -1 when all are taken.
+// The smallest id no control of the window uses; -1 when all are taken. With n controls it is
+// at most n, so only ids up to n are looked at.
 int16_t FreeId(const LpxWindow* w) {
-  for (int32_t id = 0; id < kIdLimit; ++id) {
-    const bool used = std::any_of(w->controls, w->controls + w->controlCount,
-                                  [id](const LpxInsertedControl& c) { return c.id == id; });
-    if (!used) return static_cast<int16_t>(id);
+  const int32_t candidates = std::min<int32_t>(w->controlCount + 1, kIdLimit);
+  std::vector<bool> used(static_cast<size_t>(candidates), false);
+  for (int32_t i = 0; i < w->controlCount; ++i) {
+    const int16_t id = w->controls[i].id;
+    if (id >= 0 && id < candidates) used[static_cast<size_t>(id)] = true;
+  }
+  for (int32_t id = 0; id < candidates; ++id) {
+    if (!used[static_cast<size_t>(id)]) return static_cast<int16_t>(id);
   }
   return -1;
 }

@@ -84,6 +84,7 @@ LSCellExtent runCell(LCViewer& viewer, const LCStyleSheet& styles, LCTableCell& 
         extent.widestLine = std::max(extent.widestLine, right);
     }
     extent.height = std::max(bottom - y, 0);
+    extent.end = s.current.streamPosition;
 
     if (mode == RUN_REPLAY) {
         // A replay draws the cell's floats and nested tables as the full pass left them.

@@ -19,6 +19,7 @@ struct LSCellExtent {
     int32_t widestLine = 0;  // from the content's left edge, nested tables and floats included
     int32_t widestWord = 0;
     int32_t height = 0;      // from the content's top to the bottom of its last line or block
+    int32_t end = 0;         // the stream position where the content ended
 };
 
 // Runs the cell's content with its left top at (x, y) in a column `width` pixels wide.

@@ -32,7 +32,7 @@ std::vector<LCTableRow*> gridRows(LCTable& t) {
 
 }  // namespace
 
-void buildGrid(LCTable& table) {
+void buildGrid(LCTable& table, int64_t otherSlots) {
     LSTableGrid& g = table.grid;
     g.cells.clear();
     g.slots.clear();
@@ -40,6 +40,7 @@ void buildGrid(LCTable& table) {
     std::vector<LCTableRow*> rows = gridRows(table);
     const int32_t rowCount = int32_t(rows.size());
     g.slots.resize(size_t(rowCount));
+    const int64_t budget = std::min(kGridSlotBudget, std::max<int64_t>(kDocumentSlotBudget - otherSlots, 0));
     int64_t used = 0;
     for (int32_t r = 0; r < rowCount; ++r) {
         std::vector<int32_t>& row = g.slots[size_t(r)];
@@ -51,7 +52,7 @@ void buildGrid(LCTable& table) {
             int32_t colspan = std::clamp(cell.props.colspan, 1, kMaxColspan);
             int32_t rowspan = std::clamp(cell.props.rowspan, 1, rowCount - r);
             // Slots the spans add to the grid at most; over the budget the cell spans one.
-            if (used + int64_t(colspan) * rowspan + column > kGridSlotBudget) colspan = rowspan = 1;
+            if (used + int64_t(colspan) * rowspan + column > budget) colspan = rowspan = 1;
             const int32_t index = int32_t(g.cells.size());
             g.cells.push_back(&cell);
             for (int32_t rr = r; rr < r + rowspan; ++rr) {
@@ -70,5 +71,6 @@ void buildGrid(LCTable& table) {
             column += colspan;
         }
     }
+    g.slotCount = used;
     for (const auto& row : g.slots) g.columns = std::max(g.columns, int32_t(row.size()));
 }

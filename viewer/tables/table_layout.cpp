@@ -40,6 +40,19 @@ int64_t tableWidth(const LSTableProps& p, int32_t available) {
     return -1;
 }
 
+// Whether the stream from `from` to `to` holds a link or a form control (their places are made
+// when the full pass paints them). Text never holds the byte 27: it always starts a command.
+bool holdsPlacedObjects(const LCOutput& output, int32_t from, int32_t to) {
+    const uint8_t* d = output.data();
+    to = std::min(to, output.length());
+    for (int32_t i = std::max(from, 0); i < to; ++i) {
+        if (d[i] != kOutCommand || i + 1 >= to) continue;
+        if (d[i + 1] == OUT_ANCHOR || d[i + 1] == OUT_CONTROL) return true;
+        i += 5;
+    }
+    return false;
+}
+
 bool hasBlock(const LCViewer& viewer, uint32_t record) {
     const LSLineSnapshot& s = viewer.context.line;
     for (int32_t i = 1; i < s.marginCount; ++i) {
@@ -82,7 +95,7 @@ int32_t LCTableLayout::layout(LCViewer& viewer, uint32_t record, int32_t x, int3
     // Measured at its natural width inside a cell, a table keeps its natural width too.
     if (viewer.measuring == kMeasuringCell) available = kUnbounded;
     if (!hasBlock(viewer, record)) {
-        buildGrid(*table);
+        buildGrid(*table, tables_.slotsBesides(table));
         applyDefaults(p, table->grid);
         measureNatural(viewer, *table, std::min(available, kUnbounded));
         table->grid.available = -1;
@@ -111,6 +124,7 @@ void LCTableLayout::measureNatural(LCViewer& viewer, LCTable& table, int32_t roo
         if (preferred >= 0) m.minWidth = m.maxWidth = std::max(m.minWidth, preferred);
         m.naturalHeight = m.height = e.height + 2 * pad;
         m.measuredWidth = -1;
+        m.paintAlways = cell->blocks.size() > 1 || holdsPlacedObjects(output_, cell->contentPosition, e.end);
         // The narrowest a nested table can be bounds the cell's minimum.
         for (size_t i = 1; i < cell->blocks.size(); ++i) {
             const LSMarginBlock& b = *cell->blocks[i];

@@ -73,3 +73,11 @@ void LCTables::clear() {
     tables_.clear();
     cellBudget_ = kDocumentCellLimit;
 }
+
+int64_t LCTables::slotsBesides(const LCTable* except) const {
+    int64_t slots = 0;
+    for (const auto& t : tables_) {
+        if (t.get() != except) slots += t->grid.slotCount;
+    }
+    return slots;
+}

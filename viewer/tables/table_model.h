@@ -84,6 +84,8 @@ struct LSCellMeasure {
     int32_t gridColumn = 0, gridRow = 0;  // first slot
     int32_t lastColumn = 0, lastRow = 0;  // last slot
     int32_t x = 0, y = 0;      // offset of its box from the table block's top left
+    int32_t paintAlways = 1;   // the full pass runs it even outside the update band: it holds
+                               // links, controls, floats or tables that get their places there
 };
 
 // A TD, TH or the caption: its content lies in the stream from contentPosition to the next end
@@ -159,6 +161,7 @@ struct LSTableGrid {
     std::vector<int32_t> colMin, colMax, colWidth, colX;
     std::vector<int32_t> rowHeight, rowY;
     int32_t columns = 0;
+    int64_t slotCount = 0;   // slots the grid holds
     int32_t border = 0, spacing = 0, padding = 0;  // after the defaults
     int32_t minWidth = 0;    // narrowest the table can be
     int32_t naturalWidth = 0;
@@ -210,6 +213,8 @@ public:
         return number >= 0 && number < int32_t(tables_.size()) ? tables_[size_t(number)].get() : nullptr;
     }
     int32_t count() const { return int32_t(tables_.size()); }
+    // The grid slots the tables other than `except` hold.
+    int64_t slotsBesides(const LCTable* except) const;
 
 private:
     std::vector<std::unique_ptr<LCTable>> tables_;

@@ -7,7 +7,7 @@ class LCStyleSheet;
 class LCTable;
 class LCViewer;
 
-// In a full pass (the viewer is not repainting) every cell is run, so that the links in it get
-// their rectangles and its floats and nested tables their places; in a replay only the cells
-// whose band meets the update band are drawn.
+// In a full pass (the viewer is not repainting) every cell that holds links, controls, floats or
+// nested tables is run wherever it is, so that they get their places; the other cells, and in a
+// replay all, only when their band meets the update band.
 void paintTable(LCViewer& viewer, const LCStyleSheet& styles, LCTable& table, const LSMarginBlock& block);

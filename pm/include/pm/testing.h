@@ -51,6 +51,11 @@ bool Key(const std::string& chord);
 // other characters as plain character messages.
 void TypeText(const std::string& text);
 
+// Gives the screen a new size, as a resized host window does: the desktop takes it, maximised
+// frames fill it, other top-level windows keep their place from its top-left corner. False for
+// a side outside 64 ... 8192.
+bool ResizeScreen(LONG cx, LONG cy);
+
 // The virtual clock in milliseconds.
 ULONG Now();
 // Advances the clock by ms, pumping messages on the way so timers fire when they come due.

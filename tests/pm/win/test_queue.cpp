@@ -143,6 +143,8 @@ TEST_F(Queue, ScriptErrorsNameTheLine) {
       {"wheel 10 20\n", "line 1: wheel needs X Y up|down|left|right [NOTCHES]"},
       {"wheel 10 20 down 0\n", "line 1: wheel needs X Y up|down|left|right [NOTCHES]"},
       {"wheel 10 20 sideways\n", "line 1: unknown wheel direction 'sideways'"},
+      {"resize 800\n", "line 1: resize needs WIDTH HEIGHT (64 to 8192)"},
+      {"resize 63 600\n", "line 1: resize needs WIDTH HEIGHT (64 to 8192)"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -223,6 +225,20 @@ TEST_F(Queue, AWheelStepTurnsTheWheelWhereItSays) {
     EXPECT_EQ(got[i].hwnd, client);
     EXPECT_EQ(SHORT2FROMMP(got[i].mp2), SB_LINEUP) << i;
   }
+}
+
+TEST_F(Queue, AResizeStepGivesTheScreenItsSize) {
+  Make(HWND_DESKTOP, 0, 0, 100, 100);
+  Pump();
+  ASSERT_TRUE(QueueScript("resize 500 420\nwait 5\n"));
+  QMSG m;
+  WinStartTimer(hab(), 0, 1, 5);
+  do {
+    ASSERT_TRUE(WinGetMsg(hab(), &m, 0, 0, 0));
+    WinDispatchMsg(hab(), &m);
+  } while (m.msg != WM_TIMER);
+  EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), 500);
+  EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN), 420);
 }
 
 using QueueDeathTest = Queue;

@@ -3,6 +3,7 @@
 // Only SDL's declarations: the events are pushed through the SDL library that libpm loaded.
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "display/backend.h"
+#include "pm/frame.h"
 #include "pm/gpi.h"
 #include "pm/resources.h"
 #include "pm/testing.h"
@@ -90,6 +92,59 @@ TEST_F(SdlBackend, MouseEventsBecomeButtonMessages) {
   EXPECT_EQ(SHORT1FROMMP(downs[0].mp1), 10);
   EXPECT_EQ(SHORT2FROMMP(downs[0].mp1), 20);
   EXPECT_EQ(Only(WM_BUTTON1CLICK).size(), 1u);
+}
+
+TEST_F(SdlBackend, TheWheelStepsTheBarUnderThePointer) {
+  ULONG fcf = FCF_TITLEBAR | FCF_VERTSCROLL;
+  HWND client = 0;
+  HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &fcf, "Logger", "", WS_VISIBLE, 0, 1,
+                                  &client);
+  ASSERT_NE(frame, 0u);
+  WinSetWindowPos(frame, 0, 0, 0, 200, 200, SWP_MOVE | SWP_SIZE);
+  WinSendMsg(WinWindowFromID(frame, FID_VERTSCROLL), SBM_SETSCROLLBAR, 0, MPFROM2SHORT(0, 50));
+  Drain();
+  Log().clear();
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 60;
+  e.motion.y = 239 - 60;
+  PushEvent(&e);
+  // One notch towards the user: the end of the document, three lines.
+  SDL_Event w{};
+  w.type = SDL_MOUSEWHEEL;
+  w.wheel.y = -1;
+  w.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  PushEvent(&w);
+  Drain();
+  std::vector<int> codes;
+  for (const Logged& l : Only(WM_VSCROLL))
+    if (l.hwnd == client) codes.push_back(SHORT2FROMMP(l.mp2));
+  EXPECT_EQ(codes, (std::vector<int>{SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_ENDSCROLL}));
+}
+
+TEST_F(SdlBackend, AResizedWindowResizesTheScreen) {
+  detail::Wm().backend->resizeHost(400, 300);
+  // The dummy driver reports the new size as a display would.
+  for (int i = 0; i < 10 && WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) != 400; ++i) Drain();
+  EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), 400);
+  EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN), 300);
+  HWND w = WinCreateWindow(HWND_DESKTOP, "Logger", "", WS_VISIBLE, 0, 0, 400, 300, 0, HWND_TOP, 0,
+                           nullptr, nullptr);
+  ASSERT_NE(w, 0u);
+  Drain();
+  const std::string shot = ::testing::TempDir() + "sdl_resized_" + std::to_string(getpid()) + ".png";
+  ASSERT_TRUE(detail::Wm().backend->screenshot(shot));
+  std::ifstream in(shot, std::ios::binary);
+  std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(png.size(), 24u);
+  // The PNG header: width and height, big-endian, at bytes 16 and 20.
+  auto be = [&](size_t at) {
+    return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+           (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+  };
+  EXPECT_EQ(be(16), 400u);
+  EXPECT_EQ(be(20), 300u);
+  std::remove(shot.c_str());
 }
 
 TEST_F(SdlBackend, KeysAndTextBecomeCharMessages) {

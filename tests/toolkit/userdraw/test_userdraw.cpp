@@ -348,6 +348,91 @@ TEST_F(UserDrawTest, TemplatesAreFoundByName) {
   EXPECT_EQ(L_Load_Userdraw_Template(tree_, kArea, "Kurve"), nullptr);
   EXPECT_EQ(L_Load_Userdraw_Template(tree_, kText, ""), nullptr);
   EXPECT_EQ(L_Get_Userdraw_Template(7), nullptr);
+  EXPECT_EQ(Li_load_externes_modul("Kurve"), nullptr);
+  Li_free_userdraw_templates();
+  EXPECT_EQ(L_Load_Userdraw_Template(tree_, kArea, ""), nullptr);
+}
+
+// A click pending when its area goes is forgotten, so the next showing counts its own; a click
+// routine that ends the dialog itself reports no exit to the dialog that has gone.
+int16_t EndingClick(LpxDialogTree* tree, int16_t object, int16_t x, int16_t y, int16_t button, int16_t clicks) {
+  CountClick(tree, object, x, y, button, clicks);
+  L_End_Dialog(tree);
+  return 1;
+}
+
+TEST_F(UserDrawTest, ClicksSurviveTheirAreaGoing) {
+  Show(200, 1000);
+  const ULONG dblclk = static_cast<ULONG>(WinQuerySysValue(HWND_DESKTOP, SV_DBLCLKTIME));
+  POINTL at = OnScreen(area()->client, 10, 10);
+  pm::testing::Click(1, at.x, at.y);
+  tksupport::Pump();  // the press is taken; its count waits for the double-click time
+  L_End_Dialog(tree_);
+  pm::testing::AdvanceClock(dblclk * 2);
+  EXPECT_TRUE(g_seen.clicks.empty());
+  L_Start_Dialog(tree_, 0);
+  tksupport::Pump();
+  at = OnScreen(area()->client, 10, 10);
+  pm::testing::Click(2, at.x, at.y);
+  pm::testing::AdvanceClock(dblclk * 2);
+  ASSERT_EQ(g_seen.clicks.size(), 1u);
+  EXPECT_EQ(g_seen.clicks[0].button, 2);
+  // The routine ends the dialog and answers non-zero.
+  area()->click = EndingClick;
+  pm::testing::Click(1, at.x, at.y);
+  pm::testing::AdvanceClock(dblclk * 2);
+  EXPECT_EQ(g_seen.clicks.size(), 2u);
+  EXPECT_EQ(Li_get_tree_handle(tree_, LPX_MODAL_WINDOW), 0u);
+  EXPECT_EQ(area()->client, 0u);
+}
+
+// A paint routine that repaints another area at once: the inner paint ends, and the outer one
+// goes on drawing into its own area at its own height.
+LpxDialogTree* g_nestTree = nullptr;
+void PaintInner(LpxDialogTree*, int16_t, LpxRect* area, int32_t, int32_t) {
+  L_Fill_Settings(g_drawWindow, 12, 0, 0, 0);
+  L_Rect(g_drawWindow, area);
+}
+void PaintOuter(LpxDialogTree*, int16_t, LpxRect*, int32_t, int32_t) {
+  L_Redraw_Userdraw(g_nestTree, 2, nullptr);
+  L_Fill_Settings(g_drawWindow, 1, 0, 0, 0);
+  const LpxRect band{0, 90, 50, 100};
+  L_Rect(g_drawWindow, &band);
+}
+
+TEST_F(UserDrawTest, APaintInsideAPaintKeepsTheOuterOne) {
+  tksupport::ReleaseInstance(instance_);
+  instance_ = Li_init_lpx(&record_);
+  ASSERT_GE(instance_, 0);
+  tksupport::FillRecord(&record_, session_.hab());
+  record_.mainFrame = record_.mainClient = mainFrame_;
+  ASSERT_TRUE(tksupport::LoadDescription(instance_, R"(
+lpx version=8 charset=4
+dialog "Zwei" id=71 x=100 y=40 w=300 h=200 {
+  userdraw x=10 y=10 w=102 h=122
+  userdraw x=150 y=10 w=62 h=42
+}
+)"));
+  tree_ = g_nestTree = record_.dialogs[0];
+  g_drawWindow = record_.userDrawWindow;
+  ASSERT_EQ(L_Init_Userdraw(tree_, 1, 0, PaintOuter, nullptr, 0, 0, 0), 1);
+  ASSERT_EQ(L_Init_Userdraw(tree_, 2, 0, PaintInner, nullptr, 0, 0, 0), 1);
+  L_Start_Dialog(tree_, 0);
+  tksupport::Pump();
+  L_Redraw_Userdraw(tree_, 1, nullptr);
+  const HWND outer = Li_get_dw_ptr(tree_, 1)->client;
+  const HWND inner = Li_get_dw_ptr(tree_, 2)->client;
+  RECTL r{};
+  WinQueryWindowRect(outer, &r);
+  // The outer area's band, at its rows 90 ... 99 (120 rows high), after the inner paint.
+  const POINTL band = OnScreen(outer, 10, r.yTop - 1 - 95);
+  EXPECT_EQ(pm::testing::ScreenPixel(band.x, band.y), 0x000000u);
+  const POINTL above = OnScreen(outer, 10, r.yTop - 1 - 80);
+  EXPECT_EQ(pm::testing::ScreenPixel(above.x, above.y), 0xFFFFFFu);
+  const POINTL in = OnScreen(inner, 5, 5);
+  EXPECT_EQ(pm::testing::ScreenPixel(in.x, in.y), 0x0000FFu);
+  EXPECT_EQ(record_.paintPs, 0u);
+  L_End_Dialog(tree_);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ using namespace pm;
 // Object numbers of the dialog below.
 enum : int16_t {
   kShort = 1, kText, kFloat, kFlag, kNotFlag, kTwo, kGroup, kRadioA, kRadioB, kCheckNumber,
-  kList, kByte, kLong, kUnbound, kOk, kCount
+  kList, kByte, kLong, kUnbound, kOk, kFloatCheck, kTextCheck, kCount
 };
 
 constexpr const char* kDescription = R"(
@@ -59,6 +59,10 @@ dialog "Werte" id=60 x=100 y=40 w=320 h=300 {
     data2 type=2
   edit "frei" x=150 y=190 w=100 h=20
   button "OK" x=120 y=260 w=80 h=24 flags=exit|default
+  check "F" x=260 y=220 w=40 h=16
+    data2 type=3 mode=0 value=0
+  check "T" x=260 y=240 w=40 h=16
+    data2 type=4 mode=0 value=0
 }
 )";
 
@@ -272,6 +276,20 @@ TEST_F(VariablesTest, NumberBindingsOnOtherObjects) {
   EXPECT_EQ(L_Get_Variable(tree_, kShort), 0);
   EXPECT_EQ(vars_.number, 3);
   EXPECT_EQ(L_Set_Variable(nullptr, kShort), 0);
+  // State transfers of float and text bindings move nothing either way.
+  float real = 0;
+  char word[4] = "ab";
+  Bind(kFloatCheck, &real);
+  Bind(kTextCheck, word);
+  L_Select_Control(tree_, kFloatCheck);
+  L_Select_Control(tree_, kTextCheck);
+  for (int16_t object : {kFloatCheck, kTextCheck}) {
+    EXPECT_EQ(L_Set_Variable(tree_, object), 0);
+    EXPECT_TRUE(selected(object));
+    EXPECT_EQ(L_Get_Variable(tree_, object), 0);
+  }
+  EXPECT_EQ(real, 0.0f);
+  EXPECT_STREQ(word, "ab");
   EXPECT_EQ(L_Set_Variable(tree_, 200), 0);
 }
 
@@ -286,7 +304,8 @@ TEST_F(VariablesTest, BothDirectionsThroughAModalDialog) {
   vars_.choice = 1;
   vars_.byte = 9;
   // Every bound object takes part; the list box and the unbound field move nothing.
-  EXPECT_EQ(L_Set_All_Variables(tree_), kCount - 5);  // not: root, group, list, unbound, OK
+  // Not: root, group, list, unbound, OK, and the float and text bindings on check boxes.
+  EXPECT_EQ(L_Set_All_Variables(tree_), kCount - 7);
   L_Start_Dialog(tree_, 0);
   ASSERT_NE(Li_get_tree_handle(tree_, LPX_MODAL_WINDOW), 0u);
   tksupport::Pump();

@@ -169,6 +169,25 @@ TEST_F(Layout, ATableStartsItsLineAndTheTextGoesOnBelowIt) {
     EXPECT_EQ(pageBlock(0)->y, line(1).lineStart.y);
 }
 
+TEST_F(Layout, FloatsAndNestedTablesOfCellsBelowTheWindowGetTheirPlaces) {
+    std::string html;
+    for (int i = 0; i < 40; ++i) html += "Zeile<BR>";
+    html += "<TABLE><TR><TD>a<TD><IMG SRC=x.gif ALIGN=LEFT>b<TD>c<TABLE><TR><TD>d</TABLE></TABLE>";
+    ASSERT_EQ(show(html), 0);
+    const LSMarginBlock& b = *pageBlock(0);
+    ASSERT_GT(b.y, 300);  // below the window: its cells are not drawn, but placed
+    const LCTableCell& withFloat = *table(0).grid.cells.at(1);
+    ASSERT_EQ(withFloat.blocks.size(), 2u);
+    const LSMarginBlock& picture = *withFloat.blocks[1];
+    Box cell = cellBox(0, 1);
+    EXPECT_GE(picture.x, cell.x);
+    EXPECT_GE(picture.y, cell.y);
+    EXPECT_LE(picture.y + picture.height, cell.y + cell.h);
+    const LSMarginBlock* inner = nestedBlock(*table(0).grid.cells.at(2));
+    ASSERT_NE(inner, nullptr);
+    EXPECT_GE(inner->y, cellBox(0, 2).y);
+}
+
 TEST_F(Layout, UnclosedTableIsLaidOutAndThePageGoesOn) {
     ASSERT_EQ(show("vor<TABLE><TR><TD>a<TD>b"), 0);
     ASSERT_NE(pageBlock(0), nullptr);
