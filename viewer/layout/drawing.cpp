@@ -98,7 +98,8 @@ void LCViewer::drawFrame3D(const LSBox& box, bool raised, int32_t lineWidth) {
 
 void LCViewer::tileBackground() {
     c_bitmap* tile = colors_.backgroundBitmap;
-    if (printing || tile == nullptr || tile->width < 1 || tile->height < 1) return;
+    // A cell being measured draws nothing, so it must not move the tiling on either.
+    if (printing || measuring != 0 || tile == nullptr || tile->width < 1 || tile->height < 1) return;
     for (; view.tilingY - tile->height < view.documentHeight; view.tilingY += tile->height) {
         for (int32_t x = 0; x < view.workWidth; x += tile->width) {
             drawBitmap(tile, {x, view.tilingY, tile->width, tile->height}, 3);

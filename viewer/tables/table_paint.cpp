@@ -47,7 +47,11 @@ void paintTable(LCViewer& viewer, const LCStyleSheet& styles, LCTable& table, co
         int32_t colour = cellColour(*cell);
         if (colour >= 0) viewer.fillRect(box, colour);
         if (g.border >= 1) viewer.drawFrame3D({box.x, box.y, box.width - 1, box.height - 1}, false, 1);
-        runCell(viewer, styles, *cell, box.x + pad, box.y + pad, std::max(box.width - 2 * pad, 0),
+        // Content stands at the top, or (VALIGN) in the middle or at the bottom of the cell.
+        int32_t room = std::max(box.height - m.height, 0), dy = 0;
+        if (cell->props.valign & kAlignBottom) dy = room;
+        else if (cell->props.valign & kAlignMiddle) dy = room / 2;
+        runCell(viewer, styles, *cell, box.x + pad, box.y + pad + dy, std::max(box.width - 2 * pad, 0),
                 full ? RUN_PAINT : RUN_REPLAY);
     }
 }

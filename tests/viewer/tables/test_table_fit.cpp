@@ -114,5 +114,17 @@ TEST_F(Fit, ANarrowerWindowNarrowsTheTableAndAWiderOneWidensIt) {
     EXPECT_EQ(pageBlock(0)->height, narrowHeight);
 }
 
+TEST_F(Fit, AWordOfPiecesPartedByAStyleChangeIsAsWideAsTheNarrowestColumn) {
+    // "fett," cannot break between the bold word and its comma; "fett ," can.
+    auto narrowest = [&](const std::string& cell) {
+        EXPECT_EQ(show("<TABLE><TR><TD>" + cell + "<TD>x</TABLE>"), 0);
+        return table(0).grid.colMin[0];
+    };
+    const int32_t glued = narrowest("aa <B>fett</B>, bb");
+    const int32_t parted = narrowest("aa <B>fett</B> , bb");
+    EXPECT_GE(glued, bold("fett") + w(","));
+    EXPECT_GT(glued, parted);
+}
+
 }  // namespace
 }  // namespace tabletest

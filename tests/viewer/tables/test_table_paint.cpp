@@ -67,6 +67,28 @@ TEST_F(Paint, TableRowAndCellBackgrounds) {
     EXPECT_EQ(pixel(a.x + a.w + 2, a.y + 3), 0x0000FFu);        // and fills the spacing
 }
 
+TEST_F(Paint, ContentStandsAtTheTopUnlessVAlignSaysOtherwise) {
+    ASSERT_EQ(show("<TABLE><TR><TD>eins<BR>zwei<BR>drei<BR>vier<TD>oben<TD VALIGN=MIDDLE>mitte"
+                   "<TD VALIGN=BOTTOM>unten<TR VALIGN=BOTTOM><TD>a<BR>b<TD>zeile</TABLE>"),
+              0);
+    const int h = lineHeight();
+    Box tall = cellBox(0, 0), top = cellBox(0, 1), middle = cellBox(0, 2), bottom = cellBox(0, 3);
+    ASSERT_GT(tall.h, 3 * h);
+    layouttest::Ink t = ink(top.x + 1, top.y + 1, top.w - 2, top.h - 2);
+    layouttest::Ink m = ink(middle.x + 1, middle.y + 1, middle.w - 2, middle.h - 2);
+    layouttest::Ink b = ink(bottom.x + 1, bottom.y + 1, bottom.w - 2, bottom.h - 2);
+    ASSERT_FALSE(t.empty() || m.empty() || b.empty());
+    EXPECT_LT(t.y2, top.y + 1 + h);
+    EXPECT_GT(m.y1, top.y + h);
+    EXPECT_LT(m.y2, middle.y + middle.h - h);
+    EXPECT_GT(b.y1, bottom.y + bottom.h - 1 - h);
+    // A row's VALIGN goes to its cells.
+    Box row = cellBox(0, 5);
+    layouttest::Ink r = ink(row.x + 1, row.y + 1, row.w - 2, row.h - 2);
+    ASSERT_FALSE(r.empty());
+    EXPECT_GT(r.y1, row.y + row.h - 1 - h);
+}
+
 TEST_F(Paint, NothingIsPaintedOutsideTheBlock) {
     // Head, two body rows and a foot: every row lies inside the block.
     // A nested table is measured first (at the top left of the page) and painted only where
