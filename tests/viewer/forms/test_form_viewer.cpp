@@ -84,6 +84,10 @@ protected:
         current->submitted.push_back({method, action, query});
         EXPECT_EQ(userData, 3);
         EXPECT_EQ(*librarySubmits, 1);
+        if (current->deleteViewer) {
+            L_delHTMLViewer(current->root_, &current->viewer);
+            return;
+        }
         if (!current->nextPage.empty()) {
             std::string page;
             page.swap(current->nextPage);
@@ -97,6 +101,7 @@ protected:
     std::vector<Submitted> submitted;
     std::string nextPage;       // shown from inside onSubmit when set
     int32_t letLibrarySubmit = 0;
+    bool deleteViewer = false;  // onSubmit deletes the viewer
 };
 
 FormViewer* FormViewer::current = nullptr;
@@ -235,6 +240,33 @@ TEST_F(FormViewer, OnSubmitMayShowAnotherPage) {
     ASSERT_EQ(submitted.size(), 2u);
     EXPECT_EQ(submitted[1].action, "zwei.htm");
     EXPECT_EQ(submitted[1].query, "neu=2");
+}
+
+TEST_F(FormViewer, OnSubmitMayDeleteTheViewer) {
+    show(kPage);
+    deleteViewer = true;
+    clickOn("los");
+    ASSERT_EQ(submitted.size(), 1u);
+    EXPECT_EQ(viewer, nullptr);
+    pump();
+}
+
+TEST_F(FormViewer, SizesFromAttributesAreHeldTo500) {
+    show("<FORM><INPUT NAME=a SIZE=500><INPUT NAME=b SIZE=2000000000><BR>"
+         "<TEXTAREA NAME=c ROWS=500 COLS=500></TEXTAREA><TEXTAREA NAME=d ROWS=99999999 COLS=99999999></TEXTAREA>"
+         "<SELECT NAME=e SIZE=500><OPTION>x</SELECT><SELECT NAME=f SIZE=70000><OPTION>x</SELECT></FORM>");
+    for (auto [held, huge] : {std::pair{"a", "b"}, {"c", "d"}, {"e", "f"}}) {
+        LCControl* h = control(held);
+        LCControl* g = control(huge);
+        ASSERT_TRUE(h && g);
+        EXPECT_GT(h->width, 0) << held;
+        EXPECT_EQ(g->width, h->width) << huge;
+        EXPECT_EQ(g->height, h->height) << huge;
+    }
+    // The toolkit was given sizes within its 16-bit arguments.
+    Place text = placeOf("d");
+    EXPECT_GT(text.w, 0);
+    EXPECT_GT(text.h, 0);
 }
 
 TEST_F(FormViewer, ControlsLeaveTheWindowWithTheirPage) {

@@ -24,6 +24,7 @@ const Snapshot kSnapshots[] = {
     {"images_off", "images.htm", {"--width", "320", "--height", "200", "--no-images"}},
     {"long_full", "long.htm", {"--width", "240", "--height", "120", "--full"}},
     {"tables", "tables.htm", {"--width", "320", "--height", "240", "--full"}},
+    {"forms", "forms.htm", {"--width", "360", "--height", "300"}},
 };
 
 void PrintTo(const Snapshot& s, std::ostream* os) { *os << s.name; }
