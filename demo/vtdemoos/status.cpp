@@ -53,7 +53,7 @@ int32_t LoadPageOrComplain(const char* name) {
   char file[kNameSize];
   std::snprintf(file, sizeof file, "%s", name);
   const int32_t result = LoadPage(file);
-  if (result != 0) ShowNotFound(file);
+  if (result < 0) ShowNotFound(file);  // 1: shown, in part
   return result;
 }
 

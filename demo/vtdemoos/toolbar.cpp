@@ -20,7 +20,7 @@ namespace {
 void Walk(int target) {
   char name[kNameSize];
   if (target < 0 || !HistoryEntry(static_cast<int16_t>(target), name)) return;
-  if (LoadPage(name) == 0) {
+  if (LoadPage(name) >= 0) {
     HistorySelect(static_cast<int16_t>(target));
     TheBrowser().historyIndex = static_cast<int16_t>(target);
   }

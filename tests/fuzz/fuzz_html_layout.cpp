@@ -48,11 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     v.view.updateY = 0;
     v.view.updateHeight = 24;
     int32_t result = v.layoutDocument();
-    if (result != 0 && v.lines.count() != kLineCacheSize) __builtin_trap();
+    // A pass ends early only when memory is short, which a fuzzer's inputs cannot cause.
+    if (result != 0) __builtin_trap();
+    LSLineSnapshot s;
     for (int32_t i = 0; i < v.lines.count(); ++i) {
-        const LSLineSnapshot* s = v.lines.get(i);
-        if (s == nullptr || s->wordCount > kLineWords || s->marginCount > kMarginBlocks) __builtin_trap();
-        if (s->lineStart.streamPosition < 0 || s->lineStart.streamPosition > view.document.output.length()) {
+        if (!v.lines.restore(i, &s) || s.wordCount > kLineWords || s.marginCount > kMarginBlocks) __builtin_trap();
+        if (s.lineStart.streamPosition < 0 || s.lineStart.streamPosition > view.document.output.length()) {
             __builtin_trap();
         }
     }

@@ -1,28 +1,98 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "layout/context.h"
 
-TEST(LineCache, StoresUpTo4096LinesAndKeepsStorage) {
+namespace {
+
+// A snapshot as a measured line leaves it, different for every i.
+LSLineSnapshot measuredLine(int i) {
+    LSLineSnapshot s;
+    s.lineStart.x = 10 + i % 7;
+    s.lineStart.y = i * 15;
+    s.lineStart.streamPosition = i * 40;
+    s.lineStart.keepSpaces = i % 5 == 0;
+    s.lineStart.style.size = 10 + i % 3;  // three styles in turn
+    std::strcpy(s.lineStart.style.face, "Helv");
+    s.current = s.lineStart;
+    s.current.x = 300 + i;
+    s.current.lineHeight = 14 + i % 4;
+    s.current.raise = i % 2;
+    s.current.textHeight = 13;
+    s.current.ascent = 10 + i % 3;
+    s.current.descent = 3;
+    s.current.style.size = 99;  // the style reached at the end is not the line's
+    s.saved = s.current;
+    s.saved.lineHeight = 12;
+    s.paragraph = i % 2;
+    s.lineBreak = i % 3 == 0;
+    s.ended = 0;
+    s.wordCount = uint16_t(i % (kLineWords + 1));
+    for (int w = 0; w < s.wordCount; ++w) s.advances[w] = uint16_t(i + w);
+    s.marginCount = 1 + i % 4;
+    return s;
+}
+
+}  // namespace
+
+TEST(LineCache, GivesBackWhatAReplayNeedsOfEveryLineWithoutALimit) {
     auto cache = std::make_unique<LCLineCache>();
-    LSLineSnapshot snap;
-    for (int i = 0; i < kLineCacheSize; ++i) {
-        snap.current.y = i * 10;
-        ASSERT_EQ(cache->store(snap), 0) << i;
+    const int lines = 3 * 4096 + 5;  // far beyond the old limit of 4096
+    for (int i = 0; i < lines; ++i) ASSERT_EQ(cache->store(measuredLine(i)), 0) << i;
+    EXPECT_EQ(cache->count(), lines);
+    EXPECT_EQ(cache->line(lines), nullptr);
+    LSLineSnapshot s;
+    EXPECT_FALSE(cache->restore(lines, &s));
+    // The margin list itself is the caller's: restoring sets only the count.
+    LSMarginBlock block;
+    for (auto& m : s.margins) m = &block;
+    for (int i : {0, 1, 2, 4095, 4096, 4097, lines - 1}) {
+        SCOPED_TRACE(i);
+        const LSLineSnapshot want = measuredLine(i);
+        ASSERT_TRUE(cache->restore(i, &s));
+        EXPECT_EQ(s.lineStart.x, want.lineStart.x);
+        EXPECT_EQ(s.lineStart.y, want.lineStart.y);
+        EXPECT_EQ(s.lineStart.streamPosition, want.lineStart.streamPosition);
+        EXPECT_EQ(s.lineStart.keepSpaces, want.lineStart.keepSpaces);
+        EXPECT_EQ(std::memcmp(&s.lineStart.style, &want.lineStart.style, sizeof want.lineStart.style), 0);
+        EXPECT_EQ(s.current.x, want.current.x);
+        EXPECT_EQ(s.current.lineHeight, want.current.lineHeight);
+        EXPECT_EQ(s.current.raise, want.current.raise);
+        EXPECT_EQ(s.current.textHeight, want.current.textHeight);
+        EXPECT_EQ(s.current.ascent, want.current.ascent);
+        EXPECT_EQ(s.current.descent, want.current.descent);
+        EXPECT_EQ(s.saved.y, want.saved.y);
+        EXPECT_EQ(s.saved.lineHeight, want.saved.lineHeight);
+        EXPECT_EQ(s.paragraph, want.paragraph);
+        EXPECT_EQ(s.lineBreak, want.lineBreak);
+        EXPECT_EQ(s.ended, 0);
+        ASSERT_EQ(s.wordCount, want.wordCount);
+        for (int w = 0; w < want.wordCount; ++w) ASSERT_EQ(s.advances[w], want.advances[w]) << w;
+        EXPECT_EQ(s.marginCount, want.marginCount);
+        EXPECT_EQ(s.margins[5], &block);
+        EXPECT_EQ(cache->line(i)->savedY, want.saved.y);
     }
-    EXPECT_EQ(cache->store(snap), -1);  // the 4097th line
-    EXPECT_EQ(cache->count(), 4096);
-    EXPECT_EQ(cache->get(4095)->current.y, 40950);
-    EXPECT_EQ(cache->get(4096), nullptr);
-    const LSLineSnapshot* first = cache->get(0);
-    cache->reset();
-    EXPECT_EQ(cache->count(), 0);
-    EXPECT_EQ(cache->get(0), nullptr);
-    cache->replaying = true;
-    snap.current.y = 7;
-    ASSERT_EQ(cache->store(snap), 0);
-    EXPECT_FALSE(cache->replaying);
-    EXPECT_EQ(cache->get(0), first);  // the same storage again
-    EXPECT_EQ(cache->get(0)->current.y, 7);
+}
+
+TEST(LineCache, ResetForgetsTheLinesAndReplayingEndsWithAStore) {
+    LCLineCache cache;
+    LSLineSnapshot last = measuredLine(7);
+    last.ended = 1;
+    ASSERT_EQ(cache.store(measuredLine(3)), 0);
+    ASSERT_EQ(cache.store(last), 0);
+    LSLineSnapshot s;
+    ASSERT_TRUE(cache.restore(1, &s));
+    EXPECT_EQ(s.ended, 1);
+    EXPECT_NE(cache.line(1)->flags & kLineEnded, 0);
+    cache.reset();
+    EXPECT_EQ(cache.count(), 0);
+    EXPECT_EQ(cache.line(0), nullptr);
+    cache.replaying = true;
+    ASSERT_EQ(cache.store(measuredLine(5)), 0);
+    EXPECT_FALSE(cache.replaying);
+    ASSERT_TRUE(cache.restore(0, &s));
+    EXPECT_EQ(s.lineStart.y, 5 * 15);
+    EXPECT_EQ(s.wordCount, 5);
 }

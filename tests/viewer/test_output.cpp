@@ -87,6 +87,9 @@ TEST(Output, CommandLayoutAndRecordLookup) {
 TEST(Output, FullStreamRefusesWrites) {
     LCOutput out;
     out.reset();
+    // A small capacity stands for the real one of 256 MB; the storage grows on the way.
+    constexpr int32_t kOutputCapacity = 300000;
+    out.setCapacity(kOutputCapacity);
     for (int i = 0; i < kOutputCapacity - 5; ++i) ASSERT_EQ(out.putChar('a'), 0);
     EXPECT_EQ(out.putCommand(OUT_NOP, 0), -1);   // needs 6 bytes, 5 are left
     EXPECT_EQ(out.putChar('b'), 0);
@@ -100,6 +103,10 @@ TEST(Output, FullStreamRefusesWrites) {
     EXPECT_EQ(out.putRecord(OUT_ANCHOR, LSAnchor{}, &a), -1);
     EXPECT_NE(a, nullptr);  // still owned by the stream, released with it
     EXPECT_EQ(out.length(), kOutputCapacity);
+    // What was written survived the growing.
+    for (int i = 0; i < kOutputCapacity - 5; ++i) ASSERT_EQ(out.data()[i], 'a') << i;
+    EXPECT_EQ(out.data()[kOutputCapacity - 5], 'b');
+    EXPECT_EQ(out.bytesHeld(), size_t(kOutputCapacity) + 1);
 }
 
 TEST(Output, NumbersInEveryFormat) {

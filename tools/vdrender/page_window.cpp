@@ -97,10 +97,12 @@ bool PageWindow::fit() {
 }
 
 bool PageWindow::show(const std::string& name, const std::string& label, std::string* message) {
-    if (L_showHTMLFile(viewer_, name.c_str()) != 0) {
+    int32_t shown = L_showHTMLFile(viewer_, name.c_str());
+    if (shown < 0) {
         *message = "the viewer cannot show '" + label + "'";
         return false;
     }
+    shownInPart_ = shown == 1;
     if (!settle(label, message)) return false;
     // A page with scroll bars is laid out again once they have their room.
     if (fit() && !settle(label, message)) return false;

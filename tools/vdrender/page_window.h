@@ -30,6 +30,9 @@ public:
     // inside any scroll bars and borders) is as large as asked for. Messages call the file
     // `label`.
     bool show(const std::string& name, const std::string& label, std::string* message);
+    // Whether the file shown was longer than the viewer reads, so that only its beginning is
+    // shown.
+    bool shownInPart() const { return shownInPart_; }
 
     // Where the page is on the screen.
     ScreenRect pageRect() const { return page_; }
@@ -63,6 +66,7 @@ private:
     int16_t parent_ = -1;   // our window, which holds the viewer
     int16_t drawing_ = -1;  // the viewer's own window
     ScreenRect page_;
+    bool shownInPart_ = false;
 };
 
 }  // namespace vdrender

@@ -3,6 +3,8 @@
 // are asked for. Memory stays that of one screen and one row, however tall the document.
 #include "render.h"
 
+#include <cstdio>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -90,6 +92,10 @@ bool render(const Options& given, std::string* message) {
     PageWindow window;
     if (!window.start(options.width, options.height, options.images, message)) return false;
     if (!window.show(options.input, given.input, message)) return false;
+    if (window.shownInPart()) {
+        std::fprintf(stderr, "vdrender: '%s' is longer than the viewer reads; only its first 64 MB are shown\n",
+                     given.input.c_str());
+    }
     if (!options.output.empty() && !writePng(window, options, given.output, message)) return false;
     return options.pdf.empty() || printToPdf(window, options.pdf, given.pdf, message);
 }

@@ -28,7 +28,11 @@ int32_t parse(LCFrameCell& cell) {
     cell.needsLayout = 1;
     // The frames of the page shown before go with it.
     deleteFrames(cell);
-    return document.parser.parse();
+    int32_t result = document.parser.parse();
+    // Everything the page needs is in the output stream now; its text would only double the
+    // memory a long page holds.
+    document.input.release();
+    return result;
 }
 
 // Whether the cell's frames are loading their pages: a show into it would delete them under
@@ -78,8 +82,10 @@ int32_t showResolved(LCFrameCell& cell, char* resolved) {
     // The fragment belongs to the page that now replaces the old one.
     std::memcpy(cell.pendingAnchor, fragment, kUrlSize);
     LCUrl::baseDirOf(cell.baseDir(), resolved);
+    const bool inPart = cell.document().input.truncated();
     if (parse(cell) != 0) return fail(cell);
-    return shown(cell, resolved);
+    if (shown(cell, resolved) != 0) return -1;
+    return inPart ? 1 : 0;
 }
 
 }  // namespace

@@ -104,7 +104,8 @@ int32_t L_setHTMLonLoadError(LCInstance* viewer, int32_t userData, LFHTMLLoadErr
 // Shows HTML text of `length` bytes (copied). -1 for a null text or a length below 1.
 int32_t L_showHTMLBuff(LCInstance* viewer, const char* text, int32_t length);
 // Shows a file, resolved against the directory of the page shown; a fragment ("page.htm#part")
-// scrolls to the anchor of that name at the first repaint. -1 when it cannot be loaded.
+// scrolls to the anchor of that name at the first repaint. -1 when it cannot be loaded; 1 when
+// it is longer than the viewer reads (64 MB) and only its beginning is shown.
 int32_t L_showHTMLFile(LCInstance* viewer, const char* name);
 // Prints the shown document. -1 while the viewer is busy or when printing fails.
 int32_t L_printHTMLWindow(LCInstance* viewer);

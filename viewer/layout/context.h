@@ -4,13 +4,18 @@
 
 #include <cstdint>
 #include <memory>
+#include <deque>
+#include <vector>
+#include <deque>
 #include <vector>
 
 #include "layout/text_style.h"
 
 struct c_bitmap;
 
-// A position of the layout in document pixels, with the style in force there.
+// A position of the layout in document pixels, with the style in force there. The line cache
+// keeps only what the draw pass reads of a line (LSCachedLine): a field drawLine comes to read
+// must be stored and restored there too.
 struct LSLinePos {
     int32_t x = 0;
     int32_t y = 0;               // top of the line
@@ -69,24 +74,63 @@ struct LCContext {
     LSLineSnapshot line;
 };
 
-inline constexpr int kLineCacheSize = 4096;
+// What a replay needs of one line, 44 bytes and two per word: the line start's position
+// and stream position, the measured height and end, the flags, the style in force at its start
+// (a number in the cache's table of styles, which lines share) and the word advances (in the
+// cache's pool). The margin blocks in force are the first marginCount of the pass's list:
+// blocks are only added while a pass runs, so every line's list is a prefix of the last one.
+struct LSCachedLine {
+    int32_t x = 0, y = 0;          // line start
+    int32_t streamPosition = 0;    // of the line start
+    int32_t endX = 0;              // x behind the measured words
+    int32_t savedY = 0;            // y of the state the line ended with
+    uint32_t style = 0;            // the line start's style, in the table of styles
+    uint32_t advances = 0;         // index of the line's first advance in the pool
+    // Measured heights (a line is never 32767 pixels high; taller values are cut there).
+    int16_t lineHeight = 0, raise = 0, textHeight = 0, ascent = 0, descent = 0;
+    int16_t savedLineHeight = 0;   // height of the state the line ended with
+    uint16_t wordCount = 0;
+    uint8_t marginCount = 0;
+    uint8_t flags = 0;             // kLineParagraph | kLineBreak | kLineEnded | kLineKeepSpaces
+};
 
-// Snapshots of the lines of the last full layout pass, at most 4096. Storage for a snapshot is
-// allocated the first time its slot is used and kept for later passes.
+inline constexpr uint8_t kLineParagraph = 1;
+inline constexpr uint8_t kLineBreak = 2;
+inline constexpr uint8_t kLineEnded = 4;
+inline constexpr uint8_t kLineKeepSpaces = 8;
+
+// The lines of the last full layout pass, as many as the document has.
 class LCLineCache {
 public:
-    // Stores the next snapshot; -1 when 4096 are stored or memory is short. Clears replaying.
-    int32_t store(const LSLineSnapshot& snapshot);
-    // The snapshot of a line, null beyond the stored ones.
-    const LSLineSnapshot* get(int32_t line) const;
-    // Forgets the lines; the storage stays.
-    void reset() { count_ = 0; }
+    LCLineCache();
+    ~LCLineCache();
+    LCLineCache(const LCLineCache&) = delete;
+    LCLineCache& operator=(const LCLineCache&) = delete;
 
-    int32_t count() const { return count_; }
-    int32_t capacity() const { return kLineCacheSize; }
-    bool replaying = false;  // set while a snapshot is read back
+    // Stores what a replay needs of the line the snapshot describes (just measured); -1 when
+    // memory is short. Clears replaying.
+    int32_t store(const LSLineSnapshot& snapshot);
+    // The stored line, null beyond the stored ones.
+    const LSCachedLine* line(int32_t index) const {
+        return index >= 0 && index < int32_t(lines_.size()) ? &lines_[size_t(index)] : nullptr;
+    }
+    // Puts a stored line back into a snapshot, ready for drawLine: positions, flags, words and
+    // the margin count (the margin list itself is left as it is). False beyond the stored ones.
+    bool restore(int32_t index, LSLineSnapshot* snapshot) const;
+    // Forgets the lines.
+    void reset();
+
+    int32_t count() const { return int32_t(lines_.size()); }
+    bool replaying = false;  // set while a line is read back
 
 private:
-    int32_t count_ = 0;
-    std::unique_ptr<LSLineSnapshot> slots_[kLineCacheSize];
+    uint32_t styleNumber(const LSTextStyle& style);
+
+    // In blocks that never move: a long document's lines are not copied as the cache grows,
+    // and no room beyond the last block is held.
+    std::deque<LSCachedLine> lines_;
+    std::deque<uint16_t> advances_;
+    std::vector<LSTextStyle> styles_;
+    struct StyleIndex;
+    std::unique_ptr<StyleIndex> styleIndex_;  // styles by their bytes, to share them
 };

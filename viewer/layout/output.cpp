@@ -3,14 +3,61 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "parser/entities.h"
 
-LCOutput::LCOutput() : data_(new uint8_t[kOutputSize]) {}
+namespace {
+
+// Storage of a new stream; it doubles whenever a document needs more.
+constexpr int32_t kFirstStorage = 64 * 1024;
+
+}  // namespace
+
+LCOutput::LCOutput() : data_(new uint8_t[kFirstStorage]), allocated_(kFirstStorage) {}
+
+void LCOutput::setCapacity(int32_t bytes) { capacity_ = std::clamp(bytes, 0, kOutputCapacity); }
+
+bool LCOutput::grow(int32_t needed) {
+    // Half again as much: a page outgrows its reservation only by a little.
+    int64_t size = allocated_;
+    while (size < needed) size += size / 2 + 1;
+    size = std::min<int64_t>(size, int64_t(capacity_) + 1);
+    std::unique_ptr<uint8_t[]> larger(new (std::nothrow) uint8_t[size_t(size)]);
+    if (!larger) return false;
+    std::memcpy(larger.get(), data_.get(), size_t(length_));
+    data_ = std::move(larger);
+    allocated_ = int32_t(size);
+    return true;
+}
 
 LCOutput::~LCOutput() { releaseRecords(); }
 
+int32_t LCOutput::putStyle(const LSTextStyle& style) {
+    std::string_view bytes(reinterpret_cast<const char*>(&style), sizeof style);
+    auto found = styles_.find(bytes);
+    if (found != styles_.end()) return putCommand(OUT_STYLE, found->second);
+    uint32_t number = adopt(std::make_unique<LSTextStyle>(style));
+    const LSTextStyle* stored = record<LSTextStyle>(number);
+    styles_.emplace(std::string_view(reinterpret_cast<const char*>(stored), sizeof style), number);
+    return putCommand(OUT_STYLE, number);
+}
+
+void LCOutput::reserve(int32_t bytes) {
+    const int64_t wanted = std::min<int64_t>(std::max(bytes, kFirstStorage), int64_t(capacity_) + 1);
+    const bool tooSmall = wanted > allocated_;
+    const bool farTooLarge = allocated_ > 4 * wanted && allocated_ > 4 * 1024 * 1024;
+    if (!tooSmall && !farTooLarge) return;
+    std::unique_ptr<uint8_t[]> storage(new (std::nothrow) uint8_t[size_t(wanted)]);
+    if (!storage) return;  // growing while writing will try again
+    if (length_ > 0) std::memcpy(storage.get(), data_.get(), size_t(std::min<int64_t>(length_, wanted)));
+    length_ = int32_t(std::min<int64_t>(length_, wanted));
+    data_ = std::move(storage);
+    allocated_ = int32_t(wanted);
+}
+
 void LCOutput::releaseRecords() {
+    styles_.clear();
     for (Slot& slot : records_) slot.destroy(slot.data);
     records_.clear();
 }
@@ -29,7 +76,7 @@ void LCOutput::reset() {
 }
 
 int32_t LCOutput::putChar(uint8_t c) {
-    if (length_ >= kOutputCapacity) return -1;
+    if (!room(1)) return -1;
     if (c < 0x20 && c != kOutTab && c != kOutLineBreak && c != kOutParaBreak) c = ' ';
     if (c == ' ' && !keepSpaces_ && afterBreak_) return 0;
     data_[size_t(length_++)] = c;
@@ -42,7 +89,7 @@ int32_t LCOutput::putChar(uint8_t c) {
 }
 
 int32_t LCOutput::putCommand(uint8_t code, uint32_t value) {
-    if (kOutputCapacity - length_ < 6) return -1;
+    if (!room(6)) return -1;
     uint8_t* p = data_.get() + length_;
     p[0] = kOutCommand;
     p[1] = code;
@@ -58,7 +105,7 @@ int32_t LCOutput::putCommand(uint8_t code, uint32_t value) {
 }
 
 int32_t LCOutput::putBreak(uint8_t c, bool soft) {
-    if (length_ >= kOutputCapacity) return -1;
+    if (!room(1)) return -1;
     if (soft && lastBreak_ >= 0) data_[size_t(lastBreak_)] = ' ';
     lastBreak_ = length_;
     data_[size_t(length_++)] = c;
@@ -76,7 +123,7 @@ int32_t LCOutput::putEndMark() {
     // A space right before the end of a run would only widen its last line.
     if (trailingSpace_) --length_;
     trailingSpace_ = false;
-    if (length_ >= kOutputCapacity) return -1;
+    if (!room(1)) return -1;
     data_[size_t(length_++)] = kOutEndDocument;
     afterBreak_ = true;
     lastBreak_ = -1;

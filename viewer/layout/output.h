@@ -9,17 +9,20 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "layout/buffer.h"
 #include "layout/record_type.h"
+#include "layout/text_style.h"
 #include "parser/entities.h"
 
-// Bytes of the stream, of which all but one can be used.
-inline constexpr int32_t kOutputSize = 0x50000;
-inline constexpr int32_t kOutputCapacity = kOutputSize - 1;
+// Most bytes the stream takes: room for the largest input (64 MB) with a command behind
+// every few bytes. The stream's storage starts small and grows as the document is written.
+inline constexpr int32_t kOutputCapacity = 256 * 1024 * 1024 - 1;
 
 // Stream bytes with a meaning of their own.
 inline constexpr uint8_t kOutEnd = 0;         // end of data
@@ -53,8 +56,13 @@ public:
     LCOutput(const LCOutput&) = delete;
     LCOutput& operator=(const LCOutput&) = delete;
 
-    // Empties the stream for a new document and releases every record.
+    // Empties the stream for a new document and releases every record; the storage stays.
     void reset();
+    // The most bytes the stream takes from now on (kOutputCapacity unless set smaller).
+    void setCapacity(int32_t bytes);
+    int32_t capacity() const { return capacity_; }
+    // Bytes of storage held.
+    size_t bytesHeld() const { return allocated_; }
 
     // --- writing (all return 0, or -1 when the stream is full and nothing was written) ---
 
@@ -100,6 +108,16 @@ public:
     // A run of content starts here (after a cell's command): its leading space is dropped.
     void startRun() { afterBreak_ = true; }
 
+    // Appends OUT_STYLE with the style. Styles are never changed once written, so a style
+    // equal to one written before shares that record: a long page writes a few distinct styles
+    // many times.
+    int32_t putStyle(const LSTextStyle& style);
+
+    // Makes room for a document of about this many bytes before it is written, so the storage
+    // need not grow (and be copied) while a large page is parsed. Pages untouched stay
+    // unused memory. Storage far larger than needed is given back.
+    void reserve(int32_t bytes);
+
     void setKeepSpaces(int32_t on) { keepSpaces_ = on; }
     int32_t keepSpaces() const { return keepSpaces_; }
     // Forgets that the last thing written was a space or break (numbers are not leading space).
@@ -136,8 +154,16 @@ private:
     };
     int32_t putBreak(uint8_t c, bool soft);
     void releaseRecords();
+    // Whether `bytes` more fit: within the capacity and, growing the storage, in memory.
+    bool room(int32_t bytes) {
+        if (capacity_ - length_ < bytes) return false;
+        return length_ + bytes <= allocated_ || grow(length_ + bytes);
+    }
+    bool grow(int32_t needed);
 
     std::unique_ptr<uint8_t[]> data_;
+    int32_t allocated_ = 0;
+    int32_t capacity_ = kOutputCapacity;
     int32_t readPosition_ = 0;
     int32_t length_ = 0;
     int32_t lastBreak_ = -1;   // index of the last break written while no text followed it
@@ -146,5 +172,7 @@ private:
     bool textOnLine_ = false;
     bool trailingSpace_ = false;  // the last byte written is a collapsible space
     std::vector<Slot> records_;
+    // The styles written so far by their bytes (the keys view the stream's own records).
+    std::unordered_map<std::string_view, uint32_t> styles_;
     LSPendingText pending_;  // the rest of a reference that decoded to several bytes
 };

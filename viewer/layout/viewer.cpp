@@ -67,16 +67,19 @@ int32_t LCViewer::repaintFromCache() {
     repainting = 1;
     lines.replaying = true;
     context.line.ended = 0;
+    // Each line's margin blocks are the first ones of the pass's list, which stays whole.
+    const int32_t margins = context.line.marginCount;
     for (int32_t i = 0;; ++i) {
-        const LSLineSnapshot* snapshot = lines.get(i);
-        if (snapshot == nullptr) break;
-        if (isVisible(snapshot->saved.y - view.scrollY, snapshot->saved.lineHeight)) {
-            context.line = *snapshot;
+        const LSCachedLine* line = lines.line(i);
+        if (line == nullptr) break;
+        if (isVisible(line->savedY - view.scrollY, line->savedLineHeight)) {
+            lines.restore(i, &context.line);
             drawLine();
         }
         // The line that reached the end is drawn too; nothing after it belongs to the page.
-        if (snapshot->ended) break;
+        if (line->flags & kLineEnded) break;
     }
+    context.line.marginCount = margins;
     lines.replaying = false;
     for (int32_t i = 1; i < blockCount_; ++i) {
         const LSMarginBlock& b = blocks_[i];

@@ -25,7 +25,7 @@ void followLink(LCFrameCell& cell, const char* href, const char* target) {
     }
     // A click that loads nothing would otherwise look as if the link were dead: the client
     // is told, and the page shown stays.
-    if (showFile(cell, href, target) != 0 && instance != nullptr && instance->onLoadError) {
+    if (showFile(cell, href, target) < 0 && instance != nullptr && instance->onLoadError) {
         instance->onLoadError(instance, instance->userData, href);
     }
 }

@@ -1,5 +1,6 @@
 #include "parser/parser.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "layout/output.h"
@@ -41,6 +42,9 @@ void LCParser::startDocument() {
     // The stream owns every record its commands refer to (anchors included), so emptying it
     // releases the previous document's records.
     env.output->reset();
+    // The stream of a page is about as long as its text (tags become commands of six bytes, text
+    // stays as it is): a quarter more is room to spare.
+    env.output->reserve(int32_t(std::min<int64_t>(int64_t(env.input->length()) * 5 / 4 + 4096, kOutputCapacity)));
     styleStack.clear();
     if (toolkitCalls().deleteUsercolors && !keepsUserColors) toolkitCalls().deleteUsercolors(env.instance);
 }
@@ -113,7 +117,7 @@ void LCParser::consumeTag(int32_t elementIndex) {
     if (elementIndex >= 0) env.input->skipTag();
 }
 
-void LCParser::emitStyle() { env.output->putRecord(OUT_STYLE, currentStyle); }
+void LCParser::emitStyle() { env.output->putStyle(currentStyle); }
 
 void LCParser::emitClear(const LSClear& clear) {
     if (clear.side != 0) env.output->putRecord(OUT_CLEAR, clear);

@@ -58,10 +58,10 @@ void LayoutTest::clearWindow() {
 }
 
 const LSLineSnapshot& LayoutTest::line(int32_t i) const {
-    const LSLineSnapshot* s = view->viewer.lines.get(i);
-    EXPECT_NE(s, nullptr) << "line " << i;
-    static const LSLineSnapshot none{};
-    return s ? *s : none;
+    // Kept, so that the references handed out stay valid for the test.
+    restored_.emplace_back();
+    EXPECT_TRUE(view->viewer.lines.restore(i, &restored_.back())) << "line " << i;
+    return restored_.back();
 }
 
 std::vector<const LSLineSnapshot*> LayoutTest::textLines() const {

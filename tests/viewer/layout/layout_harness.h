@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ protected:
     // Clears the work area to white.
     void clearWindow();
 
-    // The line snapshots of the last pass.
+    // The lines of the last pass, as the cache gives them back for a replay.
     int32_t lineCount() const { return view->viewer.lines.count(); }
     const LSLineSnapshot& line(int32_t i) const;
     // The lines that hold at least one word of text (not the empty ones of breaks).
@@ -70,6 +71,7 @@ protected:
 
 private:
     std::string dir_;
+    mutable std::deque<LSLineSnapshot> restored_;
 };
 
 // Text with the stream's own control bytes: "\n" line break, "\r" paragraph break, "\t" tab.

@@ -98,7 +98,7 @@ struct LineLimitCase {
 
 class LineLimit : public LineBuilding, public ::testing::WithParamInterface<LineLimitCase> {};
 
-TEST_P(LineLimit, DocumentOf4096LinesIsLaidOutCompletelyAndOneMoreFails) {
+TEST_P(LineLimit, DocumentsOfAnyNumberOfLinesAreLaidOutCompletely) {
     const LineLimitCase c = GetParam();
     freshStream();
     for (int i = 0; i < c.breaks; ++i) writeText(out(), "a\n");
@@ -113,7 +113,7 @@ TEST_P(LineLimit, DocumentOf4096LinesIsLaidOutCompletelyAndOneMoreFails) {
 
 INSTANTIATE_TEST_SUITE_P(Limits, LineLimit,
                          ::testing::Values(LineLimitCase{10, 0, 11}, LineLimitCase{4095, 0, 4096},
-                                           LineLimitCase{4096, -1, 4096}, LineLimitCase{9000, -1, 4096}),
+                                           LineLimitCase{4096, 0, 4097}, LineLimitCase{9000, 0, 9001}),
                          [](const ::testing::TestParamInfo<LineLimitCase>& info) {
                              return "breaks" + std::to_string(info.param.breaks);
                          });

@@ -140,13 +140,21 @@ TEST_F(Pages, NarrowerWindowsGiveDocumentsAtLeastAsTall) {
     }
 }
 
-TEST_F(Pages, FullStreamAndTooManyLinesEndThePassCleanly) {
+TEST_F(Pages, DocumentsOfManyLinesAreLaidOutToTheirEnd) {
+    // More than the 4096 lines and the 320 KB that once were the limits.
     std::string html;
-    while (html.size() < 330000) html += "<P>Absatz ";
-    EXPECT_EQ(show(html), -1);
-    EXPECT_EQ(lineCount(), kLineCacheSize);
-    const LSLineSnapshot& last = line(kLineCacheSize - 1);
-    EXPECT_GE(view->viewer.view.documentHeight, last.lineStart.y);
+    int paragraphs = 0;
+    while (html.size() < 400000) html += "<P>Absatz " + std::to_string(++paragraphs);
+    html += "<P>ENDE";
+    EXPECT_EQ(show(html), 0);
+    ASSERT_GT(lineCount(), paragraphs);
+    const LSLineSnapshot& last = line(lineCount() - 1);
+    EXPECT_EQ(last.ended, 1);
+    EXPECT_GE(view->viewer.view.documentHeight, last.lineStart.y + last.current.lineHeight);
+    // The last line with words holds the last word.
+    const LSLineSnapshot& lastText = *textLines().back();
+    LCOutput& out = view->document.output;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(out.data()) + lastText.lineStart.streamPosition, 4), "ENDE");
     // A repaint replays what was laid out.
     EXPECT_EQ(view->viewer.repaintFromCache(), 0);
 }

@@ -149,12 +149,12 @@ TEST_F(Painting, DocumentTallerThan32767PixelsScrollsToItsEnd) {
     pump();
     EXPECT_EQ(scrollY(viewer), v.view.documentHeight - h);
     // The last line ("ENDE") is painted just above the bottom of the window, nothing below.
-    const LSLineSnapshot* last = v.lines.get(v.lines.count() - 1);
+    const LSCachedLine* last = v.lines.line(v.lines.count() - 1);
     ASSERT_NE(last, nullptr);
-    const int lastTop = last->lineStart.y - scrollY(viewer);
+    const int lastTop = last->y - scrollY(viewer);
     ASSERT_GT(lastTop, 0);
     ASSERT_LT(lastTop, h);
-    EXPECT_TRUE(hasInk(viewer, lastTop, last->lineStart.lineHeight > 0 ? last->lineStart.lineHeight : 12, kWhite));
+    EXPECT_TRUE(hasInk(viewer, lastTop, last->lineHeight > 0 ? last->lineHeight : 12, kWhite));
     // Scrolling replays: nothing was laid out again.
     EXPECT_EQ(viewer->frameCell->needsLayout, 0);
 }
@@ -263,4 +263,31 @@ TEST_F(Painting, PaintsWhileBusyAreDroppedAndTheRefreshAfterwardsLaysOut) {
     pump();
     EXPECT_EQ(cell.needsLayout, 0);
     EXPECT_EQ(pixel(viewer, 2, 2), 0xFF0000u);
+}
+
+TEST_F(Painting, AnEightMegabytePageShowsAndScrollsToItsEnd) {
+    // Far beyond the 320 KB and 4096 lines that once cut pages without a word.
+    std::string html = "<BODY BGCOLOR=#FFFFFF>";
+    const std::string paragraph =
+        "<P>Die Werkstatt liegt am Ende der Stra&szlig;e, hinter dem Hof; dort werden <B>Werkzeuge</B> "
+        "gepr\xC3\xBC" "ft, gesch\xC3\xA4rft und wieder ausgegeben. Die Werkstatt liegt am Ende der Stra\xC3\x9F" "e.\n";
+    while (html.size() < 8 * 1024 * 1024) html += paragraph;
+    html += "<P><FONT COLOR=#FF0000>ENDE DES DOKUMENTS</FONT>";
+    LCInstance* viewer = newViewer();
+    ASSERT_EQ(L_showHTMLFile(viewer, writeFile("gross.htm", html).c_str()), 0);
+    pump();
+    LCViewer& v = layout(viewer);
+    ASSERT_GT(v.lines.count(), 100000);
+    auto [w, h] = workSize(viewer);
+    auto redPixels = [&] {
+        int red = 0;
+        for (uint32_t p : workPixels(viewer)) red += p == 0xFF0000;
+        return red;
+    };
+    EXPECT_EQ(redPixels(), 0);
+    Li_scroll_vertical(drawingWindow(viewer), 1 << 30);
+    pump();
+    EXPECT_EQ(scrollY(viewer), v.view.documentHeight - h);
+    // The last line's red text is on the screen.
+    EXPECT_GT(redPixels(), 20);
 }

@@ -204,7 +204,7 @@ TEST_F(PrintPages, EmptyTitleIsPrintedAsTitel) {
 TEST_F(PrintPages, CancelledDialogPrintsNothingAndTheScreenLayoutComesBack) {
     ASSERT_EQ(view_->show(Paragraphs(5).data(), int32_t(Paragraphs(5).size())), 0);
     const LSViewArea before = view_->viewer.view;
-    const int32_t firstX = view_->viewer.lines.get(0)->lineStart.x;
+    const int32_t firstX = view_->viewer.lines.line(0)->x;
     EXPECT_TRUE(Print(Paragraphs(5), "Nichts", "", LPX_PRN_CANCEL).empty());
     EXPECT_TRUE(PrintedFiles().empty());
     const LSViewArea& after = view_->viewer.view;
@@ -212,7 +212,7 @@ TEST_F(PrintPages, CancelledDialogPrintsNothingAndTheScreenLayoutComesBack) {
     EXPECT_EQ(after.workWidth, before.workWidth);
     EXPECT_EQ(after.workHeight, before.workHeight);
     EXPECT_EQ(view_->viewer.printing, 0);
-    EXPECT_EQ(view_->viewer.lines.get(0)->lineStart.x, firstX);
+    EXPECT_EQ(view_->viewer.lines.line(0)->x, firstX);
 }
 
 TEST_F(PrintPages, AfterPrintingTheScreenIsLaidOutAgain) {
@@ -222,7 +222,7 @@ TEST_F(PrintPages, AfterPrintingTheScreenIsLaidOutAgain) {
     EXPECT_EQ(view_->viewer.printing, 0);
     EXPECT_EQ(view_->viewer.pages.owner, nullptr);
     // The screen's text area starts 10 pixels in; the page's would start at column 5.
-    EXPECT_EQ(view_->viewer.lines.get(0)->lineStart.x, 10);
+    EXPECT_EQ(view_->viewer.lines.line(0)->x, 10);
     EXPECT_LT(view_->viewer.view.documentHeight, 300);
 }
 

@@ -59,8 +59,7 @@ void expectGridInBounds(const LCTable& t, const char* name) {
 
 TEST_F(Hostile, EveryCaseIsLaidOutPaintedAndReplayed) {
     for (const HostileCase& c : cases()) {
-        int32_t result = show(c.html);
-        EXPECT_TRUE(result == 0 || view->viewer.lines.count() == kLineCacheSize) << c.name;
+        EXPECT_EQ(show(c.html), 0) << c.name;
         for (int32_t i = 0; i < view->document.tables.count(); ++i) expectGridInBounds(table(i), c.name);
         view->viewer.view.scrollY = view->viewer.view.documentHeight / 2;
         view->viewer.view.updateAll();
@@ -101,12 +100,12 @@ TEST_F(Hostile, TheTablesOfADocumentShareOneSlotBudget) {
 }
 
 TEST_F(Hostile, APageOfTablesAsLargeAsTheStreamHolds) {
-    // About 320 KB of cells: the stream fills up; every table still opened is closed and laid
-    // out, and the page ends.
+    // About 320 KB of cells in a stream of 320 KB: the stream fills up; every table still
+    // opened is closed and laid out, and the page ends.
     std::string html = repeat("<TABLE BORDER=1><TR>" + repeat("<TD>zelle", 200) + "</TABLE>", 200);
     ASSERT_GT(html.size(), 320u * 1024);
-    int32_t result = show(html);
-    EXPECT_TRUE(result == 0 || view->viewer.lines.count() == kLineCacheSize);
+    view->document.output.setCapacity(320 * 1024 - 1);
+    EXPECT_EQ(show(html), 0);
     EXPECT_GE(view->document.tables.count(), 10);
     EXPECT_LE(view->document.tables.count(), kMaxTables);
     EXPECT_GT(view->viewer.view.documentHeight, 0);
