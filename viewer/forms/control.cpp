@@ -100,8 +100,10 @@ void LCControl::textSize(int16_t w, const char* text, int32_t* tw, int32_t* th) 
     *th = sh;
 }
 
+void LCControl::useControlFont(int16_t w) { L_Text_Settings(w, "System", 1, 10, 0, 0, 0, 1); }
+
 void LCControl::averageCharacter(int16_t w, int32_t* charWidth, int32_t* textHeight) {
-    L_Text_Settings(w, "System", 1, 10, 0, 0, 0, 1);
+    useControlFont(w);
     static const char kSample[] = "Mlmnpnnorgetntmmn";
     textSize(w, kSample, charWidth, textHeight);
     *charWidth /= int32_t(sizeof kSample - 1);

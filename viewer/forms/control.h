@@ -86,8 +86,9 @@ protected:
     int16_t instance() const;
     // Makes the toolkit control at the stored position; false when it could not be made.
     bool insert(int16_t kindOfControl, int32_t style, int32_t w, int32_t h, const char* text);
-    // Sets the font controls are measured in and returns the width of an average character
-    // and the text height.
+    // Makes the font controls are measured in current in the window.
+    static void useControlFont(int16_t window);
+    // useControlFont, then the width of an average character and the text height.
     static void averageCharacter(int16_t window, int32_t* charWidth, int32_t* textHeight);
     static void textSize(int16_t window, const char* text, int32_t* w, int32_t* h);
     // Moves or makes the toolkit control; true when it had to be made now.

@@ -9,8 +9,7 @@ const char* LCCtrlButton::label() const {
 }
 
 int32_t LCCtrlButton::measure(int16_t w, int32_t* outWidth, int32_t* outHeight) {
-    int32_t c = 0, textHeight = 0;
-    averageCharacter(w, &c, &textHeight);
+    useControlFont(w);
     textSize(w, label(), &width, &height);
     width += 10;
     height += 10;

@@ -6,8 +6,7 @@
 #include "forms/text_fields.h"
 
 int32_t LCCtrlToggle::measure(int16_t w, int32_t* outWidth, int32_t* outHeight) {
-    int32_t c = 0, textHeight = 0;
-    averageCharacter(w, &c, &textHeight);
+    useControlFont(w);
     int32_t xWidth = 0, xHeight = 0;
     textSize(w, "X", &xWidth, &xHeight);
     width = height = xWidth + 4;

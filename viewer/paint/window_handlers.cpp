@@ -108,8 +108,8 @@ void frameSizeHandler(int16_t window, int16_t*, int16_t*) {
 void frameClickHandler(int16_t window, int16_t x, int16_t y, int16_t, int16_t) {
     LCFrameCell* cell = LCFrameCell::ofWindow(window);
     // Until the new page is laid out, the anchors of the last pass belong to a page that is
-    // gone.
-    if (cell == nullptr || cell->busy || cell->needsLayout) return;
+    // gone; a divided cell lays out no page of its own at all.
+    if (cell == nullptr || cell->busy || cell->needsLayout || cell->isFrameSet) return;
     // The link may show a page above this frame, whose parse deletes the frame: it is then
     // retired and freed when this scope ends.
     LCHandlerScope scope(cell);

@@ -105,6 +105,23 @@ TEST_F(MouseTest, StateCountsYFromTheTopAndReportsButtonsAndKeys) {
   EXPECT_EQ(keys, LPX_KEY_ALT);
 }
 
+TEST_F(MouseTest, AskedOnlyForThePositionTheStateAsksNoDevice) {
+  // Headless, asking the buttons or keys counts as a program waiting for the user and lets an
+  // input script go on a step; a caller that wants the position only (a hint timer) must not
+  // run the script ahead of the program.
+  pm::testing::MouseMove(30, 479);
+  ASSERT_TRUE(pm::testing::QueueScript("move 200 200\n"));
+  int16_t x = -1, y = -1;
+  for (int i = 0; i < 10; ++i) L_Get_Mouse_State(&x, &y, nullptr, nullptr);
+  EXPECT_EQ(x, 30) << "the script's step was not taken";
+  EXPECT_EQ(y, 0);
+  int16_t buttons = -1;
+  L_Get_Mouse_State(&x, &y, &buttons, nullptr);
+  L_Get_Mouse_State(&x, &y, nullptr, nullptr);
+  EXPECT_EQ(x, 200) << "asking the buttons lets the script go on";
+  EXPECT_EQ(y, 200);
+}
+
 TEST_F(MouseTest, NotPressedReturnsAtOnceWithoutTakingMessages) {
   ASSERT_TRUE(pm::WinPostMsg(pm::NULLHANDLE, pm::WM_USER, 0, 0));
   EXPECT_EQ(L_Mouse_Not_Pressed(), 0);

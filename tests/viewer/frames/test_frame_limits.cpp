@@ -93,6 +93,30 @@ TEST_F(FrameTest, NestingStopsAtEightLevelsAndSixtyFourFramesInAll) {
     EXPECT_EQ(depthBelow(root(viewer)), kFrameSetLevels);
 }
 
+TEST_F(FrameTest, UnbalancedAndDeeplyNestedFrameSetTagsAreHarmless) {
+    writeFile("klein.htm", "<P>k");
+    std::string html;
+    for (int i = 0; i < 40; ++i) html += "<FRAMESET COLS=\"*,*\">";
+    for (int i = 0; i < 100; ++i) html += "<FRAME SRC=klein.htm>";
+    for (int i = 0; i < 50; ++i) html += "</FRAMESET>";
+    // A second frame set after the first has closed has no frame left to divide.
+    html += "<FRAMESET ROWS=\"*,*,*\"><FRAME SRC=klein.htm></FRAMESET><FRAME SRC=klein.htm>";
+    const std::string page = writeFile("tief.htm", html);
+    LCInstance* viewer = newViewer(0, 0, 640, 480);
+    ASSERT_EQ(L_showHTMLFile(viewer, page.c_str()), 0);
+    pump();
+    LCFrameCell& cell = root(viewer);
+    EXPECT_EQ(depthBelow(cell), kFrameSetLevels);
+    EXPECT_LE(framesBelow(cell), kFramesPerViewer);
+    EXPECT_EQ(cell.frameSet->columnCount, 2);
+    LCFrameCell* c = &cell;
+    while (c->frameSet) c = &frame(*c, 0);
+    // The ninth and tenth FRAMESET took the innermost set's frames without dividing them (a
+    // set would lie too deep), so the FRAME elements found none left: the frames stay empty.
+    EXPECT_STREQ(c->currentUrl, "");
+    EXPECT_EQ(frameLevel(*c), kFrameSetLevels);
+}
+
 // A client that shows another page while a frame of the viewer loads its own.
 LCInstance* gViewer = nullptr;
 int32_t gShowResult = 0;

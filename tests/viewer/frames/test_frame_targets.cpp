@@ -144,3 +144,29 @@ TEST_F(FrameTargets, TheFramesOfAPageGoWhenTheNextPageComes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameTest, TheDividedWindowHasNoLinksOrPlacesOfThePageBefore) {
+    writeFile("weg.htm", "<P>weg");
+    writeFile("leer.htm", "<P>leer");
+    const std::string before = writeFile("vorher.htm", "<A NAME=teil></A><A HREF=weg.htm>Weg weg weg weg weg weg</A>");
+    const std::string page =
+        writeFile("geteilt.htm", "<FRAMESET ROWS=\"3,*\"><FRAME SRC=leer.htm><FRAME SRC=leer.htm></FRAMESET>");
+    LCInstance* viewer = newViewer();
+    record(viewer, 4);
+    ASSERT_EQ(L_showHTMLFile(viewer, before.c_str()), 0);
+    pump();
+    ASSERT_EQ(root(viewer).viewer().anchors().count(), 2);
+    // The fragment names a place of the page before, which is gone.
+    ASSERT_EQ(L_showHTMLFile(viewer, (page + "#teil").c_str()), 0);
+    pump();
+    calls.clear();
+    // A click between the two frames, where the old link was.
+    click(viewer, 40, 6);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(root(viewer).isFrameSet, 1);
+    EXPECT_EQ(scrollY(viewer), 0);
+}
+
+}  // namespace
