@@ -15,6 +15,7 @@
 #include <optional>
 #include <strings.h>
 #include <tuple>
+#include <unordered_map>
 
 #include "base/codepage.h"
 
@@ -307,19 +308,35 @@ constexpr std::size_t kMaxCachedGlyphBytes = 64u << 20;
 // stays a modest bitmap.
 constexpr double kMaxEmPixels = 512;
 
-// A request answered before and what it was answered with. Text is measured word by word with
-// the same few fonts, so most requests are found here without building the catalogue's keys.
-struct RecentRequest {
-  FontSpec request;
-  FontInstance* font = nullptr;
-  bool matched = false;
-
-  bool answers(const FontSpec& r) const {
-    return font != nullptr && request.emY == r.emY && request.emX == r.emX && request.selection == r.selection &&
-           request.baselineExtent == r.baselineExtent && request.face == r.face;
+// Requests answered before, by the request itself, with what they were answered with. Text is
+// measured word by word with the same fonts, so most requests are found here without building
+// the catalogue's keys (which compare font file paths).
+struct RequestKey {
+  std::string face;
+  USHORT selection = 0;
+  double emX = 0, emY = 0;
+  long baselineExtent = 0;
+  bool operator==(const RequestKey& o) const {
+    return emY == o.emY && emX == o.emX && selection == o.selection && baselineExtent == o.baselineExtent &&
+           face == o.face;
   }
 };
-constexpr std::size_t kRecentRequests = 16;
+struct RequestHash {
+  std::size_t operator()(const RequestKey& k) const {
+    std::size_t h = std::hash<std::string>()(k.face);
+    for (std::size_t v : {std::hash<double>()(k.emX), std::hash<double>()(k.emY), std::size_t(k.selection),
+                          std::size_t(k.baselineExtent)}) {
+      h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    }
+    return h;
+  }
+};
+struct Answer {
+  FontInstance* font = nullptr;
+  bool matched = false;
+};
+// More distinct requests than this and the table starts afresh.
+constexpr std::size_t kMaxAnsweredRequests = 4096;
 
 struct Registry {
   ~Registry() {
@@ -327,13 +344,12 @@ struct Registry {
     for (auto& [key, face] : faces) FT_Done_Face(face);
   }
   void forgetInstances() {
-    recent = {};
+    answered.clear();
     instances.clear();
     ++generation;
   }
   unsigned generation = 1;
-  std::array<RecentRequest, kRecentRequests> recent;
-  std::size_t nextRecent = 0;  // the entry the next new request replaces
+  std::unordered_map<RequestKey, Answer, RequestHash> answered;
   std::map<std::tuple<std::string, bool, bool>, std::optional<FileChoice>> choices;
   std::map<std::pair<std::string, int>, FT_Face> faces;
   std::map<std::tuple<std::string, int, long, long, bool, bool, USHORT, std::string>, std::unique_ptr<FreeTypeFont>>
@@ -373,10 +389,10 @@ double EmForExtent(FT_Face face, long extent) {
 
 FontInstance* RealiseFont(const FontSpec& request, bool* matched) {
   Registry& r = Fonts();
-  for (const RecentRequest& seen : r.recent) {
-    if (!seen.answers(request)) continue;
-    if (matched != nullptr) *matched = seen.matched;
-    return seen.font;
+  RequestKey asked{request.face, request.selection, request.emX, request.emY, request.baselineExtent};
+  if (auto seen = r.answered.find(asked); seen != r.answered.end()) {
+    if (matched != nullptr) *matched = seen->second.matched;
+    return seen->second.font;
   }
   const bool bold = (request.selection & FATTR_SEL_BOLD) != 0;
   const bool italic = (request.selection & FATTR_SEL_ITALIC) != 0;
@@ -405,12 +421,13 @@ FontInstance* RealiseFont(const FontSpec& request, bool* matched) {
     if (r.instances.size() >= kMaxCachedFonts || bytes > kMaxCachedGlyphBytes) r.forgetInstances();
     it = r.instances.emplace(key, std::make_unique<FreeTypeFont>(face, choice, request, emX, emY)).first;
   }
-  RecentRequest& slot = r.recent[r.nextRecent];
-  r.nextRecent = (r.nextRecent + 1) % kRecentRequests;
-  slot.request = request;
-  slot.font = it->second.get();
-  slot.matched = choice.matched;
-  return slot.font;
+  FontInstance* font = it->second.get();
+  // A request that never equals itself (an em that is not a number) is not kept.
+  if (asked == asked) {
+    if (r.answered.size() >= kMaxAnsweredRequests) r.answered.clear();
+    r.answered.emplace(std::move(asked), Answer{font, choice.matched});
+  }
+  return font;
 }
 
 unsigned FontGeneration() { return Fonts().generation; }

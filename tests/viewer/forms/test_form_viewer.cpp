@@ -9,7 +9,9 @@
 #include "api/viewer_fixture.h"
 #include "lpx/window_controls.h"
 #include "lpx/windows.h"
+#include "frames/frame_set.h"
 #include "paint/frame_cell.h"
+#include "pm/win.h"
 #include "pm/testing.h"
 
 namespace viewertest {
@@ -267,6 +269,37 @@ TEST_F(FormViewer, SizesFromAttributesAreHeldTo500) {
     Place text = placeOf("d");
     EXPECT_GT(text.w, 0);
     EXPECT_GT(text.h, 0);
+}
+
+TEST_F(FormViewer, AFormInAFrameIsSubmittedFromItsFrame) {
+    writeFile("oben.htm", "<P>Kopf");
+    writeFile("unten.htm", "<FORM ACTION=rahmen.htm><INPUT NAME=f VALUE=1><INPUT TYPE=SUBMIT NAME=los></FORM>");
+    std::string set = writeFile("rahmen.htm", "<FRAMESET ROWS=\"40%,60%\"><FRAME NAME=oben SRC=oben.htm>"
+                                               "<FRAME NAME=unten SRC=unten.htm></FRAMESET>");
+    ASSERT_EQ(L_showHTMLFile(viewer, set.c_str()), 0);
+    pump();
+    ASSERT_NE(viewer->frameCell->frameSet, nullptr);
+    LCFrameCell* frame = viewer->frameCell->frameSet->findFrame("unten");
+    ASSERT_NE(frame, nullptr);
+    LCControl* button = nullptr;
+    for (const auto& form : frame->view.forms.forms) {
+        for (const auto& c : form->controls) {
+            if (c->name == "los") button = c.get();
+        }
+    }
+    ASSERT_TRUE(button && button->created());
+    EXPECT_EQ(button->window, frame->window());
+    // A click in the middle of the button, wherever its frame is on the screen.
+    pm::HWND hwnd = Li_GetChildHandle(button->window, button->id);
+    pm::RECTL r{};
+    pm::WinQueryWindowRect(hwnd, &r);
+    pm::POINTL middle{(r.xLeft + r.xRight) / 2, (r.yBottom + r.yTop) / 2};
+    pm::WinMapWindowPoints(hwnd, pm::HWND_DESKTOP, &middle, 1);
+    pm::testing::Click(1, middle.x, middle.y);
+    pump();
+    ASSERT_EQ(submitted.size(), 1u);
+    EXPECT_EQ(submitted[0].action, "rahmen.htm");
+    EXPECT_EQ(submitted[0].query, "f=1");
 }
 
 TEST_F(FormViewer, ControlsLeaveTheWindowWithTheirPage) {
