@@ -175,7 +175,10 @@ void LCViewer::ruleCommand(const LSRule& rule) {
     const LSLinePos& c = context.line.current;
     int32_t left = leftEdgeAt(c.y), right = rightEdgeAt(c.y);
     int32_t width = right - left;
-    if (rule.width >= 1) width = rule.widthUnit == WIDTH_PERCENT ? (right - left) * rule.width / 100 : rule.width;
+    // In 64 bits: a cell measured without a width limit has edges far apart.
+    if (rule.width >= 1) {
+        width = rule.widthUnit == WIDTH_PERCENT ? int32_t(int64_t(right - left) * rule.width / 100) : rule.width;
+    }
     int32_t x = left;
     if (width != right - left) {
         if (rule.align == kAlignRight) x = right - width;
