@@ -22,9 +22,15 @@ void applyDefaults(const LSTableProps& p, LSTableGrid& g) {
     g.spacing = p.cellspacing < 1 ? 2 : std::min(p.cellspacing, 1000);
 }
 
-// The cell's width asked for by its WIDTH attribute (pixels), or -1.
-int32_t preferredWidth(const LCTableCell& cell) {
-    if (cell.props.widthUnit == WIDTH_PIXELS && cell.props.width >= 1) return std::min(cell.props.width, kUnbounded);
+// The cell's width asked for by its WIDTH attribute: pixels, or percent of the room the table's
+// columns have (`room`, unknown inside a cell measured at its natural width); -1 for none.
+int32_t preferredWidth(const LCTableCell& cell, int64_t room) {
+    const LSTableCellProps& p = cell.props;
+    if (p.width < 1) return -1;
+    if (p.widthUnit == WIDTH_PIXELS) return std::min(p.width, kUnbounded);
+    if (p.widthUnit == WIDTH_PERCENT && room < kUnbounded) {
+        return int32_t(std::min<int64_t>(std::max<int64_t>(room, 0) * std::min(p.width, 100) / 100, kUnbounded));
+    }
     return -1;
 }
 
@@ -113,6 +119,8 @@ void LCTableLayout::measureNatural(LCViewer& viewer, LCTable& table, int32_t roo
     const int32_t pad = g.padding;
     // The room the cells' content has when nothing else is known (for widths in percent).
     const int32_t room = std::max(roomWidth - gridOverhead(g, g.columns) - 2 * pad * std::max(g.columns, 1), 0);
+    // What the columns together have at the table's place (their spacing and borders taken off).
+    const int64_t columnsRoom = roomWidth >= kUnbounded ? kUnbounded : int64_t(roomWidth) - gridOverhead(g, g.columns);
     for (LCTableCell* cell : g.cells) {
         LSCellMeasure& m = cell->measure;
         LSCellExtent e = runCell(viewer, styles_, *cell, 0, 0, room, RUN_NATURAL);
@@ -120,7 +128,8 @@ void LCTableLayout::measureNatural(LCViewer& viewer, LCTable& table, int32_t roo
         m.maxWidth = std::max(e.widestLine + 2 * pad, m.minWidth);
         // A width in pixels is kept as long as the content allows (the table then rather gets
         // wider than the window).
-        int32_t preferred = preferredWidth(*cell);
+        int32_t preferred = preferredWidth(*cell, columnsRoom);
+        m.fixedWidth = preferred >= 0 ? 1 : 0;
         if (preferred >= 0) m.minWidth = m.maxWidth = std::max(m.minWidth, preferred);
         m.naturalHeight = m.height = e.height + 2 * pad;
         m.measuredWidth = -1;

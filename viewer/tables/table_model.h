@@ -84,6 +84,7 @@ struct LSCellMeasure {
     int32_t gridColumn = 0, gridRow = 0;  // first slot
     int32_t lastColumn = 0, lastRow = 0;  // last slot
     int32_t x = 0, y = 0;      // offset of its box from the table block's top left
+    int32_t fixedWidth = 0;    // its WIDTH fixed its width: a wider table widens other columns
     int32_t paintAlways = 1;   // the full pass runs it even outside the update band: it holds
                                // links, controls, floats or tables that get their places there
 };
@@ -159,6 +160,7 @@ struct LSTableGrid {
     std::vector<LCTableCell*> cells;         // every cell in iteration order
     std::vector<std::vector<int32_t>> slots; // per grid row: index into cells per column, -1 free
     std::vector<int32_t> colMin, colMax, colWidth, colX;
+    std::vector<uint8_t> colFixed;           // a cell of its own fixed the column's width
     std::vector<int32_t> rowHeight, rowY;
     int32_t columns = 0;
     int64_t slotCount = 0;   // slots the grid holds

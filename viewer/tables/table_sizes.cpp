@@ -34,6 +34,7 @@ int32_t gridOverhead(const LSTableGrid& g, int32_t count) {
 void columnBounds(LSTableGrid& g) {
     g.colMin.assign(size_t(g.columns), 0);
     g.colMax.assign(size_t(g.columns), 0);
+    g.colFixed.assign(size_t(g.columns), 0);
     for (int pass = 0; pass < 2; ++pass) {
         for (const LCTableCell* cell : g.cells) {
             const LSCellMeasure& m = cell->measure;
@@ -44,6 +45,7 @@ void columnBounds(LSTableGrid& g) {
                 int32_t& hi = g.colMax[size_t(m.gridColumn)];
                 lo = std::max(lo, m.minWidth);
                 hi = std::max(hi, m.maxWidth);
+                if (m.fixedWidth) g.colFixed[size_t(m.gridColumn)] = 1;
                 continue;
             }
             int64_t gaps = int64_t(m.lastColumn - m.gridColumn) * g.spacing;
@@ -63,14 +65,25 @@ void fitColumns(LSTableGrid& g, int64_t target, bool stretch) {
     const int64_t lo = sum(g.colMin), hi = sum(g.colMax);
     if (room >= hi) {
         if (!stretch || room == hi || g.columns == 0) return;
-        // Wider than natural: every column grows with its natural width (evenly when all are 0).
-        int64_t extra = room - hi, given = 0;
+        // Wider than natural: the columns without a WIDTH of their own grow with their natural
+        // width (evenly when all are 0); when every column has one, all grow.
+        std::vector<int32_t> growing;
+        int64_t base = 0;
         for (int32_t i = 0; i < g.columns; ++i) {
-            int64_t part = hi > 0 ? extra * g.colMax[size_t(i)] / hi : extra / g.columns;
+            if (!g.colFixed[size_t(i)]) growing.push_back(i);
+        }
+        if (growing.empty()) {
+            for (int32_t i = 0; i < g.columns; ++i) growing.push_back(i);
+        }
+        for (int32_t i : growing) base += g.colMax[size_t(i)];
+        const int64_t extra = room - hi, n = int64_t(growing.size());
+        int64_t given = 0;
+        for (int32_t i : growing) {
+            int64_t part = base > 0 ? extra * g.colMax[size_t(i)] / base : extra / n;
             g.colWidth[size_t(i)] += int32_t(part);
             given += part;
         }
-        for (int32_t i = 0; given < extra; i = (i + 1) % g.columns, ++given) ++g.colWidth[size_t(i)];
+        for (size_t k = 0; given < extra; k = (k + 1) % growing.size(), ++given) ++g.colWidth[size_t(growing[k])];
         return;
     }
     g.colWidth = g.colMin;

@@ -91,6 +91,13 @@ TEST_F(Fit, CellWidthIsTheColumnsPreferredWidth) {
     EXPECT_EQ(pageBlock(0)->width, kTextWidth);
 }
 
+TEST_F(Fit, CellWidthInPercentIsAShareOfTheColumnsRoom) {
+    ASSERT_EQ(show("<TABLE WIDTH=100%><TR><TD WIDTH=25%>a<TD>b</TABLE>"), 0);
+    const int room = kTextWidth - (3 * 2 + 2);
+    EXPECT_EQ(cellBox(0, 0).w, room / 4);
+    EXPECT_EQ(cellBox(0, 0).w + cellBox(0, 1).w, room);
+}
+
 TEST_F(Fit, NestedTablesFitTheirCell) {
     ASSERT_EQ(show("<TABLE><TR><TD>x<TD><TABLE><TR><TD>" + kLong + "<TD>" + kLong + "</TABLE></TABLE>"), 0);
     const LSMarginBlock& b = *pageBlock(0);
