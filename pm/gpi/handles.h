@@ -19,6 +19,7 @@ class HandleTable {
 
   LHANDLE add(std::unique_ptr<T> object) {
     const LHANDLE h = kind_ | (next_++ & 0x00FFFFFF);
+    if (h == lastHandle_) lastHandle_ = 0, lastObject_ = nullptr;  // the serials came round
     objects_[h] = std::move(object);
     return h;
   }

@@ -33,8 +33,6 @@ bool KnownUnits(ULONG units) {
   }
 }
 
-int DeviceDpi(const PresentationSpace& ps) { return ps.dpi; }
-
 // The resolution of a printer context from its capabilities (pels per metre), else 96.
 int PrinterDpi(HDC hdc) {
   LONG res = 0;
@@ -53,17 +51,6 @@ void BindPrinter(PresentationSpace& ps, HDC hdc) {
   };
 }
 
-// Pixels per page unit at `dpi`.
-double UnitScale(ULONG units, int dpi) {
-  switch (units) {
-    case PU_LOMETRIC: return dpi / 254.0;
-    case PU_HIMETRIC: return dpi / 2540.0;
-    case PU_LOENGLISH: return dpi / 100.0;
-    case PU_HIENGLISH: return dpi / 1000.0;
-    case PU_TWIPS: return dpi / 1440.0;
-    default: return 1.0;
-  }
-}
 
 HPS NewSpace(HAB hab, HWND owner, detail::TargetResolver resolver, HDC hdc, ULONG options,
              const SIZEL* page) {
@@ -101,6 +88,18 @@ void DevicePixels(PresentationSpace& ps, LONG& w, LONG& h) {
 }
 
 }  // namespace
+
+// Pixels per page unit at `dpi`.
+double UnitScale(ULONG units, int dpi) {
+  switch (units) {
+    case PU_LOMETRIC: return dpi / 254.0;
+    case PU_HIMETRIC: return dpi / 2540.0;
+    case PU_LOENGLISH: return dpi / 100.0;
+    case PU_HIENGLISH: return dpi / 1000.0;
+    case PU_TWIPS: return dpi / 1440.0;
+    default: return 1.0;
+  }
+}
 
 PresentationSpace* FindPS(HPS hps) { return Spaces().find(hps); }
 
@@ -141,8 +140,6 @@ bool ResolveTarget(PresentationSpace& ps, DrawTarget& target) {
   return true;
 }
 
-double PageScaleX(const PresentationSpace& ps) { return UnitScale(ps.state.units, DeviceDpi(ps)); }
-double PageScaleY(const PresentationSpace& ps) { return UnitScale(ps.state.units, DeviceDpi(ps)); }
 
 long long ToPixelsX(const PresentationSpace& ps, long long v) { return std::llround(v * PageScaleX(ps)); }
 long long ToPixelsY(const PresentationSpace& ps, long long v) { return std::llround(v * PageScaleY(ps)); }

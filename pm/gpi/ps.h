@@ -96,9 +96,13 @@ Bitmap* SelectedBitmap(const PresentationSpace& ps);
 // selected, the window is gone, no device).
 bool ResolveTarget(PresentationSpace& ps, DrawTarget& target);
 
-// Scale from page units to device pixels (1 for PU_PELS).
-double PageScaleX(const PresentationSpace& ps);
-double PageScaleY(const PresentationSpace& ps);
+// Scale from page units to device pixels (1 for PU_PELS). Inline: every coordinate and every
+// measured length goes through it.
+double UnitScale(ULONG units, int dpi);
+inline double PageScaleX(const PresentationSpace& ps) {
+  return ps.state.units == PU_PELS ? 1.0 : UnitScale(ps.state.units, ps.dpi);
+}
+inline double PageScaleY(const PresentationSpace& ps) { return PageScaleX(ps); }
 // A point of the space as device pixel coordinates of `target` (row 0 at the top).
 struct DevPoint {
   long long x = 0;

@@ -57,11 +57,26 @@ void releaseRetiredFrames(LCInstance& instance) {
     }
 }
 
-LCHandlerScope::LCHandlerScope(LCFrameCell* cell) : cell_(cell) {
+namespace {
+
+// The running scopes, innermost first (handlers nest on the one thread).
+LCHandlerScope* gInnermostScope = nullptr;
+
+}  // namespace
+
+LCHandlerScope::LCHandlerScope(LCFrameCell* cell) : cell_(cell), outer_(gInnermostScope) {
+    gInnermostScope = this;
     if (cell_ != nullptr) ++cell_->handlerDepth;
 }
 
+void LCHandlerScope::forget(const LCFrameCell* cell) {
+    for (LCHandlerScope* s = gInnermostScope; s != nullptr; s = s->outer_) {
+        if (s->cell_ == cell) s->cell_ = nullptr;
+    }
+}
+
 LCHandlerScope::~LCHandlerScope() {
+    gInnermostScope = outer_;
     if (cell_ == nullptr) return;
     LCInstance* instance = cell_->instance;
     if (--cell_->handlerDepth == 0 && instance != nullptr && !instance->retiredFrames.empty()) {

@@ -20,7 +20,9 @@ void retireFrame(std::unique_ptr<LCFrameCell> frame, LCFrameCell& from);
 void releaseRetiredFrames(LCInstance& instance);
 
 // Marks a handler of the cell's window as running for its lifetime (the cell may be null); the
-// last one to end frees what was retired meanwhile.
+// last one to end frees what was retired meanwhile. A cell deleted while its handler runs (a
+// client deleting the viewer from a callback) is forgotten by the scope, which then does
+// nothing.
 class LCHandlerScope {
 public:
     explicit LCHandlerScope(LCFrameCell* cell);
@@ -28,6 +30,10 @@ public:
     LCHandlerScope(const LCHandlerScope&) = delete;
     LCHandlerScope& operator=(const LCHandlerScope&) = delete;
 
+    // Called by a cell that goes: no running scope may touch it afterwards.
+    static void forget(const LCFrameCell* cell);
+
 private:
     LCFrameCell* cell_;
+    LCHandlerScope* outer_;  // the scope that was innermost before this one
 };

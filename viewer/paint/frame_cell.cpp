@@ -5,6 +5,7 @@
 
 #include "api/instance.h"
 #include "api/submit.h"
+#include "frames/frame_lifetime.h"
 #include "frames/frame_set.h"
 #include "lpx/windows.h"
 #include "paint/hit_test.h"
@@ -40,6 +41,7 @@ LCFrameCell::LCFrameCell(LCInstance* owner, int16_t window, const LSViewerPlace&
 }
 
 LCFrameCell::~LCFrameCell() {
+    LCHandlerScope::forget(this);
     // Frames are windows inside this one: they go first.
     deleteFrames(*this);
     // The window may outlive the cell for a moment (closing asks the window first); nothing in

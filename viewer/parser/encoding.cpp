@@ -49,6 +49,19 @@ uint32_t decodeUtf8(const uint8_t* p, size_t available, size_t* used) {
     return value;
 }
 
+// Bytes from text[0] below 0x80, read eight at a time.
+size_t asciiRun(const uint8_t* text, size_t length) {
+    size_t n = 0;
+    while (n + 8 <= length) {
+        uint64_t word;
+        std::memcpy(&word, text + n, 8);
+        if (word & 0x8080808080808080ull) break;
+        n += 8;
+    }
+    while (n < length && text[n] < 0x80) ++n;
+    return n;
+}
+
 // Walks the text character by character and hands each character's code page 850 form to
 // sink; plain bytes (ASCII, or code page 850 passing unchanged) go to sink.byte.
 template <class Sink>
@@ -62,7 +75,9 @@ void walk(const uint8_t* text, size_t length, LEEncoding encoding, Sink& sink) {
     case LEEncoding::Utf8:
         while (i < length) {
             if (text[i] < 0x80) {
-                sink.byte(text[i++]);
+                size_t run = asciiRun(text + i, length - i);
+                sink.run(text + i, run);
+                i += run;
                 continue;
             }
             size_t used = 1;
@@ -107,6 +122,7 @@ void walk(const uint8_t* text, size_t length, LEEncoding encoding, Sink& sink) {
 struct Counter {
     size_t n = 0;
     void byte(uint8_t) { ++n; }
+    void run(const uint8_t*, size_t count) { n += count; }
     void text(const LSCp850Text& t) { n += t.length; }
 };
 
@@ -114,6 +130,11 @@ struct Writer {
     uint8_t* out;
     size_t n = 0;
     void byte(uint8_t b) { out[n++] = b; }
+    void run(const uint8_t* p, size_t count) {
+        // In place and nothing converted yet, the bytes are where they belong.
+        if (out + n != p) std::memmove(out + n, p, count);
+        n += count;
+    }
     void text(const LSCp850Text& t) {
         for (uint8_t k = 0; k < t.length; ++k) out[n++] = t.bytes[k];
     }
@@ -222,7 +243,7 @@ bool looksLikeUtf8(const uint8_t* text, size_t length) {
     size_t i = 0;
     while (i < length) {
         if (text[i] < 0x80) {
-            ++i;
+            i += asciiRun(text + i, length - i);
             continue;
         }
         size_t used = 1;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "VDOS2.h"
+#include "api/root.h"
 #include "frame_fixture.h"
 #include "frames/frame_lifetime.h"
 #include "lpx/windows.h"
@@ -167,6 +168,41 @@ TEST_F(FrameTest, TheDividedWindowHasNoLinksOrPlacesOfThePageBefore) {
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(root(viewer).isFrameSet, 1);
     EXPECT_EQ(scrollY(viewer), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A client whose onClick deletes the viewer the click came from.
+LCRoot* gRoot = nullptr;
+LCInstance* gClicked = nullptr;
+void deleteOnClick(LCInstance* viewer, int32_t, const char*, const char*) {
+    gClicked = viewer;
+    LCInstance* handle = viewer;
+    L_delHTMLViewer(gRoot, &handle);
+}
+
+TEST_F(FrameTest, AClientMayDeleteTheViewerFromAClickInAFrame) {
+    writeFile("links.htm", "<A HREF=\"app:schliessen\">Schliessen</A>");
+    const std::string page = writeFile("index.htm", "<FRAMESET COLS=\"*,*\"><FRAME SRC=links.htm><FRAME SRC=links.htm>");
+    for (bool inFrame : {true, false}) {
+        SCOPED_TRACE(inFrame ? "in a frame" : "in the viewer's own cell");
+        LCInstance* viewer = newViewer();
+        gRoot = root_;
+        gClicked = nullptr;
+        L_setHTMLonClick(viewer, 1, deleteOnClick, "app:\0");
+        const std::string shown = inFrame ? page : dir() + "/links.htm";
+        ASSERT_EQ(L_showHTMLFile(viewer, shown.c_str()), 0);
+        pump();
+        LCFrameCell& cell = inFrame ? frame(root(viewer), 1) : root(viewer);
+        ASSERT_TRUE(clickLink(cell, "app:schliessen"));
+        pump();
+        EXPECT_EQ(gClicked, viewer);
+        // The viewer is gone from its slot (the pointer is only compared).
+        EXPECT_EQ(root_->slotOf(viewer), -1);
+    }
+    gRoot = nullptr;
 }
 
 }  // namespace

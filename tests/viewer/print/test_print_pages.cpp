@@ -138,6 +138,15 @@ TEST_F(PrintPages, LongDocumentGetsHeaderFooterAndNumberOnEveryPage) {
     EXPECT_TRUE(messages_.texts().empty());
 }
 
+TEST_F(PrintPages, DocumentOfMoreThan4096LinesIsPrintedToItsEnd) {
+    const std::filesystem::path pdf = Print(Paragraphs(5000), "Sehr lang", "file:///seiten/sehrlang.htm");
+    ASSERT_FALSE(pdf.empty());
+    const int pages = PageCount(pdf);
+    ASSERT_GT(pages, 60);
+    EXPECT_TRUE(HasText(Squeezed(PageText(pdf, pages)), "Absatz 5000"));
+    EXPECT_TRUE(HasText(Squeezed(PageText(pdf, pages)), "- " + std::to_string(pages) + " -"));
+}
+
 TEST_F(PrintPages, NoLineStartsBelowLineSixtyAndTextStartsBelowTheHeader) {
     const std::filesystem::path pdf = Print(Paragraphs(120), "Raster", "file:///r.htm");
     ASSERT_FALSE(pdf.empty());

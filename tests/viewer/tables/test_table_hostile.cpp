@@ -42,6 +42,9 @@ std::vector<HostileCase> cases() {
         {"nested per cell", "<TABLE>" + repeat("<TR><TD><TABLE><TR><TD>n</TABLE>", 500) + "</TABLE>"},
         {"rule and caption", "<TABLE><CAPTION>" + repeat("Titel ", 200) + "</CAPTION><TR><TD><HR WIDTH=200%>"
                                                                           "<TD><PRE>a\n\n\nb</PRE></TABLE>"},
+        // Unclosed nested tables measure their cells at an unbounded width, where a percentage
+        // of the line overflowed 32 bits (found by the layout fuzzer).
+        {"percent of an unbounded measure", "<TABLE<><TD><TABLE><TD><HR WIDTH=5%><IMG SRC=a.gif WIDTH=75%>"},
     };
 }
 
