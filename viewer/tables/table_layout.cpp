@@ -126,8 +126,8 @@ void LCTableLayout::measureNatural(LCViewer& viewer, LCTable& table, int32_t roo
         LSCellExtent e = runCell(viewer, styles_, *cell, 0, 0, room, RUN_NATURAL);
         m.minWidth = e.widestWord + 2 * pad;
         m.maxWidth = std::max(e.widestLine + 2 * pad, m.minWidth);
-        // A width in pixels is kept as long as the content allows (the table then rather gets
-        // wider than the window).
+        // A WIDTH (pixels, or percent of the columns' room) is kept as long as the content
+        // allows (the table then rather gets wider than the window).
         int32_t preferred = preferredWidth(*cell, columnsRoom);
         m.fixedWidth = preferred >= 0 ? 1 : 0;
         if (preferred >= 0) m.minWidth = m.maxWidth = std::max(m.minWidth, preferred);
