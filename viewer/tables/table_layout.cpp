@@ -12,7 +12,8 @@
 namespace {
 
 // Room for a table that is measured inside a cell at its natural width: it is not narrowed.
-constexpr int32_t kUnbounded = INT32_MAX / 4;
+// Four million pixels are wider than any page and keep sums of positions within 32 bits.
+constexpr int32_t kUnbounded = 1 << 22;
 
 // BORDER, CELLSPACING and CELLPADDING after the defaults: no BORDER gives 1, no CELLPADDING 1,
 // a CELLSPACING below 1 gives 2.
