@@ -64,6 +64,13 @@ TEST(Input, WhitespaceRulesOutsidePre) {
         {"  lead", " lead"},
         {"a\x01\x7f b", "a \x7f b"},  // bytes up to 0x20 are whitespace
         {"x\xe4y", "x\xe4y"},       // high bytes are text
+        // Pictures and form controls stand in the line like words: the space between text
+        // and them stays, whatever follows the tag.
+        {"und <IMG SRC=a.gif> Text", "und <IMG> Text"},
+        {"Wort: <input name=q> x", "Wort: <input> x"},
+        {"a <SELECT> b <TEXTAREA>", "a <SELECT> b <TEXTAREA>"},
+        {"a <IMGX> b", "a<IMGX> b"},  // only the names themselves
+        {"<BR>\n<IMG> b", "<BR><IMG> b"},  // after a tag the old rule holds
     };
     for (const Case& c : cases) {
         LCInput in;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "layout/clamped_math.h"
 #include "layout/output.h"
 #include "layout/viewer.h"
 #include "lpx/bitmap.h"
@@ -98,7 +99,7 @@ struct LSPictureSize {
 LSPictureSize pictureSize(const LSPictureRecord& r, int32_t available) {
     LSPictureSize p;
     p.width = r.width >= 1 ? r.width : r.picture.width;
-    if (r.width >= 1 && r.widthUnit == WIDTH_PERCENT) p.width = available * r.width / 100;
+    if (r.width >= 1 && r.widthUnit == WIDTH_PERCENT) p.width = percentOf(available, r.width);
     p.height = r.height >= 1 ? r.height : r.picture.height;
     p.hspace = r.hspace >= 1 ? r.hspace : 2;
     p.vspace = r.vspace >= 1 ? r.vspace : 0;
@@ -110,8 +111,8 @@ LSPictureSize pictureSize(const LSPictureRecord& r, int32_t available) {
 // On printed pages pictures are enlarged by the printer's resolution over the screen's;
 // widths given in percent of the line already are the page's.
 LSPictureSize printedSize(LSPictureSize p, const LSPictureRecord& r, const LSPageLayout& pages) {
-    if (!(r.width >= 1 && r.widthUnit == WIDTH_PERCENT)) p.width *= pages.scaleX;
-    p.height *= pages.scaleY;
+    if (!(r.width >= 1 && r.widthUnit == WIDTH_PERCENT)) p.width = scaledLength(p.width, pages.scaleX);
+    p.height = scaledLength(p.height, pages.scaleY);
     return p;
 }
 
@@ -175,14 +176,11 @@ void LCViewer::ruleCommand(const LSRule& rule) {
     const LSLinePos& c = context.line.current;
     int32_t left = leftEdgeAt(c.y), right = rightEdgeAt(c.y);
     int32_t width = right - left;
-    // In 64 bits: a cell measured without a width limit has edges far apart.
-    if (rule.width >= 1) {
-        width = rule.widthUnit == WIDTH_PERCENT ? int32_t(int64_t(right - left) * rule.width / 100) : rule.width;
-    }
+    if (rule.width >= 1) width = rule.widthUnit == WIDTH_PERCENT ? percentOf(right - left, rule.width) : rule.width;
     int32_t x = left;
     if (width != right - left) {
-        if (rule.align == kAlignRight) x = right - width;
-        else if (rule.align != kAlignLeft) x = left + (right - left - width) / 2;
+        if (rule.align == kAlignRight) x = clampToInt32(int64_t(right) - width);
+        else if (rule.align != kAlignLeft) x = clampToInt32(left + (int64_t(right) - left - width) / 2);
     }
     LSBox box{x, c.y + c.lineHeight / 2 - c.style.lineGap / 10, width, rule.size >= 2 ? rule.size : 2};
     if (rule.noshade) fillRect(box, colors_.dark);

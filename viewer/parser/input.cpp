@@ -179,6 +179,24 @@ uint8_t LCInput::readChar() {
     return 0;
 }
 
+// Whether the tag at `at` starts an element that stands in the line as an object of its own
+// (a picture or a form control). White space between text and such a tag is a word space
+// between the text and the object: only in front of tags that change the style does the space
+// behind the tag stand for it.
+bool LCInput::startsInlineObject(int32_t at) const {
+    static constexpr const char* kObjects[] = {"IMG", "INPUT", "SELECT", "TEXTAREA"};
+    const uint8_t* tag = data_.get() + at + 1;
+    const size_t left = size_t(length_ - at - 1);
+    for (const char* name : kObjects) {
+        const size_t n = std::strlen(name);
+        if (left > n && strncasecmp(reinterpret_cast<const char*>(tag), name, n) == 0 &&
+            (tag[n] == '>' || tag[n] == '/' || isSpace(tag[n]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 uint8_t LCInput::nextChar() {
     // The rest of a reference's text comes first; it holds no whitespace.
     if (!pending_.empty()) return pending_.take();
@@ -197,7 +215,11 @@ uint8_t LCInput::nextChar() {
     }
     if (skipped == 0) return readChar();
     if (position_ >= length_) return 0;
-    if (data_[size_t(position_)] == '<') {
+    // Between text and a picture or form control the space stays; after a tag (a line break,
+    // a float) it would only push the object off the line's start.
+    const int32_t before = position_ - skipped - 1;
+    const bool afterText = before >= 0 && data_[size_t(before)] != '>';
+    if (data_[size_t(position_)] == '<' && !(afterText && startsInlineObject(position_))) {
         int32_t remembered = position_;
         const uint8_t* behind = skipTag();
         bool spaceBehindTag = behind != nullptr && position_ < length_ && isSpace(*behind);

@@ -33,7 +33,8 @@ public:
 
     // Next character of text; 0 at the end. Outside keep-spaces mode a run of whitespace (bytes
     // 0x00 ... 0x20) becomes one space, or vanishes in front of a tag that is followed by
-    // whitespace, and trailing whitespace gives nothing. References are decoded while
+    // whitespace (except a picture's or a form control's tag, which stands in the line as a
+    // word does), and trailing whitespace gives nothing. References are decoded while
     // decodeEntities is on.
     uint8_t nextChar();
 
@@ -66,6 +67,7 @@ public:
 
 private:
     uint8_t readChar();
+    bool startsInlineObject(int32_t at) const;
 
     int32_t length_ = 0;
     int32_t position_ = 0;

@@ -7,6 +7,9 @@
 
 namespace {
 
+// The largest width or height of a column, row or table.
+constexpr int64_t kLargestSize = INT32_MAX / 4;
+
 // Widens sizes[first ... last] evenly (the first ones take what does not divide) so that
 // together with the gaps between them they reach `wanted`.
 void spread(std::vector<int32_t>& sizes, int32_t first, int32_t last, int64_t gaps, int64_t wanted) {
@@ -17,7 +20,7 @@ void spread(std::vector<int32_t>& sizes, int32_t first, int32_t last, int64_t ga
     const int64_t n = last - first + 1;
     for (int32_t i = first; i <= last; ++i) {
         int64_t part = lack / n + (i - first < lack % n ? 1 : 0);
-        sizes[size_t(i)] = int32_t(std::min<int64_t>(sizes[size_t(i)] + part, INT32_MAX / 4));
+        sizes[size_t(i)] = int32_t(std::min<int64_t>(sizes[size_t(i)] + part, kLargestSize));
     }
 }
 
@@ -55,12 +58,14 @@ void columnBounds(LSTableGrid& g) {
     }
     for (int32_t i = 0; i < g.columns; ++i) g.colMax[size_t(i)] = std::max(g.colMax[size_t(i)], g.colMin[size_t(i)]);
     const int64_t overhead = gridOverhead(g, g.columns);
-    g.minWidth = int32_t(std::min<int64_t>(sum(g.colMin) + overhead, INT32_MAX / 4));
-    g.naturalWidth = int32_t(std::min<int64_t>(sum(g.colMax) + overhead, INT32_MAX / 4));
+    g.minWidth = int32_t(std::min<int64_t>(sum(g.colMin) + overhead, kLargestSize));
+    g.naturalWidth = int32_t(std::min<int64_t>(sum(g.colMax) + overhead, kLargestSize));
 }
 
 void fitColumns(LSTableGrid& g, int64_t target, bool stretch) {
     g.colWidth = g.colMax;
+    // Sizes stay far below the 32-bit range, so every sum and product here fits 64 bits.
+    target = std::clamp<int64_t>(target, 0, kLargestSize);
     const int64_t room = target - gridOverhead(g, g.columns);
     const int64_t lo = sum(g.colMin), hi = sum(g.colMax);
     if (room >= hi) {
@@ -80,10 +85,11 @@ void fitColumns(LSTableGrid& g, int64_t target, bool stretch) {
         int64_t given = 0;
         for (int32_t i : growing) {
             int64_t part = base > 0 ? extra * g.colMax[size_t(i)] / base : extra / n;
-            g.colWidth[size_t(i)] += int32_t(part);
+            g.colWidth[size_t(i)] = int32_t(std::min<int64_t>(g.colWidth[size_t(i)] + part, kLargestSize));
             given += part;
         }
-        for (size_t k = 0; given < extra; k = (k + 1) % growing.size(), ++given) ++g.colWidth[size_t(growing[k])];
+        // What the divisions left: less than one pixel per column.
+        for (size_t k = 0; given < extra && k < growing.size(); ++k, ++given) ++g.colWidth[size_t(growing[k])];
         return;
     }
     g.colWidth = g.colMin;
@@ -109,7 +115,7 @@ void fitColumns(LSTableGrid& g, int64_t target, bool stretch) {
 int32_t spannedWidth(const LSTableGrid& g, int32_t first, int32_t last) {
     int64_t w = int64_t(last - first) * g.spacing;
     for (int32_t i = first; i <= last; ++i) w += g.colWidth[size_t(i)];
-    return int32_t(std::min<int64_t>(w, INT32_MAX / 4));
+    return int32_t(std::min<int64_t>(w, kLargestSize));
 }
 
 void placeCells(LSTableGrid& g, int32_t top) {
@@ -131,13 +137,13 @@ void placeCells(LSTableGrid& g, int32_t top) {
     g.colX.assign(size_t(g.columns), 0);
     int64_t x = start;
     for (int32_t i = 0; i < g.columns; ++i) {
-        g.colX[size_t(i)] = int32_t(std::min<int64_t>(x, INT32_MAX / 4));
+        g.colX[size_t(i)] = int32_t(std::min<int64_t>(x, kLargestSize));
         x += g.colWidth[size_t(i)] + g.spacing;
     }
     g.rowY.assign(size_t(rows), 0);
     int64_t y = top + start;
     for (int32_t j = 0; j < rows; ++j) {
-        g.rowY[size_t(j)] = int32_t(std::min<int64_t>(y, INT32_MAX / 4));
+        g.rowY[size_t(j)] = int32_t(std::min<int64_t>(y, kLargestSize));
         y += g.rowHeight[size_t(j)] + g.spacing;
     }
     for (LCTableCell* cell : g.cells) {
@@ -147,8 +153,8 @@ void placeCells(LSTableGrid& g, int32_t top) {
         m.width = spannedWidth(g, m.gridColumn, m.lastColumn);
         int64_t h = int64_t(m.lastRow - m.gridRow) * g.spacing;
         for (int32_t j = m.gridRow; j <= m.lastRow; ++j) h += g.rowHeight[size_t(j)];
-        m.finalHeight = int32_t(std::min<int64_t>(h, INT32_MAX / 4));
+        m.finalHeight = int32_t(std::min<int64_t>(h, kLargestSize));
     }
-    g.width = int32_t(std::min<int64_t>(sum(g.colWidth) + gridOverhead(g, g.columns), INT32_MAX / 4));
-    g.height = int32_t(std::min<int64_t>(sum(g.rowHeight) + gridOverhead(g, rows), INT32_MAX / 4));
+    g.width = int32_t(std::min<int64_t>(sum(g.colWidth) + gridOverhead(g, g.columns), kLargestSize));
+    g.height = int32_t(std::min<int64_t>(sum(g.rowHeight) + gridOverhead(g, rows), kLargestSize));
 }

@@ -288,7 +288,7 @@ TEST(FormStream, ControlsStandInTheTextFlowAndTextAreasOnALineOfTheirOwn) {
     ParseHarness h;
     EXPECT_EQ(h.parse("<FORM ACTION=x>q <INPUT NAME=n> <TEXTAREA NAME=t>t</TEXTAREA>r <SELECT NAME=s>"
                       "<OPTION>o</SELECT> z</FORM>"),
-              "q{CONTROL:n} \n{CONTROL:t}\nr {CONTROL:s} z");
+              "q {CONTROL:n} \n{CONTROL:t}\nr {CONTROL:s} z");
     EXPECT_TRUE(h.commandsValid());
 }
 

@@ -2,6 +2,8 @@
 // columns, huge spans on thousands of cells, deep nesting, many cells with floats and nested
 // tables, and a page of tables as large as the output stream holds. Each is laid out, painted
 // and replayed; the grid stays within its bounds.
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "table_test.h"
@@ -40,6 +42,9 @@ std::vector<HostileCase> cases() {
         {"nested per cell", "<TABLE>" + repeat("<TR><TD><TABLE><TR><TD>n</TABLE>", 500) + "</TABLE>"},
         {"rule and caption", "<TABLE><CAPTION>" + repeat("Titel ", 200) + "</CAPTION><TR><TD><HR WIDTH=200%>"
                                                                           "<TD><PRE>a\n\n\nb</PRE></TABLE>"},
+        // Unclosed nested tables measure their cells at an unbounded width, where a percentage
+        // of the line overflowed 32 bits (found by the layout fuzzer).
+        {"percent of an unbounded measure", "<TABLE<><TD><TABLE><TD><HR WIDTH=5%><IMG SRC=a.gif WIDTH=75%>"},
     };
 }
 
@@ -65,6 +70,19 @@ TEST_F(Hostile, EveryCaseIsLaidOutPaintedAndReplayed) {
         view->viewer.view.updateAll();
         EXPECT_EQ(view->viewer.repaintFromCache(), 0) << c.name;
         view->viewer.view.scrollY = 0;
+    }
+}
+
+// Pages the layout fuzzer found mishandled, kept in tests/data/fuzz_finds: a table WIDTH in
+// percent beyond 100 times a huge natural width overflowed the fitting and made it loop.
+TEST_F(Hostile, FuzzFindsAreLaidOut) {
+    for (const char* name : {"html_layout-table-width-overflow.htm"}) {
+        std::ifstream in(std::string(LPX_TEST_DATA) + "/fuzz_finds/" + name, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        ASSERT_FALSE(text.str().empty()) << name;
+        EXPECT_EQ(show(text.str()), 0) << name;
+        for (int32_t i = 0; i < view->document.tables.count(); ++i) expectGridInBounds(table(i), name);
     }
 }
 
