@@ -43,7 +43,8 @@ const std::vector<Canvas::Run>& Canvas::runsOfRow(int y) const {
   if (runsRow_ == y) return runs_;
   runsRow_ = y;
   runs_.clear();
-  std::vector<Run> row;
+  std::vector<Run>& row = rowRuns_;
+  row.clear();
   for (const DeviceRect& c : clips_) {
     if (y >= c.y0 && y < c.y1) row.push_back({c.x0, c.x1});
   }

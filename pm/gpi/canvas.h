@@ -79,6 +79,7 @@ class Canvas {
   std::vector<DeviceRect> clips_;  // visible rectangles within the surface
   mutable int runsRow_ = -1;       // the row whose runs are in runs_
   mutable std::vector<Run> runs_;
+  mutable std::vector<Run> rowRuns_;  // the row's rectangles before merging (kept for its storage)
   DeviceRect dirty_;
 };
 

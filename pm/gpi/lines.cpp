@@ -45,6 +45,19 @@ LONG DrawPolyline(PresentationSpace& ps, const POINTL* pts, LONG count) {
         const std::vector<DevPoint> dev = devicePoints(target);
         DeviceRect box;
         for (std::size_t i = 1; i < dev.size(); ++i) box = gpi::Union(box, gpi::LineBounds(dev[i - 1], dev[i], pen));
+        if (dev.size() == 2 && pattern.empty() && (dev[0].x == dev[1].x || dev[0].y == dev[1].y)) {
+          // One solid horizontal or vertical line: the pen's squares along it make a rectangle,
+          // painted row by row (borders and rules of pages).
+          const long long lo = (pen - 1) / 2;
+          const DeviceRect r{gpi::ClampCoord(std::min(dev[0].x, dev[1].x) - lo),
+                             gpi::ClampCoord(std::min(dev[0].y, dev[1].y) - lo),
+                             gpi::ClampCoord(std::max(dev[0].x, dev[1].x) - lo + pen),
+                             gpi::ClampCoord(std::max(dev[0].y, dev[1].y) - lo + pen)};
+          gpi::PaintRect(canvas, r, ink);
+          canvas.changed(box);
+          stylePos = advance(dev);
+          return;
+        }
         gpi::Mask mask(gpi::Intersect(box, canvas.bounds()));
         long long pos = stylePos;
         for (std::size_t i = 1; i < dev.size(); ++i) {

@@ -1,6 +1,6 @@
 // The row-by-row drawing paths against the coverage-mask path they stand in for: a filled
-// rectangle, a glyph blended straight into the rows, square boxes, and text drawn letter by
-// letter against the same text drawn through a mask (underlined).
+// rectangle, a glyph blended straight into the rows, square boxes, straight lines, and text
+// drawn letter by letter against the same text drawn through a mask (underlined).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -143,6 +143,42 @@ TEST(PaintPaths, SquareBoxOutlineIsPenDeepAndTheFillIsTheRest) {
       const int inner = innerW > 0 && innerH > 0 ? innerW * innerH : 0;
       EXPECT_EQ(w.count(0x0000FF), inner);
       EXPECT_EQ(w.count(0xFF0000), side * (side + 2) - inner);
+    }
+  }
+}
+
+TEST(PaintPaths, StraightLineDrawsWhatTheSameLineInTwoPiecesDraws) {
+  // One segment takes the rectangle path; two collinear segments go through the mask, which
+  // draws their common pixel once. Both must give the same pixels, also when inverting.
+  const struct {
+    POINTL a, middle, b;
+  } lines[] = {{{3, 9}, {11, 9}, {20, 9}}, {{14, 2}, {14, 8}, {14, 18}}, {{20, 5}, {9, 5}, {-4, 5}},
+               {{6, 6}, {6, 6}, {6, 6}}};
+  for (LONG mix : {FM_OVERPAINT, FM_XOR}) {
+    for (int pen = 1; pen <= 4; ++pen) {
+      for (const auto& l : lines) {
+        SCOPED_TRACE(testing::Message() << "mix " << mix << " pen " << pen << " from " << l.a.x << "," << l.a.y);
+        std::vector<std::uint32_t> drawn[2];
+        for (int pieces = 1; pieces <= 2; ++pieces) {
+          TestWindow w(24, 24);
+          for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 24; ++x) w.setDevice(x, y, static_cast<std::uint32_t>(x * 9 << 16 | y * 9 << 8 | 0x40));
+          }
+          GpiSetColor(w.hps(), CLR_RED);
+          GpiSetMix(w.hps(), mix);
+          GpiSetLineWidth(w.hps(), pen * LINEWIDTH_NORMAL);
+          POINTL start = l.a;
+          GpiMove(w.hps(), &start);
+          if (pieces == 1) {
+            GpiLine(w.hps(), &l.b);
+          } else {
+            const POINTL rest[2] = {l.middle, l.b};
+            GpiPolyLine(w.hps(), 2, rest);
+          }
+          drawn[pieces - 1] = w.snapshot();
+        }
+        EXPECT_EQ(drawn[0], drawn[1]);
+      }
     }
   }
 }
