@@ -153,3 +153,20 @@ TEST(ParseLists, DefinitionListsAndInnerCounters) {
     EXPECT_NE(out.find("1.\te"), std::string::npos);
     EXPECT_NE(h.parse("<OL><LI>a</OL><OL><LI>b</OL>").find("1.\tb"), std::string::npos);
 }
+
+TEST(ParseLists, ItemEndTagsAfterANestedListKeepTheOuterList) {
+    ParseHarness h;
+    // The nested list start closed item a, so the LI end tag after it has no item to end and
+    // must not end the outer list: c is its second item, as deep as a.
+    std::string out = h.parse("<OL><LI>a<OL><LI>b</LI></OL></LI><LI>c</LI></OL>after");
+    EXPECT_NE(out.find("1.\tb"), std::string::npos) << out;
+    EXPECT_NE(out.find("2.\tc"), std::string::npos) << out;
+    auto s = h.styles_();
+    ASSERT_GE(s.size(), 2u);
+    EXPECT_EQ(s[s.size() - 2].leftIndent, 40);  // the outer list, again after c's item end
+    EXPECT_EQ(s.back().leftIndent, 0);          // the body after the list end
+    EXPECT_EQ(h.parser.listDepth, 0);
+    // An item end tag in a list with no open item, and one outside lists, change nothing.
+    EXPECT_EQ(h.parse("<UL></LI><LI>x</UL>"), h.parse("<UL><LI>x</UL>"));
+    EXPECT_EQ(h.parse("a</LI></DD></DT>b"), "ab");
+}

@@ -103,8 +103,12 @@ LSPictureSize pictureSize(const LSPictureRecord& r, int32_t available) {
     p.height = r.height >= 1 ? r.height : r.picture.height;
     p.hspace = r.hspace >= 1 ? r.hspace : 2;
     p.vspace = r.vspace >= 1 ? r.vspace : 0;
-    p.width = std::max(p.width, 0);
-    p.height = std::max(p.height, 0);
+    // Pictures are drawn through 16-bit toolkit calls: sizes and spaces beyond those only
+    // overflow the positions they are added to.
+    p.width = std::clamp(p.width, 0, 32767);
+    p.height = std::clamp(p.height, 0, 32767);
+    p.hspace = std::min(p.hspace, 32767);
+    p.vspace = std::min(p.vspace, 32767);
     return p;
 }
 

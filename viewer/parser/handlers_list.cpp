@@ -109,8 +109,12 @@ int32_t handleDefinitionItem(LCParser& p, int32_t element) {
     return 0;
 }
 
+// An item end tag with no item open (its item was closed when a nested list started, as in
+// "<LI>a<UL>...</UL></LI>") is an extra end tag and changes nothing: restoring there would end
+// the list around it.
 int32_t handleItemEnd(LCParser& p, int32_t element) {
     p.consumeTag(element);
+    if (!p.itemOpen) return 0;
     if (p.restore(true)) p.itemOpen = 0;
     return 0;
 }

@@ -12,7 +12,8 @@
 namespace {
 
 // Room for a table that is measured inside a cell at its natural width: it is not narrowed.
-constexpr int32_t kUnbounded = INT32_MAX / 4;
+// Four million pixels are wider than any page and keep sums of positions within 32 bits.
+constexpr int32_t kUnbounded = 1 << 22;
 
 // BORDER, CELLSPACING and CELLPADDING after the defaults: no BORDER gives 1, no CELLPADDING 1,
 // a CELLSPACING below 1 gives 2.
@@ -126,8 +127,8 @@ void LCTableLayout::measureNatural(LCViewer& viewer, LCTable& table, int32_t roo
         LSCellExtent e = runCell(viewer, styles_, *cell, 0, 0, room, RUN_NATURAL);
         m.minWidth = e.widestWord + 2 * pad;
         m.maxWidth = std::max(e.widestLine + 2 * pad, m.minWidth);
-        // A width in pixels is kept as long as the content allows (the table then rather gets
-        // wider than the window).
+        // A WIDTH (pixels, or percent of the columns' room) is kept as long as the content
+        // allows (the table then rather gets wider than the window).
         int32_t preferred = preferredWidth(*cell, columnsRoom);
         m.fixedWidth = preferred >= 0 ? 1 : 0;
         if (preferred >= 0) m.minWidth = m.maxWidth = std::max(m.minWidth, preferred);

@@ -7,8 +7,8 @@
 
 namespace {
 
-// The largest width or height of a column, row or table.
-constexpr int64_t kLargestSize = INT32_MAX / 4;
+// The largest width or height of a column, row or table (sums of a few stay within 32 bits).
+constexpr int64_t kLargestSize = 1 << 24;
 
 // Widens sizes[first ... last] evenly (the first ones take what does not divide) so that
 // together with the gaps between them they reach `wanted`.

@@ -40,6 +40,10 @@ std::vector<HostileCase> cases() {
         {"floats in cells", "<TABLE>" + repeat("<TR><TD><IMG SRC=a.gif ALIGN=LEFT><IMG SRC=b.gif ALIGN=RIGHT>t", 300) +
                                 "</TABLE>"},
         {"nested per cell", "<TABLE>" + repeat("<TR><TD><TABLE><TR><TD>n</TABLE>", 500) + "</TABLE>"},
+        // Widths in percent of the (unbounded) room of cells measured at their natural width.
+        {"huge nested widths", "<TABLE><TR><TD><TABLE ALIGN=RIGHT WIDTH=99999%><TR><TD><TABLE ALIGN=CENTER><TR><TD>"
+                               "<IMG SRC=a.gif WIDTH=100%><HR WIDTH=100%><IMG SRC=b.gif ALIGN=RIGHT WIDTH=90%>x"
+                               "<TD WIDTH=100%>y</TABLE></TABLE></TABLE>"},
         {"rule and caption", "<TABLE><CAPTION>" + repeat("Titel ", 200) + "</CAPTION><TR><TD><HR WIDTH=200%>"
                                                                           "<TD><PRE>a\n\n\nb</PRE></TABLE>"},
         // Unclosed nested tables measure their cells at an unbounded width, where a percentage
