@@ -3,14 +3,15 @@
 // process, the best of a few runs. Prints a line per page, then the median page, the slowest
 // page, the throughput over all bytes read and the memory.
 //
-//   bench_pages [--width W] [--height H] [--runs N] [--max-bytes N] [--quiet] [FILE...]
+//   bench_pages [--width W] [--height H] [--runs N] [--max-bytes N] [--no-heap] [--quiet] [FILE...]
 //
 // Without files it takes the HTML files the installed packages keep under /usr/share/doc, up
 // to the viewer's input limit (--max-bytes N: up to N bytes). The slowest page is also given
 // among the pages of at most 320 KB. Memory is the heap in use while a page is shown beyond
 // what the started viewer holds after an empty page, each page measured in a child process
-// forked from that state (so no page inherits what an earlier one left); and the peak resident
-// size of the whole process.
+// forked from that state (so no page inherits what an earlier one left; --no-heap leaves the
+// children out, for profiling the timed part alone); and the peak resident size of the whole
+// process.
 #include <malloc.h>
 #include <sys/wait.h>
 #include <sys/resource.h>
@@ -101,7 +102,8 @@ double median(std::vector<double> values) {
 }
 
 int usage() {
-    std::fputs("usage: bench_pages [--width W] [--height H] [--runs N] [--max-bytes N] [--quiet] [FILE...]\n",
+    std::fputs("usage: bench_pages [--width W] [--height H] [--runs N] [--max-bytes N] [--no-heap] [--quiet] "
+               "[FILE...]\n",
                stderr);
     return 2;
 }
@@ -110,7 +112,7 @@ int usage() {
 
 int main(int argc, char** argv) {
     int width = 800, height = 600, runs = 3, maxBytes = kInputMaxBytes;
-    bool quiet = false;
+    bool quiet = false, heap = true;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -127,6 +129,8 @@ int main(int argc, char** argv) {
             if (!number(&runs)) return usage();
         } else if (arg == "--max-bytes") {
             if (!number(&maxBytes)) return usage();
+        } else if (arg == "--no-heap") {
+            heap = false;
         } else if (arg == "--quiet") {
             quiet = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -167,7 +171,7 @@ int main(int argc, char** argv) {
             ++skipped;
             continue;
         }
-        results.push_back(PageResult{path, bytes, 0, heapOfPage(window, path)});
+        results.push_back(PageResult{path, bytes, 0, heap ? heapOfPage(window, path) : 0});
     }
 
     size_t kept = 0;
@@ -224,7 +228,7 @@ int main(int argc, char** argv) {
         std::printf("slowest <= 320K  %.3f ms, %ju bytes: %s\n", slowestSmall->ms, slowestSmall->bytes,
                     slowestSmall->path.c_str());
     }
-    std::printf("heap per page    at most %.2f x its HTML size: %s\n", worstRatio, hungriest->path.c_str());
+    if (heap) std::printf("heap per page    at most %.2f x its HTML size: %s\n", worstRatio, hungriest->path.c_str());
     std::printf("peak resident    %.1f MB\n", double(usage.ru_maxrss) / 1024);
     return 0;
 }

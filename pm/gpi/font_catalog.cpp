@@ -311,25 +311,45 @@ constexpr double kMaxEmPixels = 512;
 // Requests answered before, by the request itself, with what they were answered with. Text is
 // measured word by word with the same fonts, so most requests are found here without building
 // the catalogue's keys (which compare font file paths).
+// The key holds the face in a field of its own (face names are short; longer ones are not
+// kept), so looking a request up copies and allocates nothing.
 struct RequestKey {
-  std::string face;
+  static constexpr std::size_t kFaceBytes = 48;
+  char face[kFaceBytes] = {};
+  std::size_t faceLength = 0;
   USHORT selection = 0;
   double emX = 0, emY = 0;
   long baselineExtent = 0;
+  std::size_t hash = 0;
+
+  // False when the request cannot be a key (its face is too long).
+  bool set(const FontSpec& r) {
+    if (r.face.size() >= kFaceBytes) return false;
+    std::memcpy(face, r.face.data(), r.face.size());
+    faceLength = r.face.size();
+    selection = r.selection;
+    emX = r.emX;
+    emY = r.emY;
+    baselineExtent = r.baselineExtent;
+    // FNV-1a over the face, then the numbers mixed in.
+    std::size_t h = 1469598103934665603ull;
+    for (std::size_t i = 0; i < faceLength; ++i) h = (h ^ static_cast<unsigned char>(face[i])) * 1099511628211ull;
+    std::uint64_t x, y;
+    std::memcpy(&x, &emX, sizeof x);
+    std::memcpy(&y, &emY, sizeof y);
+    for (std::uint64_t v : {x, y, std::uint64_t(selection), std::uint64_t(baselineExtent)}) {
+      h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    }
+    hash = h;
+    return true;
+  }
   bool operator==(const RequestKey& o) const {
-    return emY == o.emY && emX == o.emX && selection == o.selection && baselineExtent == o.baselineExtent &&
-           face == o.face;
+    return hash == o.hash && emY == o.emY && emX == o.emX && selection == o.selection &&
+           baselineExtent == o.baselineExtent && faceLength == o.faceLength && std::memcmp(face, o.face, faceLength) == 0;
   }
 };
 struct RequestHash {
-  std::size_t operator()(const RequestKey& k) const {
-    std::size_t h = std::hash<std::string>()(k.face);
-    for (std::size_t v : {std::hash<double>()(k.emX), std::hash<double>()(k.emY), std::size_t(k.selection),
-                          std::size_t(k.baselineExtent)}) {
-      h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    }
-    return h;
-  }
+  std::size_t operator()(const RequestKey& k) const { return k.hash; }
 };
 struct Answer {
   FontInstance* font = nullptr;
@@ -389,8 +409,9 @@ double EmForExtent(FT_Face face, long extent) {
 
 FontInstance* RealiseFont(const FontSpec& request, bool* matched) {
   Registry& r = Fonts();
-  RequestKey asked{request.face, request.selection, request.emX, request.emY, request.baselineExtent};
-  if (auto seen = r.answered.find(asked); seen != r.answered.end()) {
+  RequestKey asked;
+  const bool keyed = asked.set(request);
+  if (auto seen = keyed ? r.answered.find(asked) : r.answered.end(); seen != r.answered.end()) {
     if (matched != nullptr) *matched = seen->second.matched;
     return seen->second.font;
   }
@@ -423,7 +444,7 @@ FontInstance* RealiseFont(const FontSpec& request, bool* matched) {
   }
   FontInstance* font = it->second.get();
   // A request that never equals itself (an em that is not a number) is not kept.
-  if (asked == asked) {
+  if (keyed && asked == asked) {
     if (r.answered.size() >= kMaxAnsweredRequests) r.answered.clear();
     r.answered.emplace(std::move(asked), Answer{font, choice.matched});
   }

@@ -28,6 +28,8 @@ TEST(ParseText, TextWhitespaceAndSkippedTags) {
         {"<!DOCTYPE html><html>x</html>", "x"},
         {"a<BR>b", "a\nb"},
         {"a</BR>b", "ab"},                     // BR has no end handler
+        {"a<BR/>b<br />c", "a\nb\nc"},          // an empty element's closing mark
+        {"a</B/>b</>c", "a{STYLE}bc"},        // the B end tag; an empty end tag is skipped
         {"a<b>b</b>c", "a{STYLE}b{STYLE}c"},   // lower case matches
         {"a <B> b </B> c", "a{STYLE} b{STYLE} c"},
         {"<unterminated", ""},

@@ -276,6 +276,15 @@ void LCViewer::tableCommand(uint32_t table, bool draw) {
         }
         c.y = block->y + block->height;
         c.x = leftEdgeAt(c.y) + c.style.firstLineOffset;
+        // The line goes on below the table: only what follows there gives it a height, so a
+        // table that ends its line (or its cell) is not followed by an empty line's height.
+        if (!draw) {
+            c.lineHeight = 0;
+            c.raise = 0;
+            c.textHeight = 0;
+            c.ascent = 0;
+            c.descent = 0;
+        }
     }
     output_.setReadPosition(endPosition);
 }

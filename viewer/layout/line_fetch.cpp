@@ -134,7 +134,12 @@ int32_t LCViewer::fetchLine() {
         }
         if (hasText) textSeen = true;
         glued = c == kOutCommand && gluedCommandAhead();
+        const int32_t lineY = s.current.y;
         if (c == kOutCommand) doCommand(false);
+        // A table moves the line below itself and leaves it without height: empty pieces
+        // behind it give none either, so a table that ends its line (or its cell) is not
+        // followed by an empty line.
+        if (s.current.y != lineY) textSeen = true;
         s.current.streamPosition = output_.readPosition();
         s.current.x += width;
         s.advances[s.wordCount++] = uint16_t(std::min(width, 0xFFFF));

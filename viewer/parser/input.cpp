@@ -237,6 +237,8 @@ void LCInput::readTagName(char* buffer, int32_t size) {
     while (n < size - 1 && position_ < length_) {
         uint8_t c = data_[size_t(position_)];
         if (c == '>' || c == '<' || isSpace(c)) break;
+        // The closing mark of an empty element ("<BR/>") is not part of its name.
+        if (c == '/' && n > 0 && position_ + 1 < length_ && data_[size_t(position_) + 1] == '>') break;
         buffer[n++] = char(c);
         ++position_;
     }

@@ -169,6 +169,24 @@ TEST_F(Layout, ATableStartsItsLineAndTheTextGoesOnBelowIt) {
     EXPECT_EQ(pageBlock(0)->y, line(1).lineStart.y);
 }
 
+TEST_F(Layout, NothingAfterATableAddsAnEmptyLine) {
+    // A nested table that ends its cell (the usual frame made of a dark table around a light
+    // one) leaves the cell as high as the table and its padding; a table followed by a
+    // paragraph leaves no empty line either.
+    ASSERT_EQ(show("<TABLE CELLPADDING=2 CELLSPACING=0 BORDER=0><TR><TD>\n<TABLE BORDER=0 CELLSPACING=1>"
+                   "<TR><TD>innen</TABLE>\n</TD></TR></TABLE>\n<P>nach"),
+              0);
+    const LSMarginBlock* inner = nestedBlock(*table(0).grid.cells.at(0));
+    ASSERT_NE(inner, nullptr);
+    const Box cell = cellBox(0, 0);
+    EXPECT_EQ(inner->y, cell.y + 2);
+    EXPECT_EQ(cell.y + cell.h, inner->y + inner->height + 2);
+    // "nach" begins within a paragraph's space of the table's bottom, not a line further down.
+    const LSMarginBlock& outer = *pageBlock(0);
+    const int bottom = outer.y + outer.height;
+    EXPECT_FALSE(ink(0, bottom, 400, lineHeight()).empty());
+}
+
 TEST_F(Layout, FloatsAndNestedTablesOfCellsBelowTheWindowGetTheirPlaces) {
     std::string html;
     for (int i = 0; i < 40; ++i) html += "Zeile<BR>";
