@@ -79,6 +79,14 @@ bool hasBlock(const LCViewer& viewer, uint32_t record) {
 
 }  // namespace
 
+// The lines of the cells of one band of rows, as offsets from the block's top: every cell's
+// line tops and its content's end, and all the tops together, highest offset first.
+struct LSBandLines {
+    int32_t first = -1, last = -1;
+    std::vector<std::vector<int32_t>> cells;
+    std::vector<int32_t> tops;
+};
+
 LCTableLayout::LCTableLayout(LCTables& tables, const LCOutput& output, const LCStyleSheet& styles)
     : tables_(tables), output_(output), styles_(styles) {}
 
@@ -125,41 +133,44 @@ int32_t LCTableLayout::layout(LCViewer& viewer, uint32_t record, int32_t x, int3
     // On printed pages a table of the page (not one inside a cell) breaks across pages.
     if (viewer.paged() && viewer.blockStore == nullptr) {
         const LSPageRoom room{y, viewer.pages.firstLineY, viewer.pages.pageBottom};
+        LSBandLines band;
         const int32_t end = planPages(table->grid, place->height, room,
                                       [&](int32_t first, int32_t last, int32_t from, int32_t limit) {
-                                          return bandCut(viewer, *table, first, last, from, limit);
+                                          return bandCut(viewer, *table, band, first, last, from, limit);
                                       });
         place->height = end - y;
     }
     return 0;
 }
 
-int32_t LCTableLayout::bandCut(LCViewer& viewer, LCTable& table, int32_t first, int32_t last, int32_t from,
-                               int32_t limit) {
+int32_t LCTableLayout::bandCut(LCViewer& viewer, LCTable& table, LSBandLines& band, int32_t first, int32_t last,
+                               int32_t from, int32_t limit) {
     const LSTableGrid& g = table.grid;
-    // The lines of every cell of the band, as offsets from the block's top: a cut may fall on
-    // the top of a line or outside a cell's content, never inside a line.
-    std::vector<std::vector<int32_t>> cellLines;
-    std::vector<int32_t> tops;
-    for (LCTableCell* cell : g.cells) {
-        const LSCellMeasure& m = cell->measure;
-        if (m.gridRow < first || m.gridRow > last) continue;
-        std::vector<int32_t> lines;
-        runCell(viewer, styles_, *cell, 0, 0, std::max(m.width - 2 * g.padding, 0), RUN_WRAPPED, &lines);
-        const int32_t top = m.y + g.padding + contentOffset(*cell);
-        for (int32_t& t : lines) t += top;
-        tops.insert(tops.end(), lines.begin(), lines.end());
-        cellLines.push_back(std::move(lines));
+    if (band.first != first || band.last != last) {
+        band = LSBandLines{first, last, {}, {}};
+        for (LCTableCell* cell : g.cells) {
+            const LSCellMeasure& m = cell->measure;
+            if (m.gridRow < first || m.gridRow > last) continue;
+            std::vector<int32_t> lines;
+            runCell(viewer, styles_, *cell, 0, 0, std::max(m.width - 2 * g.padding, 0), RUN_WRAPPED, &lines);
+            const int32_t top = m.y + g.padding + contentOffset(*cell);
+            for (int32_t& t : lines) t += top;
+            band.tops.insert(band.tops.end(), lines.begin(), lines.end());
+            band.cells.push_back(std::move(lines));
+        }
+        std::sort(band.tops.begin(), band.tops.end(), std::greater<>());
+        band.tops.erase(std::unique(band.tops.begin(), band.tops.end()), band.tops.end());
     }
-    std::sort(tops.begin(), tops.end(), std::greater<>());
-    for (int32_t at : tops) {
-        if (at > limit) continue;
-        if (at <= from) break;
-        const bool between = std::all_of(cellLines.begin(), cellLines.end(), [at](const std::vector<int32_t>& lines) {
-            auto next = std::upper_bound(lines.begin(), lines.end(), at);
-            return next == lines.begin() || next == lines.end() || *(next - 1) == at;
+    // A cut may fall on the top of a line or outside a cell's content, never inside a line;
+    // the lowest such place on the page is taken.
+    auto at = std::lower_bound(band.tops.begin(), band.tops.end(), limit, std::greater<>());
+    for (; at != band.tops.end() && *at > from; ++at) {
+        const int32_t y = *at;
+        const bool between = std::all_of(band.cells.begin(), band.cells.end(), [y](const std::vector<int32_t>& lines) {
+            auto next = std::upper_bound(lines.begin(), lines.end(), y);
+            return next == lines.begin() || next == lines.end() || *(next - 1) == y;
         });
-        if (between) return at;
+        if (between) return y;
     }
     return -1;
 }
