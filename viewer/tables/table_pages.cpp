@@ -49,9 +49,9 @@ int32_t planPages(LSTableGrid& g, int32_t height, const LSPageRoom& room, const 
             part = LSTablePagePart{.firstRow = first, .top = g.rowY[size_t(first)] - edge, .pageY = room.firstLineY, .newPage = true};
             continue;
         }
-        if (!part.newPage && part.pageY > room.firstLineY) {
-            // The table starts down the page and its first rows do not fit below: the whole
-            // table goes to the next page.
+        if (!part.newPage && part.pageY > room.firstLineY && int64_t(room.firstLineY) + end - part.top <= room.bottom) {
+            // The table starts down the page and its first rows do not fit below, but would on
+            // a page of their own: the whole table goes to the next page.
             part.pageY = room.firstLineY;
             part.newPage = true;
             continue;

@@ -210,7 +210,10 @@ TEST_F(PrintTables, RowTallerThanAPageIsCutBetweenItsLinesAndContinued) {
         ASSERT_FALSE(pdf.empty());
         const int pages = PageCount(pdf);
         ASSERT_GE(pages, 3);
-        PrintedOnceInOrder(pdf, pages, "Absatz", 150);
+        const std::map<int, Placed> lines = PrintedOnceInOrder(pdf, pages, "Absatz", 150);
+        // Taller than any page, the row starts at once below the text before it.
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.begin()->second.page, 1);
         const std::string lastText = PageText(pdf, pages);
         ASSERT_NE(lastText.find("Ende des Dokuments"), std::string::npos);
         EXPECT_LT(lastText.find("Absatz 149"), lastText.find("Ende des Dokuments"));
