@@ -40,6 +40,8 @@ public:
 private:
     void measureNatural(LCViewer& viewer, LCTable& table, int32_t roomWidth);
     void fit(LCViewer& viewer, LCTable& table, int32_t available);
+    // Where a band of rows taller than a printed page may be cut (table_pages.h).
+    int32_t bandCut(LCViewer& viewer, LCTable& table, int32_t first, int32_t last, int32_t from, int32_t limit);
 
     LCTables& tables_;
     const LCOutput& output_;
