@@ -196,12 +196,29 @@ TEST(ParsePage, BodyColoursAndFont) {
     h.parse("<BODY BGCOLOR=transparent>");
     EXPECT_EQ(h.toolkit.user[0], (std::array<int16_t, 3>{160, 0, 160}));
 
-    EXPECT_EQ(h.parse("<EM>a<FONT COLOR=#FF0000 FACE=Helv SIZE=7>b</FONT>c</EM>d"), "{STYLE}a{STYLE}bc{STYLE}d");
+    EXPECT_EQ(h.parse("<EM>a<FONT COLOR=#FF0000 FACE=Helv SIZE=7>b</FONT>c</EM>d"), "{STYLE}a{STYLE}b{STYLE}c{STYLE}d");
     s = h.styles_();
     EXPECT_EQ(s[1].colour, 2);
     EXPECT_STREQ(s[1].face, "Helv");
     EXPECT_EQ(s[1].size, 12);  // SIZE has no effect
-    EXPECT_EQ(s[2].colour, 1);  // the EM end restores the colour
+    // The FONT end gives back the face and colour in force before it, and keeps the rest.
+    EXPECT_EQ(s[2].colour, s[0].colour);
+    EXPECT_STREQ(s[2].face, s[0].face);
+    EXPECT_EQ(s[2].fontFlags, s[0].fontFlags);
+    EXPECT_EQ(s[3].colour, 1);  // the EM end restores the colour
+    // Nested FONTs unwind one by one; an end tag without an open FONT changes nothing, and
+    // FONTs nested deeper than the parser records are counted so their ends restore nothing.
+    EXPECT_EQ(h.parse("<FONT COLOR=red>a<FONT COLOR=blue>b</FONT>c</FONT>d</FONT>e"),
+              "{STYLE}a{STYLE}b{STYLE}c{STYLE}de");
+    s = h.styles_();
+    EXPECT_EQ(s[2].colour, s[0].colour);
+    EXPECT_NE(s[3].colour, s[0].colour);
+    std::string deep, ends;
+    for (int i = 0; i < 40; ++i) deep += "<FONT COLOR=red>x";
+    for (int i = 0; i < 40; ++i) ends += "</FONT>";
+    h.parse("<FONT COLOR=blue>" + deep + ends + "z");
+    s = h.styles_();
+    EXPECT_EQ(s.back().colour, s.front().colour);  // back to the outer blue, not to black
     // A name that is not in the table still gives a colour: "ch" from its first hex digit on.
     h.parse("<FONT COLOR=nosuch>x");
     EXPECT_EQ(h.styles_()[0].colour, 16);

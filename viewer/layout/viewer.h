@@ -27,6 +27,9 @@ struct LSBox {
 // What a table reports when it is laid out at a position.
 struct LSTablePlace {
     int32_t width = 0;
+    // How far below y the text after the table goes on. On printed pages a table that breaks
+    // across pages counts it on the page its last row is printed on, as if that page went on
+    // from y (so it may even be negative).
     int32_t height = 0;
     int32_t align = 0;        // kAlignLeft, kAlignRight or 0
     int32_t endPosition = 0;  // stream position behind the table's content
@@ -57,11 +60,14 @@ struct LSLayoutHooks {
 // The pages of a printing pass, filled by the page printing (viewer/print) and used only while
 // `printing` is set and both decorations are given: the text area on the page, the y below
 // which no line may start on a page, the decorations around every page and the factors by
-// which pictures are enlarged on the printer.
+// which pictures are enlarged on the printer. A table taller than what is left of a page breaks
+// between its rows: no row reaches below pageBottom, and the rows on a new page start at
+// firstLineY (where the header lets a page's text begin).
 struct LSPageLayout {
     void* owner = nullptr;
     int32_t textX = 0, textY = 0, textWidth = 0;
     int32_t lastLineY = 0;
+    int32_t firstLineY = 0, pageBottom = 0;
     int32_t scaleX = 1, scaleY = 1;
     // Prints the header of a new page; returns the y where the page's first line starts.
     int32_t (*header)(void* owner, LCViewer& viewer) = nullptr;
@@ -143,6 +149,9 @@ public:
     // A three-dimensional frame: raised has the light shade at the top and left.
     void drawFrame3D(const LSBox& box, bool raised, int32_t lineWidth);
 
+    // Whether this pass prints pages (printing with both page decorations).
+    bool paged() const { return printing && pages.header && pages.footer; }
+
     // Takes the state a table cell borrows (the open anchor is closed for the cell) and gives
     // it back.
     void borrowForCell(LSBorrowedState* saved);
@@ -203,8 +212,6 @@ private:
     LSMarginBlock* addBlock(int32_t side, int32_t x, int32_t y, int32_t width, int32_t height);
     LSMarginBlock* findTableBlock(uint32_t table) const;
     void growDocument(int32_t bottom);
-    // Whether this pass prints pages (printing with both page decorations).
-    bool paged() const { return printing && pages.header && pages.footer; }
     // Ends the page after the line just drawn and starts the next line below the new header.
     void nextPage();
 

@@ -36,7 +36,7 @@ const LSElement kElements[] = {
     {"DT", handleDefinitionItem, handleItemEnd, STYLE_DT},
     {"EM", handlePhrase, handlePhraseEnd, 14},
     {"FIG", handleFigure, handleFigureEnd, -1},
-    {"FONT", handleFont, nullptr, -1},
+    {"FONT", handleFont, handleFontEnd, -1},
     {"FORM", handleForm, handleFormEnd, -1},
     {"FRAME", handleFrame, nullptr, -1},
     {"FRAMESET", handleFrameSet, handleFrameSetEnd, -1},

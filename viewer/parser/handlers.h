@@ -49,6 +49,7 @@ int32_t handleFigureEnd(LCParser& p, int32_t element);
 // handlers_page.cpp
 int32_t handleBody(LCParser& p, int32_t element);
 int32_t handleFont(LCParser& p, int32_t element);
+int32_t handleFontEnd(LCParser& p, int32_t element);
 int32_t handleLineBreak(LCParser& p, int32_t element);
 int32_t handleRule(LCParser& p, int32_t element);
 

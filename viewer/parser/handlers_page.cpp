@@ -50,6 +50,13 @@ int32_t handleBody(LCParser& p, int32_t element) {
 
 int32_t handleFont(LCParser& p, int32_t element) {
     p.readAttributes(element);
+    if (p.fontDepth < LCParser::kFontDepth) {
+        LCParser::LSFontChange& saved = p.openFonts[p.fontDepth++];
+        std::memcpy(saved.face, p.currentStyle.face, kFaceSize);
+        saved.colour = p.currentStyle.colour;
+    } else {
+        ++p.ignoredFonts;
+    }
     LSTextStyle record = newStyle();
     char face[kFaceSize];
     p.attributes.getAttrString("FACE", face, kFaceSize);
@@ -57,6 +64,24 @@ int32_t handleFont(LCParser& p, int32_t element) {
     LCRGBColor colour;
     int32_t index = colourAttr(p, "COLOR", &colour);
     if (index != -1) record.colour = index;
+    mergeStyle(p.currentStyle, record, p.forcedAlignment);
+    p.emitStyle();
+    return 0;
+}
+
+// The end of a FONT gives back the face and colour that were in force at its start, so its
+// colour does not run on over the rest of the page.
+int32_t handleFontEnd(LCParser& p, int32_t element) {
+    p.consumeTag(element);
+    if (p.ignoredFonts > 0) {
+        --p.ignoredFonts;
+        return 0;
+    }
+    if (p.fontDepth < 1) return 0;
+    const LCParser::LSFontChange& saved = p.openFonts[--p.fontDepth];
+    LSTextStyle record = newStyle();
+    copyFace(record.face, saved.face);
+    record.colour = saved.colour;
     mergeStyle(p.currentStyle, record, p.forcedAlignment);
     p.emitStyle();
     return 0;

@@ -29,6 +29,8 @@ void LCParser::startDocument() {
     std::memset(openTables, 0, sizeof openTables);
     tableDepth = 0;
     ignoredTables = 0;
+    fontDepth = 0;
+    ignoredFonts = 0;
     if (env.tables) env.tables->clear();
     std::memset(headingCounters, 0, sizeof headingCounters);
     std::memset(listCounters, 0, sizeof listCounters);

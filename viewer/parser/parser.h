@@ -123,6 +123,16 @@ public:
     LCTable* openTables[kTableDepth] = {};         // open tables, innermost last
     int32_t tableDepth = 0;                        // nesting of tables
     int32_t ignoredTables = 0;  // open TABLEs that were ignored (too deep, too many, no room)
+    // The face and colour each open FONT replaced, restored by its end tag. FONTs nested
+    // deeper than the record holds are counted, so that their end tags restore nothing.
+    struct LSFontChange {
+        char face[kFaceSize];
+        int32_t colour;
+    };
+    static constexpr int kFontDepth = 16;
+    LSFontChange openFonts[kFontDepth] = {};
+    int32_t fontDepth = 0;
+    int32_t ignoredFonts = 0;
     int32_t headingCounters[kHeadingLevels] = {};  // numbers of H1 ... H7
     int32_t listCounters[kListLevels] = {};        // item numbers per list level
     int32_t listDepth = 0;                         // nesting of lists

@@ -13,6 +13,8 @@ namespace {
 
 // The screen resolution that pictures are laid out for.
 constexpr int32_t kScreenDpi = 96;
+// Grid lines from the header's line to the page's first line of text.
+constexpr int32_t kHeaderLines = 3;
 
 LSTextStyle headerFont() {
     LSTextStyle s{};
@@ -57,6 +59,10 @@ int32_t LCPagePrinter::printSetup() {
     pages.textWidth = viewer_.view.workWidth - 2 * pages.textX - 20;
     // Below line 60 no line starts: the footer on line 64 keeps its room.
     pages.lastLineY = lineY(fields_.linesPerPage - fields_.topMargin - 4);
+    // A table row ends above line 62, two lines clear of the footer; rows carried to a new
+    // page start where printHeader lets the page's text begin.
+    pages.pageBottom = lineY(fields_.linesPerPage - fields_.topMargin - 2);
+    pages.firstLineY = lineY(fields_.topMargin + kHeaderLines);
     pages.scaleX = fields_.scaleX;
     pages.scaleY = fields_.scaleY;
     pages.header = [](void* owner, LCViewer&) { return static_cast<LCPagePrinter*>(owner)->printHeader(); };
@@ -75,7 +81,7 @@ int32_t LCPagePrinter::printHeader() {
     // The title at the left margin and the URL ending at column 75, on the same line.
     gridText(fields_.leftMargin, false, title.c_str());
     gridText(fields_.leftMargin - fields_.columnsPerPage, true, url.c_str());
-    fields_.currentLine += 2;
+    fields_.currentLine += kHeaderLines - 1;
     restoreFont();
     return lineY(fields_.currentLine);
 }

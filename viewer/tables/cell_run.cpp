@@ -31,7 +31,7 @@ void dropFloats(LCMarginStore& store) {
 }  // namespace
 
 LSCellExtent runCell(LCViewer& viewer, const LCStyleSheet& styles, LCTableCell& cell, int32_t x, int32_t y,
-                     int32_t width, LECellRun mode) {
+                     int32_t width, LECellRun mode, std::vector<int32_t>* lineTops) {
     LSBorrowedState saved;
     viewer.borrowForCell(&saved);
     LCMarginStore& store = cell.blocks;
@@ -66,6 +66,7 @@ LSCellExtent runCell(LCViewer& viewer, const LCStyleSheet& styles, LCTableCell& 
 
     while (!s.ended) {
         const int32_t before = s.current.streamPosition;
+        if (lineTops) lineTops->push_back(s.current.y - y);
         if (viewer.fetchLine() != 0 || viewer.drawLine() != 0) break;
         // Every line takes at least its separator; a line that took nothing would never end.
         if (!s.ended && s.current.streamPosition <= before) break;
@@ -84,6 +85,7 @@ LSCellExtent runCell(LCViewer& viewer, const LCStyleSheet& styles, LCTableCell& 
         extent.widestLine = std::max(extent.widestLine, right);
     }
     extent.height = std::max(bottom - y, 0);
+    if (lineTops) lineTops->push_back(extent.height);
     extent.end = s.current.streamPosition;
 
     if (mode == RUN_REPLAY) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class LCStyleSheet;
 class LCTableCell;
@@ -22,6 +23,7 @@ struct LSCellExtent {
     int32_t end = 0;         // the stream position where the content ended
 };
 
-// Runs the cell's content with its left top at (x, y) in a column `width` pixels wide.
+// Runs the cell's content with its left top at (x, y) in a column `width` pixels wide. With
+// lineTops, the top of every line (offsets from y) and at last the content's end go there.
 LSCellExtent runCell(LCViewer& viewer, const LCStyleSheet& styles, LCTableCell& cell, int32_t x, int32_t y,
-                     int32_t width, LECellRun mode);
+                     int32_t width, LECellRun mode, std::vector<int32_t>* lineTops = nullptr);

@@ -1,11 +1,15 @@
 #include "tables/table_layout.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
+#include "layout/clamped_math.h"
 #include "layout/output.h"
 #include "tables/cell_run.h"
 #include "tables/table_grid.h"
 #include "tables/table_model.h"
+#include "tables/table_pages.h"
 #include "tables/table_paint.h"
 #include "tables/table_sizes.h"
 
@@ -15,20 +19,25 @@ namespace {
 // Four million pixels are wider than any page and keep sums of positions within 32 bits.
 constexpr int32_t kUnbounded = 1 << 22;
 
+// Screen pixels per device unit: on printed pages table sizes given in pixels are enlarged
+// like pictures, by the printer's resolution over the screen's.
+int32_t pixelScale(const LCViewer& viewer) { return viewer.printing ? std::max(viewer.pages.scaleX, 1) : 1; }
+
 // BORDER, CELLSPACING and CELLPADDING after the defaults: no BORDER gives 1, no CELLPADDING 1,
-// a CELLSPACING below 1 gives 2.
-void applyDefaults(const LSTableProps& p, LSTableGrid& g) {
-    g.border = p.border < 0 ? 1 : std::min(p.border, 100);
-    g.padding = p.cellpadding < 0 ? 1 : std::min(p.cellpadding, 1000);
-    g.spacing = p.cellspacing < 1 ? 2 : std::min(p.cellspacing, 1000);
+// a CELLSPACING below 1 gives 2; each times the pixel scale.
+void applyDefaults(const LSTableProps& p, LSTableGrid& g, int32_t scale) {
+    g.border = (p.border < 0 ? 1 : std::min(p.border, 100)) * scale;
+    g.padding = (p.cellpadding < 0 ? 1 : std::min(p.cellpadding, 1000)) * scale;
+    g.spacing = (p.cellspacing < 1 ? 2 : std::min(p.cellspacing, 1000)) * scale;
 }
 
-// The cell's width asked for by its WIDTH attribute: pixels, or percent of the room the table's
-// columns have (`room`, unknown inside a cell measured at its natural width); -1 for none.
-int32_t preferredWidth(const LCTableCell& cell, int64_t room) {
+// The cell's width asked for by its WIDTH attribute: pixels (times the pixel scale), or percent
+// of the room the table's columns have (`room`, unknown inside a cell measured at its natural
+// width); -1 for none.
+int32_t preferredWidth(const LCTableCell& cell, int64_t room, int32_t scale) {
     const LSTableCellProps& p = cell.props;
     if (p.width < 1) return -1;
-    if (p.widthUnit == WIDTH_PIXELS) return std::min(p.width, kUnbounded);
+    if (p.widthUnit == WIDTH_PIXELS) return std::min(scaledLength(p.width, scale), kUnbounded);
     if (p.widthUnit == WIDTH_PERCENT && room < kUnbounded) {
         return int32_t(std::min<int64_t>(std::max<int64_t>(room, 0) * std::min(p.width, 100) / 100, kUnbounded));
     }
@@ -36,14 +45,14 @@ int32_t preferredWidth(const LCTableCell& cell, int64_t room) {
 }
 
 // The table's own width at a place `available` pixels wide, or -1 when it has none.
-int64_t tableWidth(const LSTableProps& p, int32_t available) {
+int64_t tableWidth(const LSTableProps& p, int32_t available, int32_t scale) {
     if (p.width < 1) return -1;
     if (p.widthUnit == WIDTH_PERCENT) {
         // Inside a cell measured at its natural width there is nothing to take a share of.
         if (available >= kUnbounded) return -1;
         return int64_t(std::max(available, 0)) * std::min(p.width, 100000) / 100;
     }
-    if (p.widthUnit == WIDTH_PIXELS) return p.width;
+    if (p.widthUnit == WIDTH_PIXELS) return int64_t(p.width) * scale;
     return -1;
 }
 
@@ -69,6 +78,14 @@ bool hasBlock(const LCViewer& viewer, uint32_t record) {
 }
 
 }  // namespace
+
+// The lines of the cells of one band of rows, as offsets from the block's top: every cell's
+// line tops and its content's end, and all the tops together, highest offset first.
+struct LSBandLines {
+    int32_t first = -1, last = -1;
+    std::vector<std::vector<int32_t>> cells;
+    std::vector<int32_t> tops;
+};
 
 LCTableLayout::LCTableLayout(LCTables& tables, const LCOutput& output, const LCStyleSheet& styles)
     : tables_(tables), output_(output), styles_(styles) {}
@@ -103,7 +120,7 @@ int32_t LCTableLayout::layout(LCViewer& viewer, uint32_t record, int32_t x, int3
     if (viewer.measuring == kMeasuringCell) available = kUnbounded;
     if (!hasBlock(viewer, record)) {
         buildGrid(*table, tables_.slotsBesides(table));
-        applyDefaults(p, table->grid);
+        applyDefaults(p, table->grid, pixelScale(viewer));
         measureNatural(viewer, *table, std::min(available, kUnbounded));
         table->grid.available = -1;
     }
@@ -112,7 +129,50 @@ int32_t LCTableLayout::layout(LCViewer& viewer, uint32_t record, int32_t x, int3
     place->height = table->grid.height + table->grid.captionHeight;
     place->align = p.align;
     place->endPosition = p.endPosition;
+    table->grid.pageParts.clear();
+    // On printed pages a table of the page (not one inside a cell) breaks across pages.
+    if (viewer.paged() && viewer.blockStore == nullptr) {
+        const LSPageRoom room{y, viewer.pages.firstLineY, viewer.pages.pageBottom};
+        LSBandLines band;
+        const int32_t end = planPages(table->grid, place->height, room,
+                                      [&](int32_t first, int32_t last, int32_t from, int32_t limit) {
+                                          return bandCut(viewer, *table, band, first, last, from, limit);
+                                      });
+        place->height = end - y;
+    }
     return 0;
+}
+
+int32_t LCTableLayout::bandCut(LCViewer& viewer, LCTable& table, LSBandLines& band, int32_t first, int32_t last,
+                               int32_t from, int32_t limit) {
+    const LSTableGrid& g = table.grid;
+    if (band.first != first || band.last != last) {
+        band = LSBandLines{first, last, {}, {}};
+        for (LCTableCell* cell : g.cells) {
+            const LSCellMeasure& m = cell->measure;
+            if (m.gridRow < first || m.gridRow > last) continue;
+            std::vector<int32_t> lines;
+            runCell(viewer, styles_, *cell, 0, 0, std::max(m.width - 2 * g.padding, 0), RUN_WRAPPED, &lines);
+            const int32_t top = m.y + g.padding + contentOffset(*cell);
+            for (int32_t& t : lines) t += top;
+            band.tops.insert(band.tops.end(), lines.begin(), lines.end());
+            band.cells.push_back(std::move(lines));
+        }
+        std::sort(band.tops.begin(), band.tops.end(), std::greater<>());
+        band.tops.erase(std::unique(band.tops.begin(), band.tops.end()), band.tops.end());
+    }
+    // A cut may fall on the top of a line or outside a cell's content, never inside a line;
+    // the lowest such place on the page is taken.
+    auto at = std::lower_bound(band.tops.begin(), band.tops.end(), limit, std::greater<>());
+    for (; at != band.tops.end() && *at > from; ++at) {
+        const int32_t y = *at;
+        const bool between = std::all_of(band.cells.begin(), band.cells.end(), [y](const std::vector<int32_t>& lines) {
+            auto next = std::upper_bound(lines.begin(), lines.end(), y);
+            return next == lines.begin() || next == lines.end() || *(next - 1) == y;
+        });
+        if (between) return y;
+    }
+    return -1;
 }
 
 void LCTableLayout::measureNatural(LCViewer& viewer, LCTable& table, int32_t roomWidth) {
@@ -129,7 +189,7 @@ void LCTableLayout::measureNatural(LCViewer& viewer, LCTable& table, int32_t roo
         m.maxWidth = std::max(e.widestLine + 2 * pad, m.minWidth);
         // A WIDTH (pixels, or percent of the columns' room) is kept as long as the content
         // allows (the table then rather gets wider than the window).
-        int32_t preferred = preferredWidth(*cell, columnsRoom);
+        int32_t preferred = preferredWidth(*cell, columnsRoom, pixelScale(viewer));
         m.fixedWidth = preferred >= 0 ? 1 : 0;
         if (preferred >= 0) m.minWidth = m.maxWidth = std::max(m.minWidth, preferred);
         m.naturalHeight = m.height = e.height + 2 * pad;
@@ -155,7 +215,7 @@ void LCTableLayout::measureNatural(LCViewer& viewer, LCTable& table, int32_t roo
 
 void LCTableLayout::fit(LCViewer& viewer, LCTable& table, int32_t available) {
     LSTableGrid& g = table.grid;
-    const int64_t wanted = tableWidth(table.props, available);
+    const int64_t wanted = tableWidth(table.props, available, pixelScale(viewer));
     int64_t target = wanted >= 0 ? std::max<int64_t>(wanted, g.minWidth) : std::min<int64_t>(g.naturalWidth, available);
     fitColumns(g, target, wanted >= 0);
     // Cells narrower than their natural width wrap their lines: measured again at that width.

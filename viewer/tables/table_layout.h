@@ -18,6 +18,7 @@ class LCOutput;
 class LCStyleSheet;
 class LCTable;
 class LCTables;
+struct LSBandLines;
 
 class LCTableLayout {
 public:
@@ -40,6 +41,10 @@ public:
 private:
     void measureNatural(LCViewer& viewer, LCTable& table, int32_t roomWidth);
     void fit(LCViewer& viewer, LCTable& table, int32_t available);
+    // Where a band of rows taller than a printed page may be cut (table_pages.h); the band's
+    // lines are found once and kept in `band` for its further cuts.
+    int32_t bandCut(LCViewer& viewer, LCTable& table, LSBandLines& band, int32_t first, int32_t last, int32_t from,
+                    int32_t limit);
 
     LCTables& tables_;
     const LCOutput& output_;

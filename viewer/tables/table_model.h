@@ -156,6 +156,17 @@ public:
 };
 
 // The logical grid and sizes of a laid-out table (table_layout.h fills it).
+// The part of a table printed on one page: the grid rows it holds and the stretch of the
+// table's block it shows (offsets from the block's top), with the window y that stretch starts
+// at on its page. A part that begins on a new page ends the page before it. A band of rows
+// taller than a whole page is shown in several parts of the same rows, cut between lines.
+struct LSTablePagePart {
+    int32_t firstRow = 0, lastRow = -1;
+    int32_t top = 0, bottom = 0;
+    int32_t pageY = 0;
+    bool newPage = false;
+};
+
 struct LSTableGrid {
     std::vector<LCTableCell*> cells;         // every cell in iteration order
     std::vector<std::vector<int32_t>> slots; // per grid row: index into cells per column, -1 free
@@ -170,6 +181,8 @@ struct LSTableGrid {
     int32_t width = 0, height = 0;  // the grid's box
     int32_t captionHeight = 0;      // the caption above (or below) the grid
     int32_t available = -1;         // the width the sizes were fitted to
+    // On printed pages, the parts of a table outside cells (empty: painted whole).
+    std::vector<LSTablePagePart> pageParts;
 };
 
 class LCTable {
