@@ -16,30 +16,51 @@ void LCViewer::applyFont(const LSTextStyle& style) {
     L_Set_Writemode(view.window, 2);
     int16_t colour = printing ? 1 : clampShort(style.colour);
     L_Text_Settings(view.window, style.face, colour, clampShort(style.size), 0, clampShort(style.fontFlags), 0, 1);
-    if (std::strncmp(fontFace_, style.face, kFaceSize) != 0 || fontSize_ != style.size ||
-        fontFlags_ != style.fontFlags || fontWindow_ != view.window) {
-        std::memcpy(fontFace_, style.face, kFaceSize);
-        fontFace_[kFaceSize - 1] = 0;
-        fontSize_ = style.size;
-        fontFlags_ = style.fontFlags;
-        fontWindow_ = view.window;
+    fontAppliedThisPass_ = true;
+    if (std::strncmp(font_.face, style.face, kFaceSize) != 0 || font_.size != style.size ||
+        font_.flags != style.fontFlags || font_.window != view.window) {
+        std::memcpy(font_.face, style.face, kFaceSize);
+        font_.face[kFaceSize - 1] = 0;
+        font_.size = style.size;
+        font_.flags = style.fontFlags;
+        font_.window = view.window;
         fontHeightKnown_ = false;
     }
 }
 
+void LCViewer::forgetFontHeights() {
+    fontHeightKnown_ = false;
+    fontAppliedThisPass_ = false;
+    knownHeightCount_ = nextKnownHeight_ = 0;
+}
+
 LSFontHeight LCViewer::fontHeight() {
-    if (!fontHeightKnown_) {
-        int16_t ascent = 0, descent = 0;
-        L_Get_Font_Height(view.window, &ascent, &descent);
-        if (ascent <= 0) {
-            int16_t width = 0, height = 0;
-            L_Get_Text_Size(view.window, "TgX", &width, &height);
-            ascent = height;
-            descent = 0;
+    if (fontHeightKnown_) return fontHeight_;
+    for (int i = 0; i < knownHeightCount_; ++i) {
+        const KnownHeight& known = knownHeights_[i];
+        if (known.font.size == font_.size && known.font.flags == font_.flags && known.font.window == font_.window &&
+            std::strcmp(known.font.face, font_.face) == 0) {
+            fontHeight_ = known.height;
+            fontHeightKnown_ = true;
+            return fontHeight_;
         }
-        fontHeight_ = {std::max<int32_t>(ascent, 0), std::max<int32_t>(descent, 0)};
-        fontHeightKnown_ = true;
     }
+    int16_t ascent = 0, descent = 0;
+    L_Get_Font_Height(view.window, &ascent, &descent);
+    if (ascent <= 0) {
+        int16_t width = 0, height = 0;
+        L_Get_Text_Size(view.window, "TgX", &width, &height);
+        ascent = height;
+        descent = 0;
+    }
+    fontHeight_ = {std::max<int32_t>(ascent, 0), std::max<int32_t>(descent, 0)};
+    fontHeightKnown_ = true;
+    // Kept only for a font applied in this pass (before, the toolkit may hold another one);
+    // the oldest entry makes room once all are taken.
+    if (!fontAppliedThisPass_) return fontHeight_;
+    knownHeights_[nextKnownHeight_] = {font_, fontHeight_};
+    nextKnownHeight_ = (nextKnownHeight_ + 1) % kKnownHeights;
+    knownHeightCount_ = std::min(knownHeightCount_ + 1, kKnownHeights);
     return fontHeight_;
 }
 

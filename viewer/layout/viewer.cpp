@@ -9,7 +9,7 @@ LCViewer::LCViewer(LCOutput& output, const LCStyleSheet& styles, const LSViewCol
     : output_(output), styles_(styles), colors_(colors) {}
 
 int32_t LCViewer::layoutDocument() {
-    fontHeightKnown_ = false;
+    forgetFontHeights();
     output_.setReadPosition(0);
     if (hooks.resetControls) hooks.resetControls(hooks.controlsOwner);
     anchors_.reset();
@@ -59,7 +59,7 @@ void LCViewer::nextPage() {
 }
 
 int32_t LCViewer::repaintFromCache() {
-    fontHeightKnown_ = false;
+    forgetFontHeights();
     if (backgroundTiled()) {
         view.tilingY = 0;
         tileBackground();

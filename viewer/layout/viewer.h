@@ -235,12 +235,24 @@ private:
     LSMarginBlock blocks_[kMarginBlocks];
     int32_t blockCount_ = 0;
     uint8_t lastSeparator_ = 0;  // the character that ended the last word drawn
-    // The font applied last and its height as the toolkit gave it; the height is asked for
-    // again when another font is applied, and at the start of every pass (the window may
-    // draw on another device, as when pages are printed).
-    char fontFace_[kFaceSize] = {};
-    int32_t fontSize_ = -1, fontFlags_ = -1;
-    int16_t fontWindow_ = -1;
-    bool fontHeightKnown_ = false;
+    // The font applied last and its height as the toolkit gave it. The heights of the last
+    // few fonts of a pass are kept, so that a page going back and forth between styles asks
+    // the toolkit once per font; they are forgotten at the start of every pass (the window
+    // may draw on another device, as when pages are printed).
+    struct FontKey {
+        char face[kFaceSize] = {};
+        int32_t size = -1, flags = -1;
+        int16_t window = -1;
+    };
+    struct KnownHeight {
+        FontKey font;
+        LSFontHeight height;
+    };
+    static constexpr int kKnownHeights = 16;
+    void forgetFontHeights();
+    FontKey font_;
+    bool fontHeightKnown_ = false, fontAppliedThisPass_ = false;
     LSFontHeight fontHeight_;
+    KnownHeight knownHeights_[kKnownHeights];
+    int knownHeightCount_ = 0, nextKnownHeight_ = 0;
 };
