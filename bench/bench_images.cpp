@@ -3,7 +3,9 @@
 //         DGifSlurp;
 //   BMP:  Li_Load_BMP against a plain fread of the file and a copy of its pixels;
 //   JPEG: Li_Load_JPG (RGB, two-pass quantisation to 256 colours) against libjpeg's own
-//         RGB decode without quantisation.
+//         RGB decode without quantisation;
+//   PNG:  Li_Load_PNG of a true-colour picture (decoded by libpng, reduced to 256 colours by
+//         median cut and dithered) against libpng's own RGBA decode.
 // The test images are made at start-up (giflib's and libjpeg's encoders) in a scratch
 // directory.
 #include <benchmark/benchmark.h>
@@ -23,6 +25,7 @@
 #include "lpx/messages.h"
 
 #include <jpeglib.h>
+#include <png.h>
 
 namespace {
 
@@ -122,6 +125,23 @@ std::string writeJpeg() {
   return path;
 }
 
+std::string writePng() {
+  const std::string path = (scratch() / "image.png").string();
+  std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 3);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      for (int c = 0; c < 3; ++c) pixels[(static_cast<size_t>(y) * kWidth + x) * 3 + c] = channel(x, y, c);
+    }
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = kWidth;
+  image.height = kHeight;
+  image.format = PNG_FORMAT_RGB;
+  png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr);
+  return path;
+}
+
 int16_t quiet(int16_t, LpxMessageKind, const char*, void*) { return 1; }
 
 int16_t toolkit() {
@@ -161,6 +181,11 @@ const std::string& bmpFile() {
 }
 const std::string& jpegFile() {
   static const std::string p = writeJpeg();
+  return p;
+}
+
+const std::string& pngFile() {
+  static const std::string p = writePng();
   return p;
 }
 
@@ -223,6 +248,21 @@ void BM_Jpeg_LibjpegRgb(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 
+void BM_Png_Toolkit(benchmark::State& s) { loadWithToolkit(s, Li_Load_PNG, pngFile()); }
+void BM_Png_LibpngRgba(benchmark::State& state) {
+  const std::string& path = pngFile();
+  for (auto _ : state) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) state.SkipWithError("libpng failed");
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) state.SkipWithError("libpng failed");
+    benchmark::DoNotOptimize(pixels.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+
 BENCHMARK(BM_Gif256_Toolkit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Gif256_Giflib)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Gif2_Toolkit)->Unit(benchmark::kMillisecond);
@@ -231,6 +271,8 @@ BENCHMARK(BM_Bmp24_Toolkit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bmp24_FreadCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Jpeg_Toolkit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Jpeg_LibjpegRgb)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Png_Toolkit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Png_LibpngRgba)->Unit(benchmark::kMillisecond);
 
 // Both GIF decoders must give the same pixels, or the comparison means nothing.
 bool sameGifPixels(const std::string& path) {

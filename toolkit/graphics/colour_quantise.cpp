@@ -41,10 +41,13 @@ class ColourSet {
   }
 
  private:
-  static constexpr size_t kSlots = 1024;  // a power of two above 4 x 256
+  static constexpr int kSlotBits = 10;
+  static constexpr size_t kSlots = size_t{1} << kSlotBits;  // a power of two above 4 x 256
   static constexpr uint32_t kEmpty = 0xFFFFFFFFu;
+  // Fibonacci hashing: the product's top bits depend on every bit of the key (its low bits
+  // would depend on blue alone, and images varying in red and green would share slots).
   size_t slot(uint32_t k) const {
-    size_t s = (k * 2654435761u) & (kSlots - 1);
+    size_t s = (k * 2654435761u) >> (32 - kSlotBits);
     while (keys_[s] != kEmpty && keys_[s] != k) s = (s + 1) & (kSlots - 1);
     return s;
   }
@@ -52,11 +55,36 @@ class ColourSet {
   uint8_t index_[kSlots];
 };
 
+// Whether a pixel's alpha is below one half: its top bit is clear. The pixels are read as
+// words, ANDed together a block at a time.
+bool anyTransparent(const uint8_t* rgba, size_t pixels) {
+  static_assert(kOpaqueFrom == 128);
+  constexpr uint8_t kAlphaTop[4] = {0, 0, 0, 0x80};
+  uint32_t mask;
+  std::memcpy(&mask, kAlphaTop, 4);
+  constexpr size_t kBlock = 1024;
+  for (size_t at = 0; at < pixels; at += kBlock) {
+    const size_t end = std::min(pixels, at + kBlock);
+    uint32_t all = 0xFFFFFFFFu;
+    for (size_t i = at; i < end; ++i) {
+      uint32_t word;
+      std::memcpy(&word, rgba + i * 4, 4);
+      all &= word;
+    }
+    if ((all & mask) == 0) return true;
+  }
+  return false;
+}
+
 // Whether the opaque pixels hold at most `limit` colours; they are then in the set.
+// Runs of one colour, common in drawn pictures, are looked up once.
 bool distinctColours(const uint8_t* rgba, size_t pixels, int limit, ColourSet* set, std::vector<Colour>* colours) {
+  uint32_t last = 0xFFFFFFFFu;  // no 24-bit key
   for (size_t i = 0; i < pixels; ++i) {
     const uint8_t* p = rgba + i * 4;
-    if (p[3] >= kOpaqueFrom && set->add(p, limit, colours) < 0) return false;
+    if (p[3] < kOpaqueFrom || key(p) == last) continue;
+    if (set->add(p, limit, colours) < 0) return false;
+    last = key(p);
   }
   return true;
 }
@@ -65,9 +93,11 @@ bool distinctColours(const uint8_t* rgba, size_t pixels, int limit, ColourSet* s
 constexpr int kCells = 32 * 64 * 32;
 int cellOf(int r, int g, int b) { return (r >> 3) << 11 | (g >> 2) << 5 | (b >> 3); }
 
+// A cell's pixels and the sums of their channels' low bits (the ones the cell drops: 3 of red
+// and blue, 2 of green); the cell's coordinates give the high bits.
 struct Cell {
   uint32_t count = 0;
-  uint64_t r = 0, g = 0, b = 0;
+  uint32_t r = 0, g = 0, b = 0;
 };
 
 struct Box {
@@ -138,19 +168,36 @@ bool split(Box& box, Box* other, const Cell* cells) {
   return true;
 }
 
+// The histogram of the opaque pixels; a run of equal pixels is added at once.
+void countCells(const uint8_t* rgba, size_t pixels, Cell* cells) {
+  auto add = [cells](const uint8_t* p, uint32_t run) {
+    if (p[3] < kOpaqueFrom) return;
+    Cell& c = cells[cellOf(p[0], p[1], p[2])];
+    c.count += run;
+    c.r += (p[0] & 7u) * run;
+    c.g += (p[1] & 3u) * run;
+    c.b += (p[2] & 7u) * run;
+  };
+  const uint8_t* runStart = rgba;
+  uint32_t run = 0;
+  for (size_t i = 0; i < pixels; ++i) {
+    const uint8_t* p = rgba + i * 4;
+    if (run > 0 && std::memcmp(p, runStart, 4) == 0) {
+      ++run;
+      continue;
+    }
+    if (run > 0) add(runStart, run);
+    runStart = p;
+    run = 1;
+  }
+  if (run > 0) add(runStart, run);
+}
+
 std::vector<Colour> medianCut(const uint8_t* rgba, size_t pixels, int limit) {
   std::unique_ptr<Cell[]> cells(new (std::nothrow) Cell[kCells]);
   std::vector<Colour> palette;
   if (!cells) return palette;
-  for (size_t i = 0; i < pixels; ++i) {
-    const uint8_t* p = rgba + i * 4;
-    if (p[3] < kOpaqueFrom) continue;
-    Cell& c = cells[cellOf(p[0], p[1], p[2])];
-    ++c.count;
-    c.r += p[0];
-    c.g += p[1];
-    c.b += p[2];
-  }
+  countCells(rgba, pixels, cells.get());
   std::vector<Box> boxes;
   Box all{{0, 0, 0}, {31, 63, 31}, 0};
   fit(all, cells.get());
@@ -176,9 +223,9 @@ std::vector<Colour> medianCut(const uint8_t* rgba, size_t pixels, int limit) {
         for (int z = box.lo[2]; z <= box.hi[2]; ++z) {
           const Cell& c = cells[cellIndex(x, y, z)];
           n += c.count;
-          r += c.r;
-          g += c.g;
-          b += c.b;
+          r += c.r + uint64_t(c.count) * uint64_t(x << 3);
+          g += c.g + uint64_t(c.count) * uint64_t(y << 2);
+          b += c.b + uint64_t(c.count) * uint64_t(z << 3);
         }
       }
     }
@@ -187,40 +234,102 @@ std::vector<Colour> medianCut(const uint8_t* rgba, size_t pixels, int limit) {
   return palette;
 }
 
-// The nearest palette entry of each 5-6-5 cell, found the first time a cell is asked for.
+// The nearest palette entry of each 5-6-5 cell, found the first time a cell is asked for (for
+// the colour asked then). Nearest means the least weighted distance 2 dr^2 + 3 dg^2 + db^2, the
+// lowest index among equals. The entries are searched in order of green outwards from the
+// colour's green, each side only while 3 dg^2 alone can still match the best distance found.
+// A cell's answer holds the entry's colour too (index | red << 8 | green << 16 | blue << 24),
+// which spares the ditherer a look-up on its path from pixel to pixel.
 class NearestColour {
  public:
-  explicit NearestColour(const std::vector<Colour>& palette) : palette_(palette), cache_(kCells, -1) {}
-  uint8_t operator()(int r, int g, int b) {
-    int cell = cellOf(r, g, b);
-    if (cache_[size_t(cell)] < 0) {
-      int best = 0;
-      long bestDistance = -1;
-      for (size_t i = 0; i < palette_.size(); ++i) {
-        long dr = palette_[i].r - r, dg = palette_[i].g - g, db = palette_[i].b - b;
-        long d = 2 * dr * dr + 3 * dg * dg + db * db;
-        if (bestDistance < 0 || d < bestDistance) {
-          bestDistance = d;
-          best = int(i);
-        }
-      }
-      cache_[size_t(cell)] = int16_t(best);
-    }
-    return uint8_t(cache_[size_t(cell)]);
+  explicit NearestColour(const std::vector<Colour>& palette) : palette_(palette) {
+    for (size_t i = 0; i < palette.size(); ++i) byGreen_.push_back({palette[i].g, palette[i].r, palette[i].b, int(i)});
+    std::sort(byGreen_.begin(), byGreen_.end(), [](const Entry& a, const Entry& b) { return a.g < b.g || (a.g == b.g && a.index < b.index); });
+    // Not yet asked: entry 0 with a colour other than its own, which no answer can be.
+    unset_ = answer(0) ^ 0xFFFFFF00u;
+    cache_.assign(kCells, unset_);
   }
+  uint32_t operator()(int r, int g, int b) {
+    uint32_t& cached = cache_[size_t(cellOf(r, g, b))];
+    if (cached == unset_) cached = answer(search(r, g, b));
+    return cached;
+  }
+  static uint8_t index(uint32_t answer) { return uint8_t(answer); }
+  static int channel(uint32_t answer, int c) { return int(answer >> (8 + 8 * c) & 0xFF); }
 
  private:
+  struct Entry {
+    int g, r, b, index;
+  };
+  int search(int r, int g, int b) const {
+    const int n = int(byGreen_.size());
+    // The first entry whose green is at least the colour's.
+    int up = int(std::lower_bound(byGreen_.begin(), byGreen_.end(), g, [](const Entry& e, int v) { return e.g < v; }) -
+                 byGreen_.begin());
+    int down = up - 1;
+    long bestDistance = -1;
+    int best = 0;
+    auto consider = [&](const Entry& e) {
+      long dr = e.r - r, dg = e.g - g, db = e.b - b;
+      long d = 2 * dr * dr + 3 * dg * dg + db * db;
+      if (bestDistance < 0 || d < bestDistance || (d == bestDistance && e.index < best)) {
+        bestDistance = d;
+        best = e.index;
+      }
+    };
+    auto within = [&](const Entry& e) {
+      long dg = e.g - g;
+      return bestDistance < 0 || 3 * dg * dg <= bestDistance;
+    };
+    while (up < n || down >= 0) {
+      if (up < n) {
+        if (within(byGreen_[size_t(up)])) {
+          consider(byGreen_[size_t(up)]);
+          ++up;
+        } else {
+          up = n;
+        }
+      }
+      if (down >= 0) {
+        if (within(byGreen_[size_t(down)])) {
+          consider(byGreen_[size_t(down)]);
+          --down;
+        } else {
+          down = -1;
+        }
+      }
+    }
+    return best;
+  }
+
+  uint32_t answer(int i) const {
+    const Colour& c = palette_[size_t(i)];
+    return uint32_t(i) | uint32_t(c.r) << 8 | uint32_t(c.g) << 16 | uint32_t(c.b) << 24;
+  }
+
   const std::vector<Colour>& palette_;
-  std::vector<int16_t> cache_;
+  std::vector<Entry> byGreen_;  // the palette ordered by green
+  uint32_t unset_;
+  std::vector<uint32_t> cache_;
 };
+
+void finishRecord(c_bitmap* bm, int width, int height, int32_t rowBytes, int16_t transparentIndex) {
+  bm->width = int16_t(width);
+  bm->height = int16_t(height);
+  bm->colors = 256;
+  bm->planes = 1;
+  bm->bits = 8;
+  bm->format = 1;
+  bm->data_size = rowBytes * height;
+  bm->transparent = transparentIndex;
+}
 
 }  // namespace
 
 bool Lpx_Quantise_Rgba(int16_t instance, const uint8_t* rgba, int width, int height, c_bitmap* bm) {
   Li_Delete_Bitmap(instance, bm);
   const size_t pixels = size_t(width) * size_t(height);
-  bool transparent = false;
-  for (size_t i = 0; i < pixels && !transparent; ++i) transparent = rgba[i * 4 + 3] < kOpaqueFrom;
+  const bool transparent = anyTransparent(rgba, pixels);
   const int limit = transparent ? 255 : 256;
 
   std::vector<Colour> palette;
@@ -247,47 +356,72 @@ bool Lpx_Quantise_Rgba(int16_t instance, const uint8_t* rgba, int width, int hei
   const uint8_t transparentIndex = uint8_t(opaqueCount);
   if (transparent) std::memcpy(bm->palette + opaqueCount * 4, LPX_TRANSPARENT_KEY, 3);
 
+  if (exact) {
+    uint32_t last = 0xFFFFFFFFu;
+    uint8_t lastIndex = 0;
+    for (int y = 0; y < height; ++y) {
+      uint8_t* out = bm->data + int64_t(height - 1 - y) * rowBytes;
+      const uint8_t* in = rgba + size_t(y) * size_t(width) * 4;
+      for (int x = 0; x < width; ++x) {
+        const uint8_t* p = in + size_t(x) * 4;
+        if (p[3] < kOpaqueFrom) {
+          out[x] = transparentIndex;
+        } else {
+          if (key(p) != last) {
+            last = key(p);
+            lastIndex = uint8_t(set.find(p));
+          }
+          out[x] = lastIndex;
+        }
+      }
+    }
+    finishRecord(bm, width, height, rowBytes, transparent ? int16_t(transparentIndex) : int16_t(-1));
+    return true;
+  }
+
   NearestColour nearest(palette);
-  // Floyd-Steinberg errors of this row and the next, one entry either side to spare.
-  std::vector<int> error(size_t(width + 2) * 3 * 2, 0);
-  int* thisRow = error.data();
-  int* nextRow = error.data() + size_t(width + 2) * 3;
+  // Floyd-Steinberg: a pixel's error goes 7/16 to the next pixel and 3/16, 5/16 and 1/16 to
+  // the pixels below left, below and below right (see-through pixels pass none on). Each pixel
+  // of the next row gets its sum written once, when the pixel above right is done: `below`
+  // holds what the pixel below left of the next one has from the two before it. Pixel x of a
+  // row is at x + 1 in the rows of errors; entry 0 takes what goes below left of the first.
+  const size_t rowErrors = size_t(width + 1) * 3;
+  std::vector<int> errors(rowErrors * 2, 0);
+  int* fromAbove = errors.data();
+  int* toBelow = errors.data() + rowErrors;
   for (int y = 0; y < height; ++y) {
     uint8_t* out = bm->data + int64_t(height - 1 - y) * rowBytes;
     const uint8_t* in = rgba + size_t(y) * size_t(width) * 4;
-    std::fill(nextRow, nextRow + size_t(width + 2) * 3, 0);
+    int last[3] = {0, 0, 0}, below[3] = {0, 0, 0};
+    // The colour last looked up and its answer: in even areas a pixel often wants the same.
+    uint32_t lastWant = 0xFFFFFFFFu, got = 0;
     for (int x = 0; x < width; ++x) {
       const uint8_t* p = in + size_t(x) * 4;
+      const int* above = fromAbove + size_t(x + 1) * 3;
+      int error[3] = {0, 0, 0};
       if (p[3] < kOpaqueFrom) {
         out[x] = transparentIndex;
-        continue;
+      } else {
+        int want[3];
+        for (int c = 0; c < 3; ++c) want[c] = std::clamp(p[c] + (above[c] + last[c] * 7) / 16, 0, 255);
+        const uint32_t wanted = uint32_t(want[0]) | uint32_t(want[1]) << 8 | uint32_t(want[2]) << 16;
+        if (wanted != lastWant) {
+          got = nearest(want[0], want[1], want[2]);
+          lastWant = wanted;
+        }
+        out[x] = NearestColour::index(got);
+        for (int c = 0; c < 3; ++c) error[c] = want[c] - NearestColour::channel(got, c);
       }
-      if (exact) {
-        out[x] = uint8_t(set.find(p));
-        continue;
-      }
-      int want[3];
-      for (int c = 0; c < 3; ++c) want[c] = std::clamp(p[c] + thisRow[size_t(x + 1) * 3 + size_t(c)] / 16, 0, 255);
-      uint8_t index = nearest(want[0], want[1], want[2]);
-      out[x] = index;
-      const uint8_t* got = bm->palette + index * 4;
+      int* done = toBelow + size_t(x) * 3;  // the pixel below left
       for (int c = 0; c < 3; ++c) {
-        int e = want[c] - got[c];
-        thisRow[size_t(x + 2) * 3 + size_t(c)] += e * 7;
-        nextRow[size_t(x) * 3 + size_t(c)] += e * 3;
-        nextRow[size_t(x + 1) * 3 + size_t(c)] += e * 5;
-        nextRow[size_t(x + 2) * 3 + size_t(c)] += e;
+        done[c] = below[c] + error[c] * 3;
+        below[c] = last[c] + error[c] * 5;
+        last[c] = error[c];
       }
     }
-    std::swap(thisRow, nextRow);
+    for (int c = 0; c < 3; ++c) toBelow[size_t(width) * 3 + size_t(c)] = below[c];
+    std::swap(fromAbove, toBelow);
   }
-  bm->width = int16_t(width);
-  bm->height = int16_t(height);
-  bm->colors = 256;
-  bm->planes = 1;
-  bm->bits = 8;
-  bm->format = 1;
-  bm->data_size = rowBytes * height;
-  bm->transparent = transparent ? int16_t(transparentIndex) : int16_t(-1);
+  finishRecord(bm, width, height, rowBytes, transparent ? int16_t(transparentIndex) : int16_t(-1));
   return true;
 }
