@@ -42,19 +42,30 @@ int32_t planPages(LSTableGrid& g, int32_t height, const LSPageRoom& room, const 
             first = last + 1;
             continue;
         }
-        if (part.lastRow >= part.firstRow) {
-            // The page is full: the band starts the next one.
-            part.bottom = rowBottom(part.lastRow);
-            g.pageParts.push_back(part);
-            part = LSTablePagePart{.firstRow = first, .top = g.rowY[size_t(first)] - edge, .pageY = room.firstLineY, .newPage = true};
-            continue;
-        }
-        if (!part.newPage && part.pageY > room.firstLineY && int64_t(room.firstLineY) + end - part.top <= room.bottom) {
-            // The table starts down the page and its first rows do not fit below, but would on
-            // a page of their own: the whole table goes to the next page.
-            part.pageY = room.firstLineY;
-            part.newPage = true;
-            continue;
+        const int32_t bandTop = first == 0 ? 0 : g.rowY[size_t(first)] - edge;
+        const bool holdsRows = part.lastRow >= part.firstRow;
+        if (holdsRows || (!part.newPage && part.pageY > room.firstLineY)) {
+            // Down the page: a band that fits a page of its own starts the next one; a taller
+            // one starts here when a line of it fits.
+            bool move = int64_t(room.firstLineY) + end - bandTop <= room.bottom;
+            if (!move) {
+                const int32_t limit = part.top + (room.bottom - part.pageY);
+                const int32_t at = cut ? cut(first, last, part.top, limit) : -1;
+                move = !(at > bandTop && at <= limit);
+            }
+            if (move) {
+                if (holdsRows) {
+                    part.bottom = rowBottom(part.lastRow);
+                    g.pageParts.push_back(part);
+                    part = LSTablePagePart{.firstRow = first, .top = bandTop, .pageY = room.firstLineY, .newPage = true};
+                } else {
+                    // Not even the table's first rows fit below its place: it starts on the
+                    // next page.
+                    part.pageY = room.firstLineY;
+                    part.newPage = true;
+                }
+                continue;
+            }
         }
         // The band is taller than a page: every page shows as much of it as fits, cut between
         // lines where the cells allow it, else at the page's bottom.
@@ -65,8 +76,7 @@ int32_t planPages(LSTableGrid& g, int32_t height, const LSPageRoom& room, const 
             part.lastRow = last;
             part.bottom = at;
             g.pageParts.push_back(part);
-            part = LSTablePagePart{
-                .firstRow = part.firstRow, .lastRow = last, .top = at, .pageY = room.firstLineY, .newPage = true};
+            part = LSTablePagePart{.firstRow = first, .lastRow = last, .top = at, .pageY = room.firstLineY, .newPage = true};
         }
         first = last + 1;
     }
