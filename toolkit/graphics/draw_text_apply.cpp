@@ -1,7 +1,6 @@
 // Applying the text settings: colour and write mode on every call; the font (a catalogued
 // bitmap font, else a scalable one by name), its character box and the alignment when the
 // text applied flag is clear.
-#include <cstdio>
 #include <cstring>
 
 #include "graphics/draw_apply.h"
@@ -60,6 +59,14 @@ void setCharBox(HPS hps, const LpxSettings* s, int32_t divisor) {
   GpiSetCharBox(hps, &size);
 }
 
+// The face name into the font attributes, cut to their size (as snprintf would, without its
+// cost on every change of font).
+void copyFace(char* to, const char* from) {
+  const size_t n = strnlen(from, FACESIZE - 1);
+  std::memcpy(to, from, n);
+  to[n] = 0;
+}
+
 void selectFont(HPS hps, LpxSettings* s) {
   const int32_t height = s->textHeight ? s->textHeight : 10;
   const char* face = s->faceName;
@@ -72,10 +79,10 @@ void selectFont(HPS hps, LpxSettings* s) {
   LONG created;
   if (match) {
     fat.lMatch = match;
-    std::snprintf(fat.szFacename, FACESIZE, "%s", catalogueFace);
+    copyFace(fat.szFacename, catalogueFace);
     created = GpiCreateLogFont(hps, nullptr, kFontId, &fat);
   } else {
-    std::snprintf(fat.szFacename, FACESIZE, "%s", face);
+    copyFace(fat.szFacename, face);
     fat.usCodePage = 850;
     fat.fsType = 12;
     created = GpiCreateLogFont(hps, nullptr, kFontId, &fat);
