@@ -33,7 +33,7 @@ void L_Text_Rect(int16_t window, const LpxRect* rect, const char* text, int16_t)
 void L_Get_Text_Size(int16_t window, const char* text, int16_t* width, int16_t* height) {
   LpxDrawing d(window);
   if (!d.ok() || !text) return;
-  Lpx_Apply_Text(d.hps(), d.instance(), d.settings());
+  Lpx_Apply_Font(d.hps(), d.settings());
   POINTL box[TXTBOX_COUNT];
   GpiQueryTextBox(d.hps(), static_cast<LONG>(std::strlen(text)), text, TXTBOX_COUNT, box);
   if (width) *width = static_cast<int16_t>(box[TXTBOX_TOPRIGHT].x - box[TXTBOX_TOPLEFT].x);
@@ -43,7 +43,7 @@ void L_Get_Text_Size(int16_t window, const char* text, int16_t* width, int16_t* 
 void L_Get_Font_Height(int16_t window, int16_t* ascent, int16_t* descent) {
   LpxDrawing d(window);
   if (!d.ok()) return;
-  Lpx_Apply_Text(d.hps(), d.instance(), d.settings());
+  Lpx_Apply_Font(d.hps(), d.settings());
   FONTMETRICS m;
   if (!GpiQueryFontMetrics(d.hps(), sizeof m, &m)) return;
   if (ascent) *ascent = static_cast<int16_t>(m.lMaxAscender);

@@ -97,6 +97,10 @@ void selectFont(HPS hps, LpxSettings* s) {
 void Lpx_Apply_Text(HPS hps, int16_t instance, LpxSettings* s) {
   Lpx_Apply_Color(hps, instance, PRIM_CHAR, s->textColor);
   Lpx_Apply_Writemode(hps, s);
+  Lpx_Apply_Font(hps, s);
+}
+
+void Lpx_Apply_Font(HPS hps, LpxSettings* s) {
   if (s->textApplied) return;
   s->textApplied = 1;
   g_fontInUse = true;
