@@ -33,15 +33,28 @@ void applyDefaults(const LSTableProps& p, LSTableGrid& g, int32_t scale) {
 
 // The cell's width asked for by its WIDTH attribute: pixels (times the pixel scale), or percent
 // of the room the table's columns have (`room`, unknown inside a cell measured at its natural
-// width); -1 for none.
-int32_t preferredWidth(const LCTableCell& cell, int64_t room, int32_t scale) {
+// width); -1 for none. `rowPercent` is what the percentages of the cell's row add up to: when
+// they ask for more than the whole room, each gets its share of it.
+int32_t preferredWidth(const LCTableCell& cell, int64_t room, int32_t scale, int64_t rowPercent) {
     const LSTableCellProps& p = cell.props;
     if (p.width < 1) return -1;
     if (p.widthUnit == WIDTH_PIXELS) return std::min(scaledLength(p.width, scale), kUnbounded);
     if (p.widthUnit == WIDTH_PERCENT && room < kUnbounded) {
-        return int32_t(std::min<int64_t>(std::max<int64_t>(room, 0) * std::min(p.width, 100) / 100, kUnbounded));
+        const int64_t total = std::max<int64_t>(rowPercent, 100);
+        return int32_t(std::min<int64_t>(std::max<int64_t>(room, 0) * std::min(p.width, 100) / total, kUnbounded));
     }
     return -1;
+}
+
+// What the WIDTH percentages of the cells starting in each grid row add up to.
+std::vector<int64_t> rowPercents(const LSTableGrid& g) {
+    std::vector<int64_t> sums(g.slots.size(), 0);
+    for (const LCTableCell* cell : g.cells) {
+        const LSTableCellProps& p = cell->props;
+        const size_t row = size_t(cell->measure.gridRow);
+        if (p.widthUnit == WIDTH_PERCENT && p.width >= 1 && row < sums.size()) sums[row] += std::min(p.width, 100);
+    }
+    return sums;
 }
 
 // The table's own width at a place `available` pixels wide, or -1 when it has none.
@@ -182,6 +195,7 @@ void LCTableLayout::measureNatural(LCViewer& viewer, LCTable& table, int32_t roo
     const int32_t room = std::max(roomWidth - gridOverhead(g, g.columns) - 2 * pad * std::max(g.columns, 1), 0);
     // What the columns together have at the table's place (their spacing and borders taken off).
     const int64_t columnsRoom = roomWidth >= kUnbounded ? kUnbounded : int64_t(roomWidth) - gridOverhead(g, g.columns);
+    const std::vector<int64_t> percents = rowPercents(g);
     for (LCTableCell* cell : g.cells) {
         LSCellMeasure& m = cell->measure;
         LSCellExtent e = runCell(viewer, styles_, *cell, 0, 0, room, RUN_NATURAL);
@@ -189,7 +203,8 @@ void LCTableLayout::measureNatural(LCViewer& viewer, LCTable& table, int32_t roo
         m.maxWidth = std::max(e.widestLine + 2 * pad, m.minWidth);
         // A WIDTH (pixels, or percent of the columns' room) is kept as long as the content
         // allows (the table then rather gets wider than the window).
-        int32_t preferred = preferredWidth(*cell, columnsRoom, pixelScale(viewer));
+        const size_t row = size_t(m.gridRow);
+        int32_t preferred = preferredWidth(*cell, columnsRoom, pixelScale(viewer), row < percents.size() ? percents[row] : 0);
         m.fixedWidth = preferred >= 0 ? 1 : 0;
         if (preferred >= 0) m.minWidth = m.maxWidth = std::max(m.minWidth, preferred);
         m.naturalHeight = m.height = e.height + 2 * pad;

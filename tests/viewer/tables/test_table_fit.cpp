@@ -98,6 +98,15 @@ TEST_F(Fit, CellWidthInPercentIsAShareOfTheColumnsRoom) {
     EXPECT_EQ(cellBox(0, 0).w + cellBox(0, 1).w, room);
 }
 
+TEST_F(Fit, PercentagesOfARowAddingUpToMoreThanTheWholeShareIt) {
+    // 60% and 90% ask for 150% of the room: each gets its share, and the table fits.
+    ASSERT_EQ(show("<TABLE WIDTH=100%><TR><TD WIDTH=60%>a<TD WIDTH=90%>b</TABLE>"), 0);
+    const int room = kTextWidth - (3 * 2 + 2);
+    EXPECT_NEAR(cellBox(0, 0).w, room * 60 / 150, 1);
+    EXPECT_LE(pageBlock(0)->width, kTextWidth);
+    EXPECT_EQ(cellBox(0, 0).w + cellBox(0, 1).w, room);
+}
+
 TEST_F(Fit, NestedTablesFitTheirCell) {
     ASSERT_EQ(show("<TABLE><TR><TD>x<TD><TABLE><TR><TD>" + kLong + "<TD>" + kLong + "</TABLE></TABLE>"), 0);
     const LSMarginBlock& b = *pageBlock(0);
