@@ -13,14 +13,14 @@ struct LSFrameRect {
 
 // Pixels between neighbouring frames.
 inline constexpr int32_t kFrameGap = 6;
-// Largest pixel length, and largest percent or relative value, taken from a specification.
+// Largest pixel length, and largest percent or relative value, taken from a ROWS or COLS value.
 inline constexpr int64_t kFramePixelLimit = 32767;
 inline constexpr int64_t kFrameValueLimit = 10000;
 
 // Sizes of `count` frames along one side of `total` pixels: pixel lengths keep their value,
 // percent lengths share what the pixel ones leave (scaled to 100 % when there is no relative
 // length), relative lengths share the rest. No length (count 0) is one relative length. The
-// specification is not changed. Every size is at least 0 and at most what the frames before
+// lengths given are not changed. Every size is at least 0 and at most what the frames before
 // it left; the sizes are written to sizes[0 ... max(count, 1) - 1].
 void frameSizes(const LSLength* lengths, int32_t count, int32_t total, int32_t* sizes);
 

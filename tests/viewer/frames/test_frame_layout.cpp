@@ -1,4 +1,4 @@
-// The rectangles of frame sets: one table of ROWS and COLS specifications at several window
+// The rectangles of frame sets: one table of ROWS and COLS values at several window
 // sizes, hostile values included.
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ const LayoutCase kCases[] = {
     // A grid, row-major.
     {"50%,*", "100,*", 400, 306,
      {{0, 0, 100, 150}, {106, 0, 294, 150}, {0, 156, 100, 150}, {106, 156, 294, 150}}},
-    // No specification: one frame over the whole area; zero and negative values count as 1*.
+    // No sizes given: one frame over the whole area; zero and negative values count as 1*.
     {nullptr, nullptr, 320, 240, {{0, 0, 320, 240}}},
     {nullptr, "0,-5", 206, 10, {{0, 0, 100, 10}, {106, 0, 100, 10}}},
     // Hostile values: huge relative values share the width, nothing divides by zero.
@@ -73,7 +73,7 @@ const LayoutCase kCases[] = {
     {nullptr, "*,*", 0, 0, {{0, 0, 0, 0}, {0, 0, 0, 0}}},
 };
 
-TEST(FrameLayout, RectanglesFollowTheSpecificationsAtEachSize) {
+TEST(FrameLayout, RectanglesFollowRowsAndColsAtEachSize) {
     for (const LayoutCase& c : kCases) {
         const std::vector<LSFrameRect> got = layout(c.rows, c.cols, c.width, c.height);
         EXPECT_EQ(describe(got), describe(c.expected))
