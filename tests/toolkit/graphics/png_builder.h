@@ -5,7 +5,7 @@
 
 namespace imagetest {
 
-struct PngSpec {
+struct PngPicture {
   int width = 0;
   int height = 0;
   int colorType = 0;  // PNG_COLOR_TYPE_...
@@ -18,10 +18,10 @@ struct PngSpec {
   std::vector<Bytes> rows;
 };
 
-// A spec with the header fields set and no samples yet.
-PngSpec pngSpec(int width, int height, int colorType, int bitDepth = 8, bool interlaced = false);
+// A picture with the header fields set and no samples yet.
+PngPicture pngPicture(int width, int height, int colorType, int bitDepth = 8, bool interlaced = false);
 
-Bytes encodePng(const PngSpec& spec);
+Bytes encodePng(const PngPicture& picture);
 
 // A PNG file built chunk by chunk: the signature, then chunks with their CRCs.
 Bytes pngChunk(const char* type, const Bytes& data);

@@ -50,28 +50,28 @@ class PngLoading : public ImageTest {
 TEST_F(PngLoading, PaletteImageKeepsItsPaletteAndTransparentEntries) {
   for (int depth : {8, 4, 2, 1}) {
     const int entries = 1 << std::min(depth, 3);
-    PngSpec spec = pngSpec(13, 5, PNG_COLOR_TYPE_PALETTE, depth);
-    for (int i = 0; i < entries; ++i) spec.palette.insert(spec.palette.end(), {uint8_t(i * 30), uint8_t(200 - i * 20), 7});
+    PngPicture picture = pngPicture(13, 5, PNG_COLOR_TYPE_PALETTE, depth);
+    for (int i = 0; i < entries; ++i) picture.palette.insert(picture.palette.end(), {uint8_t(i * 30), uint8_t(200 - i * 20), 7});
     // Entry 0 is black and see-through, entry 1 half transparent (drawn), entry 2 clear.
-    spec.transparency = {0, 128};
-    if (entries > 2) spec.transparency.push_back(10);
-    for (int y = 0; y < spec.height; ++y) {
-      Bytes row(size_t((spec.width * depth + 7) / 8), 0);
-      for (int x = 0; x < spec.width; ++x) {
+    picture.transparency = {0, 128};
+    if (entries > 2) picture.transparency.push_back(10);
+    for (int y = 0; y < picture.height; ++y) {
+      Bytes row(size_t((picture.width * depth + 7) / 8), 0);
+      for (int x = 0; x < picture.width; ++x) {
         int index = (x + y * 3) % entries;
         row[size_t(x * depth / 8)] |= uint8_t(index << (8 - depth - (x * depth) % 8));
       }
-      spec.rows.push_back(row);
+      picture.rows.push_back(row);
     }
-    ASSERT_EQ(load(encodePng(spec)), 1) << depth;
+    ASSERT_EQ(load(encodePng(picture)), 1) << depth;
     EXPECT_TRUE(alerts().empty());
     expectRecordShape(13, 5);
     EXPECT_EQ(bm_.palette_count, entries);
     EXPECT_EQ(bm_.transparent, 0);
     // The see-through entry does not stay black: a black key colour draws opaque.
     EXPECT_NE(bm_.palette[0] | bm_.palette[1] | bm_.palette[2], 0);
-    for (int y = 0; y < spec.height; ++y) {
-      for (int x = 0; x < spec.width; ++x) {
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
         int index = (x + y * 3) % entries;
         int expected = (index == 0 || index == 2) ? 0 : index;  // both clear entries become 0
         ASSERT_EQ(int(pixelAt(bm_, x, y)), expected) << depth << ": " << x << "," << y;
@@ -100,7 +100,7 @@ TEST_F(PngLoading, TrueColourImagesShowEveryPixelExactly) {
     const bool alpha = c.colorType & PNG_COLOR_MASK_ALPHA;
     const bool grey = !(c.colorType & PNG_COLOR_MASK_COLOR);
     const int channels = (grey ? 1 : 3) + (alpha ? 1 : 0);
-    PngSpec spec = pngSpec(w, h, c.colorType, c.depth, c.interlaced);
+    PngPicture picture = pngPicture(w, h, c.colorType, c.depth, c.interlaced);
     using Pixel = std::array<uint8_t, 4>;
     std::vector<Pixel> expected(size_t(w) * size_t(h));
     for (int y = 0; y < h; ++y) {
@@ -126,9 +126,9 @@ TEST_F(PngLoading, TrueColourImagesShowEveryPixelExactly) {
           if (c.depth == 16) row.push_back(0x5A);  // low byte: dropped
         }
       }
-      spec.rows.push_back(row);
+      picture.rows.push_back(row);
     }
-    ASSERT_EQ(load(encodePng(spec)), 1) << c.colorType << "/" << c.depth;
+    ASSERT_EQ(load(encodePng(picture)), 1) << c.colorType << "/" << c.depth;
     expectRecordShape(w, h);
     EXPECT_EQ(bm_.transparent >= 0, alpha) << c.colorType;
     for (int y = 0; y < h; ++y) {
@@ -148,13 +148,13 @@ TEST_F(PngLoading, TrueColourImagesShowEveryPixelExactly) {
 
 TEST_F(PngLoading, ManyColoursAreReducedTo256AndStayClose) {
   const int w = 96, h = 64;
-  PngSpec spec = pngSpec(w, h, PNG_COLOR_TYPE_RGB, 8);
+  PngPicture picture = pngPicture(w, h, PNG_COLOR_TYPE_RGB, 8);
   for (int y = 0; y < h; ++y) {
     Bytes row;
     for (int x = 0; x < w; ++x) row.insert(row.end(), {uint8_t(x * 255 / (w - 1)), uint8_t(y * 4), uint8_t((x + y) * 3 % 256)});
-    spec.rows.push_back(row);
+    picture.rows.push_back(row);
   }
-  ASSERT_EQ(load(encodePng(spec)), 1);
+  ASSERT_EQ(load(encodePng(picture)), 1);
   expectRecordShape(w, h);
   EXPECT_EQ(bm_.transparent, -1);
   EXPECT_EQ(bm_.palette_count, 256);
@@ -169,7 +169,7 @@ TEST_F(PngLoading, ManyColoursAreReducedTo256AndStayClose) {
         for (int x = bx; x < bx + 8; ++x) {
           uint8_t rgb[3];
           ASSERT_TRUE(colourAt(x, y, rgb));
-          const uint8_t* s = spec.rows[size_t(y)].data() + x * 3;
+          const uint8_t* s = picture.rows[size_t(y)].data() + x * 3;
           for (int c = 0; c < 3; ++c) {
             want[c] += s[c];
             got[c] += rgb[c];
@@ -213,13 +213,13 @@ TEST_F(PngLoading, HugeHeaderIsRefusedBeforeDecoding) {
 }
 
 TEST_F(PngLoading, TruncatedCorruptAndForeignFilesFailCleanly) {
-  PngSpec spec = pngSpec(40, 30, PNG_COLOR_TYPE_RGB, 8);
+  PngPicture picture = pngPicture(40, 30, PNG_COLOR_TYPE_RGB, 8);
   for (int y = 0; y < 30; ++y) {
     Bytes row;
     for (int x = 0; x < 40; ++x) row.insert(row.end(), {uint8_t(x * 6), uint8_t(y * 8), uint8_t(x ^ y)});
-    spec.rows.push_back(row);
+    picture.rows.push_back(row);
   }
-  const Bytes good = encodePng(spec);
+  const Bytes good = encodePng(picture);
   std::vector<Bytes> bad;
   for (size_t cut : {size_t(0), size_t(5), size_t(8), size_t(20), good.size() / 2, good.size() - 13}) {
     bad.push_back(Bytes(good.begin(), good.begin() + long(cut)));
