@@ -393,12 +393,31 @@ bool Lpx_Quantise_Rgba(int16_t instance, const uint8_t* rgba, int width, int hei
     uint8_t* out = bm->data + int64_t(height - 1 - y) * rowBytes;
     const uint8_t* in = rgba + size_t(y) * size_t(width) * 4;
     int last[3] = {0, 0, 0}, below[3] = {0, 0, 0};
+    // Passes pixel x's error on.
+    auto spread = [&](int x, const int* error) {
+      int* done = toBelow + size_t(x) * 3;  // the pixel below left
+      for (int c = 0; c < 3; ++c) {
+        done[c] = below[c] + error[c] * 3;
+        below[c] = last[c] + error[c] * 5;
+        last[c] = error[c];
+      }
+    };
+    static constexpr int kNoError[3] = {0, 0, 0};
+    auto nothingFromAbove = [&](int x) {
+      const int* above = fromAbove + size_t(x + 1) * 3;
+      return (above[0] | above[1] | above[2]) == 0;
+    };
     // The colour last looked up and its answer: in even areas a pixel often wants the same.
     uint32_t lastWant = 0xFFFFFFFFu, got = 0;
-    for (int x = 0; x < width; ++x) {
+    int x = 0;
+    while (x < width) {
       const uint8_t* p = in + size_t(x) * 4;
       const int* above = fromAbove + size_t(x + 1) * 3;
       int error[3] = {0, 0, 0};
+      // Whether the pixel got its own colour and passes nothing on: then each pixel after it
+      // repeating it and getting nothing from above does the same (no error reaches it, so it
+      // wants the colour this one wanted). See-through pixels always pass nothing on.
+      bool quiet = true;
       if (p[3] < kOpaqueFrom) {
         out[x] = transparentIndex;
       } else {
@@ -411,12 +430,22 @@ bool Lpx_Quantise_Rgba(int16_t instance, const uint8_t* rgba, int width, int hei
         }
         out[x] = NearestColour::index(got);
         for (int c = 0; c < 3; ++c) error[c] = want[c] - NearestColour::channel(got, c);
+        quiet = (error[0] | error[1] | error[2]) == 0 && want[0] == p[0] && want[1] == p[1] && want[2] == p[2];
       }
-      int* done = toBelow + size_t(x) * 3;  // the pixel below left
-      for (int c = 0; c < 3; ++c) {
-        done[c] = below[c] + error[c] * 3;
-        below[c] = last[c] + error[c] * 5;
-        last[c] = error[c];
+      spread(x, error);
+      ++x;
+      if (!quiet) continue;
+      const uint8_t index = out[x - 1];
+      if (p[3] < kOpaqueFrom) {
+        for (; x < width && in[size_t(x) * 4 + 3] < kOpaqueFrom; ++x) {
+          out[x] = index;
+          spread(x, kNoError);
+        }
+      } else {
+        for (; x < width && std::memcmp(in + size_t(x) * 4, p, 4) == 0 && nothingFromAbove(x); ++x) {
+          out[x] = index;
+          spread(x, kNoError);
+        }
       }
     }
     for (int c = 0; c < 3; ++c) toBelow[size_t(width) * 3 + size_t(c)] = below[c];
