@@ -312,6 +312,87 @@ class NearestColour {
   std::vector<uint32_t> cache_;
 };
 
+// Floyd-Steinberg over one row: a pixel's error goes 7/16 to the next pixel and 3/16, 5/16
+// and 1/16 to the pixels below left, below and below right (see-through pixels pass none on).
+// Each pixel of the next row gets its sum written once, when the pixel above right is done:
+// `below` holds what the pixel below left of the next one has from the two before it.
+// The state is kept in plain locals: the chain from one pixel's error to the next pixel's
+// colour sets the speed, and the byte stores to `out` would make the compiler reload anything
+// held in memory.
+void ditherRow(const uint8_t* in, uint8_t* out, int width, const int* fromAbove, int* toBelow, NearestColour& nearest,
+               uint8_t transparentIndex) {
+  int last0 = 0, last1 = 0, last2 = 0, below0 = 0, below1 = 0, below2 = 0;
+  // The colour last looked up and its answer: in even areas a pixel often wants the same.
+  uint32_t lastWant = 0xFFFFFFFFu, got = 0;
+  int x = 0;
+  while (x < width) {
+    const uint8_t* p = in + size_t(x) * 4;
+    const int* above = fromAbove + size_t(x + 1) * 3;
+    int error0 = 0, error1 = 0, error2 = 0;
+    // Whether the pixel got its own colour and passes nothing on: then each pixel after it
+    // repeating it and getting nothing from above does the same (no error reaches it, so it
+    // wants the colour this one wanted). See-through pixels always pass nothing on.
+    bool quiet = true;
+    if (p[3] < kOpaqueFrom) {
+      out[x] = transparentIndex;
+    } else {
+      const int want0 = std::clamp(p[0] + (above[0] + last0 * 7) / 16, 0, 255);
+      const int want1 = std::clamp(p[1] + (above[1] + last1 * 7) / 16, 0, 255);
+      const int want2 = std::clamp(p[2] + (above[2] + last2 * 7) / 16, 0, 255);
+      const uint32_t wanted = uint32_t(want0) | uint32_t(want1) << 8 | uint32_t(want2) << 16;
+      if (wanted != lastWant) {
+        got = nearest(want0, want1, want2);
+        lastWant = wanted;
+      }
+      out[x] = NearestColour::index(got);
+      error0 = want0 - NearestColour::channel(got, 0);
+      error1 = want1 - NearestColour::channel(got, 1);
+      error2 = want2 - NearestColour::channel(got, 2);
+      quiet = (error0 | error1 | error2) == 0 && want0 == p[0] && want1 == p[1] && want2 == p[2];
+    }
+    int* done = toBelow + size_t(x) * 3;  // the pixel below left
+    done[0] = below0 + error0 * 3;
+    done[1] = below1 + error1 * 3;
+    done[2] = below2 + error2 * 3;
+    below0 = last0 + error0 * 5;
+    below1 = last1 + error1 * 5;
+    below2 = last2 + error2 * 5;
+    last0 = error0;
+    last1 = error1;
+    last2 = error2;
+    ++x;
+    if (!quiet) continue;
+    // A run passing no error on: each pixel hands on what the ones before it left.
+    const uint8_t index = out[x - 1];
+    const bool seeThrough = p[3] < kOpaqueFrom;
+    uint32_t colour;
+    std::memcpy(&colour, p, 4);
+    for (; x < width; ++x) {
+      const uint8_t* q = in + size_t(x) * 4;
+      if (seeThrough) {
+        if (q[3] >= kOpaqueFrom) break;
+      } else {
+        uint32_t next;
+        std::memcpy(&next, q, 4);
+        const int* from = fromAbove + size_t(x + 1) * 3;
+        if (next != colour || (from[0] | from[1] | from[2]) != 0) break;
+      }
+      out[x] = index;
+      done = toBelow + size_t(x) * 3;
+      done[0] = below0;
+      done[1] = below1;
+      done[2] = below2;
+      below0 = last0;
+      below1 = last1;
+      below2 = last2;
+      last0 = last1 = last2 = 0;
+    }
+  }
+  toBelow[size_t(width) * 3] = below0;
+  toBelow[size_t(width) * 3 + 1] = below1;
+  toBelow[size_t(width) * 3 + 2] = below2;
+}
+
 void finishRecord(c_bitmap* bm, int width, int height, int32_t rowBytes, int16_t transparentIndex) {
   bm->width = int16_t(width);
   bm->height = int16_t(height);
@@ -379,75 +460,15 @@ bool Lpx_Quantise_Rgba(int16_t instance, const uint8_t* rgba, int width, int hei
   }
 
   NearestColour nearest(palette);
-  // Floyd-Steinberg: a pixel's error goes 7/16 to the next pixel and 3/16, 5/16 and 1/16 to
-  // the pixels below left, below and below right (see-through pixels pass none on). Each pixel
-  // of the next row gets its sum written once, when the pixel above right is done: `below`
-  // holds what the pixel below left of the next one has from the two before it. Pixel x of a
-  // row is at x + 1 in the rows of errors; entry 0 takes what goes below left of the first.
+  // Pixel x of a row is at x + 1 in the rows of errors; entry 0 takes what goes below left of
+  // the first.
   const size_t rowErrors = size_t(width + 1) * 3;
   std::vector<int> errors(rowErrors * 2, 0);
   int* fromAbove = errors.data();
   int* toBelow = errors.data() + rowErrors;
   for (int y = 0; y < height; ++y) {
-    uint8_t* out = bm->data + int64_t(height - 1 - y) * rowBytes;
-    const uint8_t* in = rgba + size_t(y) * size_t(width) * 4;
-    int last[3] = {0, 0, 0}, below[3] = {0, 0, 0};
-    // Passes pixel x's error on.
-    auto spread = [&](int x, const int* error) {
-      int* done = toBelow + size_t(x) * 3;  // the pixel below left
-      for (int c = 0; c < 3; ++c) {
-        done[c] = below[c] + error[c] * 3;
-        below[c] = last[c] + error[c] * 5;
-        last[c] = error[c];
-      }
-    };
-    static constexpr int kNoError[3] = {0, 0, 0};
-    auto nothingFromAbove = [&](int x) {
-      const int* above = fromAbove + size_t(x + 1) * 3;
-      return (above[0] | above[1] | above[2]) == 0;
-    };
-    // The colour last looked up and its answer: in even areas a pixel often wants the same.
-    uint32_t lastWant = 0xFFFFFFFFu, got = 0;
-    int x = 0;
-    while (x < width) {
-      const uint8_t* p = in + size_t(x) * 4;
-      const int* above = fromAbove + size_t(x + 1) * 3;
-      int error[3] = {0, 0, 0};
-      // Whether the pixel got its own colour and passes nothing on: then each pixel after it
-      // repeating it and getting nothing from above does the same (no error reaches it, so it
-      // wants the colour this one wanted). See-through pixels always pass nothing on.
-      bool quiet = true;
-      if (p[3] < kOpaqueFrom) {
-        out[x] = transparentIndex;
-      } else {
-        int want[3];
-        for (int c = 0; c < 3; ++c) want[c] = std::clamp(p[c] + (above[c] + last[c] * 7) / 16, 0, 255);
-        const uint32_t wanted = uint32_t(want[0]) | uint32_t(want[1]) << 8 | uint32_t(want[2]) << 16;
-        if (wanted != lastWant) {
-          got = nearest(want[0], want[1], want[2]);
-          lastWant = wanted;
-        }
-        out[x] = NearestColour::index(got);
-        for (int c = 0; c < 3; ++c) error[c] = want[c] - NearestColour::channel(got, c);
-        quiet = (error[0] | error[1] | error[2]) == 0 && want[0] == p[0] && want[1] == p[1] && want[2] == p[2];
-      }
-      spread(x, error);
-      ++x;
-      if (!quiet) continue;
-      const uint8_t index = out[x - 1];
-      if (p[3] < kOpaqueFrom) {
-        for (; x < width && in[size_t(x) * 4 + 3] < kOpaqueFrom; ++x) {
-          out[x] = index;
-          spread(x, kNoError);
-        }
-      } else {
-        for (; x < width && std::memcmp(in + size_t(x) * 4, p, 4) == 0 && nothingFromAbove(x); ++x) {
-          out[x] = index;
-          spread(x, kNoError);
-        }
-      }
-    }
-    for (int c = 0; c < 3; ++c) toBelow[size_t(width) * 3 + size_t(c)] = below[c];
+    ditherRow(rgba + size_t(y) * size_t(width) * 4, bm->data + int64_t(height - 1 - y) * rowBytes, width, fromAbove,
+              toBelow, nearest, transparentIndex);
     std::swap(fromAbove, toBelow);
   }
   finishRecord(bm, width, height, rowBytes, transparent ? int16_t(transparentIndex) : int16_t(-1));

@@ -112,6 +112,7 @@ bool runDecoder(std::FILE* file, PngLoad* load, bool fastRows) {
   }
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
+  const LpxPngShape shape{width, height, depth, type};
   load->rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * height));
   if (!load->rows) png_error(png, "no memory");
   if (load->paletted) {
@@ -119,17 +120,17 @@ bool runDecoder(std::FILE* file, PngLoad* load, bool fastRows) {
     preparePaletted(png, info, load);
   } else {
     if (png_get_rowbytes(png, info) != size_t(width) * 4) png_error(png, "unexpected row size");
-    load->rgba = static_cast<uint8_t*>(std::malloc(size_t(width) * height * 4));
+    // Room for the fast path to inflate the pixel data in place.
+    load->rgba = static_cast<uint8_t*>(std::malloc(Lpx_Png_Rgba_Bytes(shape)));
     if (!load->rgba) png_error(png, "no memory");
     for (png_uint_32 r = 0; r < height; ++r) load->rows[r] = load->rgba + size_t(r) * width * 4;
   }
-  const LpxPngShape shape{width, height, depth, type};
   if (fastRows && Lpx_Png_Fast_Form(shape, png_get_interlace_type(png, info) != PNG_INTERLACE_NONE,
                                     png_get_valid(png, info, PNG_INFO_tRNS) != 0)) {
     // libpng has read up to the first IDAT's data; it goes on from there when the rows are
     // declined.
     const long at = std::ftell(file);
-    if (at >= 0 && Lpx_Png_Read_Rows(file, shape, load->rows)) {
+    if (at >= 0 && Lpx_Png_Read_Rows(file, shape, load->rows, load->paletted ? nullptr : load->rgba)) {
       png_destroy_read_struct(&png, &info, nullptr);
       return true;
     }

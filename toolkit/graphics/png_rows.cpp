@@ -103,6 +103,10 @@ bool inflateAll(const uint8_t* data, size_t size, uint8_t* out, size_t outSize) 
   return result == LIBDEFLATE_SUCCESS && used == size;
 }
 
+size_t rowBytesOf(const LpxPngShape& shape) {
+  return (size_t(shape.width) * size_t(channels(shape.colorType)) * size_t(shape.depth) + 7) / 8;
+}
+
 // Sample x of a row of samples smaller than a byte, first sample in the high bits.
 int packed(const uint8_t* row, uint32_t x, int depth) {
   const uint32_t bit = x * uint32_t(depth);
@@ -184,26 +188,44 @@ bool Lpx_Png_Fast_Form(const LpxPngShape& shape, bool interlaced, bool transpare
   }
 }
 
-bool Lpx_Png_Read_Rows(std::FILE* file, const LpxPngShape& shape, uint8_t* const* rows) {
-  if (!Lpx_Png_Fast_Form(shape, false, false)) return false;
-  std::vector<uint8_t> bytes, joined;
-  const uint8_t* data = nullptr;
-  size_t size = 0;
-  if (!readWhole(file, &bytes) || !pixelData(bytes, &joined, &data, &size)) return false;
+size_t Lpx_Png_Rgba_Bytes(const LpxPngShape& shape) {
+  return size_t(shape.height) * std::max(size_t(shape.width) * 4, rowBytesOf(shape) + 1);
+}
 
-  const size_t rowBytes = (size_t(shape.width) * size_t(channels(shape.colorType)) * size_t(shape.depth) + 7) / 8;
-  const int pixelBytes = std::max(1, channels(shape.colorType) * shape.depth / 8);
+bool Lpx_Png_Read_Rows(std::FILE* file, const LpxPngShape& shape, uint8_t* const* rows, uint8_t* inPlace) {
+  if (!Lpx_Png_Fast_Form(shape, false, false)) return false;
+  const size_t rowBytes = rowBytesOf(shape);
   const size_t stride = rowBytes + 1;
   const size_t rawSize = stride * shape.height;
-  std::unique_ptr<uint8_t[]> raw(new (std::nothrow) uint8_t[rawSize]);
-  std::unique_ptr<uint8_t[]> zeros(new (std::nothrow) uint8_t[rowBytes]());
-  if (!raw || !zeros || !inflateAll(data, size, raw.get(), rawSize)) return false;
-  const uint8_t* prior = zeros.get();
+  uint8_t* raw = nullptr;
+  std::unique_ptr<uint8_t[]> own;
+  if (inPlace) {
+    if (shape.colorType == kPalette) return false;
+    for (uint32_t y = 0; y < shape.height; ++y) {
+      if (rows[y] != inPlace + size_t(y) * shape.width * 4) return false;
+    }
+    // At the tail: output row y ends no later than where row y + 1 of the pixel data begins.
+    raw = inPlace + Lpx_Png_Rgba_Bytes(shape) - rawSize;
+  } else {
+    own.reset(new (std::nothrow) uint8_t[rawSize]);
+    raw = own.get();
+  }
+  // The row above, unfiltered: a copy, since the output rows may cover what it was read from.
+  std::unique_ptr<uint8_t[]> prior(new (std::nothrow) uint8_t[rowBytes]());
+  if (!raw || !prior) return false;
+  {
+    std::vector<uint8_t> bytes, joined;
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    if (!readWhole(file, &bytes) || !pixelData(bytes, &joined, &data, &size)) return false;
+    if (!inflateAll(data, size, raw, rawSize)) return false;
+  }
+  const int pixelBytes = std::max(1, channels(shape.colorType) * shape.depth / 8);
   for (uint32_t y = 0; y < shape.height; ++y) {
-    uint8_t* row = raw.get() + size_t(y) * stride;
-    if (!Lpx_Png_Unfilter(row[0], row + 1, prior, rowBytes, pixelBytes)) return false;
-    convert(shape, row + 1, rows[y]);
-    prior = row + 1;
+    uint8_t* row = raw + size_t(y) * stride;
+    if (!Lpx_Png_Unfilter(row[0], row + 1, prior.get(), rowBytes, pixelBytes)) return false;
+    std::memcpy(prior.get(), row + 1, rowBytes);
+    convert(shape, prior.get(), rows[y]);
   }
   return true;
 }

@@ -4,6 +4,7 @@
 // header and every chunk before the pixels, and takes over whatever this path declines.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -25,4 +26,11 @@ bool Lpx_Png_Fast_Form(const LpxPngShape& shape, bool interlaced, bool transpare
 // False, with the rows' contents undefined, for anything it does not take on: a chunk with a
 // wrong CRC or cut short, pixel data that is not one whole zlib stream of exactly the image's
 // size (with a 32 KB window, or one that holds all of it), an unknown filter type. The file's position is undefined after.
-bool Lpx_Png_Read_Rows(std::FILE* file, const LpxPngShape& shape, uint8_t* const* rows);
+// With `inPlace`, the pixel data is inflated into the tail of the output instead of a buffer
+// of its own: for images other than palette ones, when the rows follow each other from
+// inPlace on (4 x width bytes each) in a buffer of Lpx_Png_Rgba_Bytes.
+bool Lpx_Png_Read_Rows(std::FILE* file, const LpxPngShape& shape, uint8_t* const* rows, uint8_t* inPlace = nullptr);
+
+// Bytes of a buffer that holds the RGBA rows and, at its tail, the inflated pixel data:
+// height x the larger of 4 x width and 1 + the file's row bytes.
+size_t Lpx_Png_Rgba_Bytes(const LpxPngShape& shape);

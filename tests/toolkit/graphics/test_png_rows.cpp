@@ -103,16 +103,28 @@ Bytes libpngRows(const std::string& path, const PngPicture& p) {
   return read ? out : Bytes{};
 }
 
-// The fast path's rows, or empty when it declines.
+// The fast path's rows, or empty when it declines: read into a buffer of their own and, for
+// RGBA, also inflated in place; both must agree.
 Bytes fastRows(const std::string& path, const PngPicture& p) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return {};
-  Bytes out(outputRowBytes(p) * size_t(p.height));
-  std::vector<uint8_t*> rows;
-  for (int y = 0; y < p.height; ++y) rows.push_back(out.data() + size_t(y) * outputRowBytes(p));
-  const bool read = Lpx_Png_Read_Rows(file, shapeOf(p), rows.data());
-  std::fclose(file);
-  return read ? out : Bytes{};
+  const size_t rowBytes = outputRowBytes(p);
+  auto read = [&](Bytes* out, bool inPlace) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    out->assign(inPlace ? Lpx_Png_Rgba_Bytes(shapeOf(p)) : rowBytes * size_t(p.height), 0);
+    std::vector<uint8_t*> rows;
+    for (int y = 0; y < p.height; ++y) rows.push_back(out->data() + size_t(y) * rowBytes);
+    const bool done = Lpx_Png_Read_Rows(file, shapeOf(p), rows.data(), inPlace ? out->data() : nullptr);
+    std::fclose(file);
+    out->resize(rowBytes * size_t(p.height));
+    return done;
+  };
+  Bytes own, inPlace;
+  if (!read(&own, false)) return {};
+  if (p.colorType != PNG_COLOR_TYPE_PALETTE) {
+    EXPECT_TRUE(read(&inPlace, true));
+    EXPECT_TRUE(inPlace == own) << "inflated in place";
+  }
+  return own;
 }
 
 class PngRows : public ImageTest {
