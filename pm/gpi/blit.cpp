@@ -141,6 +141,38 @@ BlitJob PrepareBlit(PresentationSpace& ps, const gpi::DrawTarget& target, const 
   return job;
 }
 
+// Target columns [x0, x1) of a row combined with one source row by `op(s, d)` (a raster
+// operation that reads no pattern), each target pixel taking one source pixel. Without
+// stretching, target column x takes source column x - left, and the row is a straight loop.
+template <typename Op>
+void CombineRow(const BlitJob& job, int x0, int x1, const Rgb* srcRow, std::uint32_t* row, int offset, bool paper,
+                Op op) {
+  const PixelImage* src = job.src;
+  const int sx0 = src->x0, sx1 = src->x1;
+  const std::uint32_t opaque = paper ? 0u : 0xFF000000u;
+  if (job.tw == src->width) {
+    const long long from = std::max<long long>(x0, job.left + sx0);
+    const long long to = std::min<long long>(x1, job.left + sx1);
+    if (from >= to) return;
+    const Rgb* in = srcRow + (from - job.left - sx0);
+    std::uint32_t* out = row + (from - offset);
+    const long long n = to - from;
+    if (paper) {
+      for (long long i = 0; i < n; ++i) out[i] = opaque | op(in[i], 0xFFFFFFu);
+    } else {
+      for (long long i = 0; i < n; ++i) out[i] = opaque | op(in[i], out[i] & 0xFFFFFFu);
+    }
+    return;
+  }
+  const std::pair<int, int>* map = job.cols.data();  // indexed by x - area.x0
+  for (int x = x0; x < x1; ++x) {
+    const int c0 = map[x - job.area.x0].first;
+    if (c0 < sx0 || c0 >= sx1) continue;
+    const Rgb d = paper ? 0xFFFFFFu : row[x - offset] & 0xFFFFFFu;
+    row[x - offset] = opaque | op(srcRow[c0 - sx0], d);
+  }
+}
+
 // Combines the source into target columns [x0, x1) of device row y. `row[x - offset]` is the
 // destination pixel of column x. On `paper` (a vector page, which cannot be read) the
 // destination counts as white and results are written without the opaque bit, so pixels
@@ -157,14 +189,17 @@ void ComposeRow(const BlitJob& job, int y, int x0, int x1, std::uint32_t* row, i
   }
   const std::pair<int, int>* map = job.cols.data();  // indexed by x - area.x0
   const std::uint32_t opaque = paper ? 0u : 0xFF000000u;
-  if (job.rop == ROP_SRCCOPY && srcRow != nullptr && oneColumn && !src->mono) {
-    // Plain copies (window contents, off-screen bitmaps) are most of the blits.
-    const int sx0 = src->x0, sx1 = src->x1;
-    for (int x = x0; x < x1; ++x) {
-      const int c0 = map[x - job.area.x0].first;
-      if (c0 >= sx0 && c0 < sx1) row[x - offset] = opaque | srcRow[c0 - sx0];
+  if (srcRow != nullptr && oneColumn && !src->mono) {
+    // Plain copies (window contents, off-screen bitmaps) and the XOR / AND steps of
+    // transparent pictures are most of the blits: one source pixel per target pixel, no
+    // pattern, so a row is a loop of the operation.
+    switch (job.rop) {
+      case ROP_SRCCOPY: CombineRow(job, x0, x1, srcRow, row, offset, paper, [](Rgb s, Rgb) { return s; }); return;
+      case ROP_SRCINVERT: CombineRow(job, x0, x1, srcRow, row, offset, paper, [](Rgb s, Rgb d) { return s ^ d; }); return;
+      case ROP_SRCAND: CombineRow(job, x0, x1, srcRow, row, offset, paper, [](Rgb s, Rgb d) { return s & d; }); return;
+      case ROP_SRCPAINT: CombineRow(job, x0, x1, srcRow, row, offset, paper, [](Rgb s, Rgb d) { return s | d; }); return;
+      default: break;
     }
-    return;
   }
   for (int x = x0; x < x1; ++x) {
     Rgb s = 0;

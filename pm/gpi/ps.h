@@ -66,7 +66,8 @@ struct PresentationSpace {
   std::vector<PsState> saved;
   std::map<LONG, FATTRS> fonts;     // logical fonts by local id
   unsigned fontsSerial = 0;         // changes with every change of `fonts`
-  // The font the text calls found last and what they found it for (text_render.cpp).
+  // The fonts the text calls found last and what they found them for (text_render.cpp): a
+  // few, since text switches between the logical fonts of a space word by word.
   struct FontMemo {
     FontInstance* font = nullptr;
     unsigned generation = 0;  // FontGeneration() then
@@ -75,7 +76,10 @@ struct PresentationSpace {
     SIZEF charBox{};
     double scaleX = 0, scaleY = 0;
   };
-  mutable FontMemo fontMemo;
+  static constexpr int kFontMemos = 8;
+  mutable std::array<FontMemo, kFontMemos> fontMemos{};
+  mutable int lastFontMemo = 0;  // the entry found or made last
+  mutable int nextFontMemo = 0;  // the entry the next font found takes
   // Area construction (GpiBeginArea ... GpiEndArea).
   bool inArea = false;
   ULONG areaOptions = 0;

@@ -52,19 +52,31 @@ FontInstance* FindCurrentFont(const PresentationSpace& ps) {
 }  // namespace
 
 FontInstance* CurrentFont(const PresentationSpace& ps) {
-  // Text is measured and drawn word by word in the same font: the font found last is taken
+  // Text is measured and drawn word by word in a few fonts: a font found before is taken
   // again while nothing it was found for has changed.
-  PresentationSpace::FontMemo& memo = ps.fontMemo;
   const double scaleX = PageScaleX(ps), scaleY = PageScaleY(ps);
   const unsigned generation = FontGeneration();
-  if (memo.font != nullptr && memo.generation == generation && memo.fontsSerial == ps.fontsSerial &&
-      memo.charSet == ps.state.charSet && memo.charBox.cx == ps.state.charBox.cx &&
-      memo.charBox.cy == ps.state.charBox.cy && memo.scaleX == scaleX && memo.scaleY == scaleY) {
-    return memo.font;
+  auto fits = [&](const PresentationSpace::FontMemo& memo) {
+    return memo.font != nullptr && memo.generation == generation && memo.fontsSerial == ps.fontsSerial &&
+           memo.charSet == ps.state.charSet && memo.charBox.cx == ps.state.charBox.cx &&
+           memo.charBox.cy == ps.state.charBox.cy && memo.scaleX == scaleX && memo.scaleY == scaleY;
+  };
+  if (fits(ps.fontMemos[static_cast<std::size_t>(ps.lastFontMemo)])) {
+    return ps.fontMemos[static_cast<std::size_t>(ps.lastFontMemo)].font;
+  }
+  for (int i = 0; i < PresentationSpace::kFontMemos; ++i) {
+    if (fits(ps.fontMemos[static_cast<std::size_t>(i)])) {
+      ps.lastFontMemo = i;
+      return ps.fontMemos[static_cast<std::size_t>(i)].font;
+    }
   }
   FontInstance* font = FindCurrentFont(ps);
-  // Realising may have released the fonts before it: the generation is read afterwards.
-  memo = {font, FontGeneration(), ps.fontsSerial, ps.state.charSet, ps.state.charBox, scaleX, scaleY};
+  // The entries are taken in turn; realising may have released the fonts before, so the
+  // generation is read afterwards.
+  ps.lastFontMemo = ps.nextFontMemo;
+  ps.nextFontMemo = (ps.nextFontMemo + 1) % PresentationSpace::kFontMemos;
+  ps.fontMemos[static_cast<std::size_t>(ps.lastFontMemo)] = {font,       FontGeneration(), ps.fontsSerial,
+                                                            ps.state.charSet, ps.state.charBox, scaleX, scaleY};
   return font;
 }
 

@@ -2,6 +2,7 @@
 // the finished PDF to its queue or file.
 #include <cstdio>
 #include <cstring>
+#include <deque>
 
 #include "base/codepage.h"
 #include "pm/printing.h"
@@ -25,6 +26,12 @@ PrintJobRecord& lastJob() {
   return record;
 }
 
+// The newest delivered jobs, oldest first.
+std::deque<PrintJobRecord>& jobHistory() {
+  static std::deque<PrintJobRecord> jobs;
+  return jobs;
+}
+
 // Notes where a delivered job went.
 int delivered(int job, const std::string& printer, const std::string& file) {
   if (job <= 0) return job;
@@ -32,6 +39,9 @@ int delivered(int job, const std::string& printer, const std::string& file) {
   ++r.serial;
   r.printer = printer;
   r.file = file;
+  std::deque<PrintJobRecord>& jobs = jobHistory();
+  jobs.push_back(r);
+  if (jobs.size() > kSplJobHistory) jobs.pop_front();
   return job;
 }
 
@@ -75,6 +85,13 @@ bool supported(LONG code) {
 }  // namespace
 
 PrintJobRecord SplQueryLastJob() { return lastJob(); }
+
+std::vector<PrintJobRecord> SplQueryJobsAfter(ULONG serial) {
+  std::vector<PrintJobRecord> after;
+  for (const PrintJobRecord& job : jobHistory())
+    if (job.serial > serial) after.push_back(job);
+  return after;
+}
 
 LONG DevEscape(HDC hdc, LONG lCode, LONG lInCount, const BYTE* pbInData, LONG* plOutCount,
                BYTE* pbOutData) {

@@ -1,6 +1,12 @@
 // Applying the text settings: colour and write mode on every call; the font (a catalogued
 // bitmap font, else a scalable one by name), its character box and the alignment when the
 // text applied flag is clear.
+//
+// Text is measured and drawn word by word, and a page switches between a few fonts (body,
+// bold, code, headings) thousands of times. Each font asked for in a presentation space is
+// therefore made once, as a logical font of its own, and asking for it again selects it by
+// its id: the catalogue match and the font creation happen once per font and space.
+#include <algorithm>
 #include <cstring>
 
 #include "graphics/draw_apply.h"
@@ -11,10 +17,50 @@ using namespace pm;
 
 namespace {
 
-constexpr LONG kFontId = 1;
-// Set while a logical font made here is selected in the space being drawn on; Li_end_draw
-// releases it. Drawing is not re-entrant, so one note serves the process.
-bool g_fontInUse = false;
+// Logical font ids 1 ... kFontSlots of a space belong to the text settings.
+constexpr int kFontSlots = 16;
+constexpr LONG idOf(int slot) { return slot + 1; }
+
+// What decides the logical font a selection makes (the character box is set on every
+// selection of a scalable font, from the settings of the moment).
+struct FontRequest {
+  char face[LPX_FACE_NAME_SIZE] = {};
+  int16_t height = 0;
+  int16_t mode = 0;
+  int16_t effects = 0;
+  bool catalogued = false;  // made as a catalogued bitmap font: no character box
+
+  bool matches(const LpxSettings* s) const {
+    return height == s->textHeight && mode == s->textMode && effects == s->textEffects &&
+           std::strncmp(face, s->faceName, sizeof face) == 0;
+  }
+};
+
+// The logical fonts made in one presentation space. Spaces are not re-entered while another
+// draws, but a paint may start inside another paint, so a few spaces are remembered.
+struct SpaceFonts {
+  HPS hps = NULLHANDLE;
+  LONG resolution[2] = {0, 0};  // the device's font resolution, asked once (0: not yet)
+  bool used[kFontSlots] = {};
+  FontRequest fonts[kFontSlots];
+  int next = 0;  // the slot a new font takes when every slot is in use
+};
+
+constexpr int kSpaces = 4;
+SpaceFonts g_spaces[kSpaces];  // the most recently used first
+
+// The record of the space, moved to the front; a space without one takes the place of the
+// least recently used. A space forgotten that way keeps its fonts until it goes, and ids are
+// deleted before they are made again, so nothing clashes if it comes back.
+SpaceFonts& spaceFonts(HPS hps) {
+  if (g_spaces[0].hps == hps) return g_spaces[0];
+  int i = 1;
+  while (i < kSpaces - 1 && g_spaces[i].hps != hps) ++i;
+  if (g_spaces[i].hps != hps) g_spaces[i] = SpaceFonts{};
+  g_spaces[i].hps = hps;
+  std::rotate(g_spaces, g_spaces + i, g_spaces + i + 1);
+  return g_spaces[0];
+}
 
 USHORT selection(int16_t effects) {
   USHORT flags = 0;
@@ -46,9 +92,12 @@ LONG vertical(int16_t a) {
 
 // The character box for the text height and width (0: 10 points; width 0: the height), in
 // the settings' unit divided by divisor, at the device's font resolution.
-void setCharBox(HPS hps, const LpxSettings* s, int32_t divisor) {
-  LONG res[2] = {96, 96};
-  DevQueryCaps(GpiQueryDevice(hps), CAPS_HORIZONTAL_FONT_RES, 2, res);
+void setCharBox(HPS hps, SpaceFonts& space, const LpxSettings* s, int32_t divisor) {
+  LONG* res = space.resolution;
+  if (res[0] == 0) {
+    res[0] = res[1] = 96;
+    DevQueryCaps(GpiQueryDevice(hps), CAPS_HORIZONTAL_FONT_RES, 2, res);
+  }
   const int64_t h = (s->textHeight ? s->textHeight : 10) * int64_t{10};
   const int64_t w = s->textWidth ? s->textWidth * int64_t{10} : h;
   // Sixteenths of a device pixel, rounded.
@@ -67,7 +116,8 @@ void copyFace(char* to, const char* from) {
   to[n] = 0;
 }
 
-void selectFont(HPS hps, LpxSettings* s) {
+// Makes the logical font for the settings under the slot's id; false when it cannot be made.
+bool makeFont(HPS hps, SpaceFonts& space, int slot, LpxSettings* s) {
   const int32_t height = s->textHeight ? s->textHeight : 10;
   const char* face = s->faceName;
   if (std::strcmp(face, "System") == 0 && height != 10) face = "Helv";
@@ -76,20 +126,53 @@ void selectFont(HPS hps, LpxSettings* s) {
   fat.fsSelection = selection(s->textEffects);
   const char* catalogueFace = nullptr;
   const LONG match = Lpx_Catalogue_Match(s->faceName, points, &catalogueFace);
+  const LONG id = idOf(slot);
+  GpiDeleteSetId(hps, id);
+  space.used[slot] = false;
   LONG created;
   if (match) {
     fat.lMatch = match;
     copyFace(fat.szFacename, catalogueFace);
-    created = GpiCreateLogFont(hps, nullptr, kFontId, &fat);
+    created = GpiCreateLogFont(hps, nullptr, id, &fat);
   } else {
     copyFace(fat.szFacename, face);
     fat.usCodePage = 850;
     fat.fsType = 12;
-    created = GpiCreateLogFont(hps, nullptr, kFontId, &fat);
-    setCharBox(hps, s, 1);
+    created = GpiCreateLogFont(hps, nullptr, id, &fat);
+    setCharBox(hps, space, s, 1);
   }
-  // A font that cannot be created leaves the space's current font.
-  if (created != GPI_ERROR) GpiSetCharSet(hps, kFontId);
+  if (created == GPI_ERROR) return false;
+  FontRequest& made = space.fonts[slot];
+  static_assert(sizeof made.face == sizeof s->faceName);
+  std::memcpy(made.face, s->faceName, sizeof made.face);
+  made.face[sizeof made.face - 1] = 0;
+  made.height = s->textHeight;
+  made.mode = s->textMode;
+  made.effects = s->textEffects;
+  made.catalogued = match != 0;
+  space.used[slot] = true;
+  return true;
+}
+
+void selectFont(HPS hps, LpxSettings* s) {
+  SpaceFonts& space = spaceFonts(hps);
+  int slot = 0;
+  while (slot < kFontSlots && !(space.used[slot] && space.fonts[slot].matches(s))) ++slot;
+  // Made before and still there (a reset of the space may have deleted it).
+  if (slot < kFontSlots && GpiSetCharSet(hps, idOf(slot))) {
+    if (!space.fonts[slot].catalogued) setCharBox(hps, space, s, 1);
+    return;
+  }
+  if (slot == kFontSlots) {
+    slot = 0;
+    while (slot < kFontSlots && space.used[slot]) ++slot;
+    if (slot == kFontSlots) {
+      slot = space.next;
+      space.next = (space.next + 1) % kFontSlots;
+    }
+  }
+  // A font that cannot be made leaves the space's current font.
+  if (makeFont(hps, space, slot, s)) GpiSetCharSet(hps, idOf(slot));
 }
 
 }  // namespace
@@ -103,15 +186,18 @@ void Lpx_Apply_Text(HPS hps, int16_t instance, LpxSettings* s) {
 void Lpx_Apply_Font(HPS hps, LpxSettings* s) {
   if (s->textApplied) return;
   s->textApplied = 1;
-  g_fontInUse = true;
   selectFont(hps, s);
   GpiSetTextAlignment(hps, horizontal(s->hAlign), vertical(s->vAlign));
-  if (s->textMode) setCharBox(hps, s, 100);
+  if (s->textMode) setCharBox(hps, g_spaces[0], s, 100);
 }
 
 void Lpx_Release_Font(HPS hps) {
-  if (!g_fontInUse) return;
-  g_fontInUse = false;
-  GpiSetCharSet(hps, LCID_DEFAULT);
-  GpiDeleteSetId(hps, kFontId);
+  for (SpaceFonts& space : g_spaces) {
+    if (space.hps != hps || hps == NULLHANDLE) continue;
+    GpiSetCharSet(hps, LCID_DEFAULT);
+    for (int slot = 0; slot < kFontSlots; ++slot) {
+      if (space.used[slot]) GpiDeleteSetId(hps, idOf(slot));
+    }
+    space = SpaceFonts{};
+  }
 }

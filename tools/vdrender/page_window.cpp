@@ -19,9 +19,28 @@ constexpr int kScreenMargin = 64;
 // Paints everything that is waiting; false when the viewer never comes to rest.
 bool paintAll() { return pm::testing::PumpUntilIdle(1000000) >= 0; }
 
+// The page windows by their drawing windows, for the size handler, which is told only the
+// window's number.
+PageWindow* pagesByWindow[LPX_WINDOW_SLOTS] = {};
+
 }  // namespace
 
+void PageWindow::onSize(int16_t window, int16_t* width, int16_t* height) {
+    PageWindow* page = window >= 0 && window < LPX_WINDOW_SLOTS ? pagesByWindow[window] : nullptr;
+    if (!page) return;
+    // A scroll bar that comes or goes takes room from the page or gives it back: the windows
+    // grow or shrink by it at once, before the viewer hears of the change, so the viewer finds
+    // the page as wide as it was laid out for and lays nothing out again.
+    if (!page->fitting_) {
+        page->fitting_ = true;
+        page->fit();
+        page->fitting_ = false;
+    }
+    if (page->viewerSizer_) page->viewerSizer_(window, width, height);
+}
+
 PageWindow::~PageWindow() {
+    if (drawing_ >= 0 && pagesByWindow[drawing_] == this) pagesByWindow[drawing_] = nullptr;
     if (viewer_) L_delHTMLViewer(root_, &viewer_);
     if (parent_ >= 0) L_Close_Wind(parent_);
     if (root_) L_exitHTML(0, root_);
@@ -78,13 +97,20 @@ bool PageWindow::start(int width, int height, bool images, std::string* message)
         return false;
     }
     fit();
+    // From now on the page keeps its size whatever scroll bars a page needs.
+    LpxWindow* drawing = L_get_wind_ptr(drawing_);
+    viewerSizer_ = drawing->sizer;
+    pagesByWindow[drawing_] = this;
+    L_Set_Hdl_Sizer(drawing_, onSize);
     return true;
 }
 
 bool PageWindow::fit() {
     // Scroll bars and borders of the viewer's window take room from the page: grow both windows
     // by what they take, so the page is laid out at the size asked for.
-    int dx = width_ - int(page_.cx), dy = height_ - int(page_.cy);
+    const LpxWindow* w = L_get_wind_ptr(drawing_);
+    if (!w) return false;
+    int dx = width_ - int(w->workW), dy = height_ - int(w->workH);
     if (dx == 0 && dy == 0) return false;
     // Both are placed by their top-left corners; the viewer's is read before its parent grows,
     // which moves it down in top-left terms.
@@ -103,10 +129,7 @@ bool PageWindow::show(const std::string& name, const std::string& label, std::st
         return false;
     }
     shownInPart_ = shown == 1;
-    if (!settle(label, message)) return false;
-    // A page with scroll bars is laid out again once they have their room.
-    if (fit() && !settle(label, message)) return false;
-    return true;
+    return settle(label, message);
 }
 
 bool PageWindow::settle(const std::string& label, std::string* message) {

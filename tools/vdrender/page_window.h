@@ -6,6 +6,7 @@
 #include <string>
 
 #include "VDOS2.h"
+#include "lpx/instance.h"
 #include "pm/types.h"
 
 namespace vdrender {
@@ -26,9 +27,9 @@ public:
     // Starts the window system, the toolkit and a viewer whose page is width x height (before
     // scroll bars), its borders already fitted.
     bool start(int width, int height, bool images, std::string* message);
-    // Shows the file and lets the viewer paint; then sizes the viewer so its page (the area
-    // inside any scroll bars and borders) is as large as asked for. Messages call the file
-    // `label`.
+    // Shows the file and lets the viewer paint; the viewer's window is kept sized so its page
+    // (the area inside any scroll bars and borders) is as large as asked for, also while scroll
+    // bars come and go. Messages call the file `label`.
     bool show(const std::string& name, const std::string& label, std::string* message);
     // Whether the file shown was longer than the viewer reads, so that only its beginning is
     // shown.
@@ -36,8 +37,9 @@ public:
 
     // Where the page is on the screen.
     ScreenRect pageRect() const { return page_; }
-    // The viewer that shows the page.
+    // The viewer that shows the page, and its drawing window.
     LCInstance* viewer() const { return viewer_; }
+    int16_t drawingWindow() const { return drawing_; }
     // Height of the whole document in pixels (the viewer's vertical scroll extent), at least
     // the page height.
     int32_t documentHeight() const;
@@ -53,6 +55,9 @@ private:
     // Grows the windows by what borders and scroll bars take from the page as last measured;
     // false when they take nothing.
     bool fit();
+    // The drawing window's size handler: fits the windows, then passes the change to the
+    // viewer's own handler.
+    static void onSize(int16_t window, int16_t* width, int16_t* height);
     // Paints what is waiting and measures the page, with a message on failure.
     bool settle(const std::string& label, std::string* message);
 
@@ -67,6 +72,8 @@ private:
     int16_t drawing_ = -1;  // the viewer's own window
     ScreenRect page_;
     bool shownInPart_ = false;
+    LpxSizerHandler viewerSizer_ = nullptr;  // the viewer's size handler, called after ours
+    bool fitting_ = false;                   // a fit is under way: its own size changes pass through
 };
 
 }  // namespace vdrender

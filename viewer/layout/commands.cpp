@@ -228,6 +228,8 @@ void LCViewer::controlCommand(uint32_t control, bool draw) {
     LSLinePos& c = context.line.current;
     int32_t width = 0, height = 0, align = 0;
     if (hooks.measureControl(hooks.controlsOwner, control, &width, &height, &align) != 0) return;
+    // The control measured its text in a font of its own.
+    sentText_.valid = false;
     applyFont(c.style);
     int32_t offset = placeInline(height + 6, align, draw);
     if (draw && !repainting && measuring == 0 && hooks.moveControl) {

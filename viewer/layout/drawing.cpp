@@ -13,37 +13,42 @@ bool LCViewer::isVisible(int32_t y, int32_t height) const {
 }
 
 void LCViewer::applyFont(const LSTextStyle& style) {
-    L_Set_Writemode(view.window, 2);
-    int16_t colour = printing ? 1 : clampShort(style.colour);
-    L_Text_Settings(view.window, style.face, colour, clampShort(style.size), 0, clampShort(style.fontFlags), 0, 1);
-    fontAppliedThisPass_ = true;
-    if (std::strncmp(font_.face, style.face, kFaceSize) != 0 || font_.size != style.size ||
-        font_.flags != style.fontFlags || font_.window != view.window) {
-        std::memcpy(font_.face, style.face, kFaceSize);
-        font_.face[kFaceSize - 1] = 0;
-        font_.size = style.size;
-        font_.flags = style.fontFlags;
-        font_.window = view.window;
+    LSFontKey font;
+    std::memcpy(font.face, style.face, kFaceSize);
+    font.face[kFaceSize - 1] = 0;
+    font.size = style.size;
+    font.flags = style.fontFlags;
+    font.window = view.window;
+    const int16_t colour = printing ? 1 : clampShort(style.colour);
+    // Settings the toolkit already has are not sent again: most style commands of a page
+    // change the paragraph or nothing at all.
+    if (!(sentText_.valid && textWriteMode_ && sentText_.colour == colour && sentText_.font == font)) {
+        L_Set_Writemode(view.window, 2);
+        textWriteMode_ = true;
+        L_Text_Settings(view.window, style.face, colour, clampShort(style.size), 0, clampShort(style.fontFlags), 0, 1);
+        sentText_ = {font, colour, true};
+    }
+    if (fontNumber_ < 0 || !(font_ == font)) {
+        font_ = font;
+        fontNumber_ = fonts_.number(font);
         fontHeightKnown_ = false;
     }
 }
 
 void LCViewer::forgetFontHeights() {
+    fonts_.clear();
+    fontNumber_ = -1;
     fontHeightKnown_ = false;
-    fontAppliedThisPass_ = false;
-    knownHeightCount_ = nextKnownHeight_ = 0;
+    sentText_.valid = false;
+    textWriteMode_ = false;
 }
 
 LSFontHeight LCViewer::fontHeight() {
     if (fontHeightKnown_) return fontHeight_;
-    for (int i = 0; i < knownHeightCount_; ++i) {
-        const KnownHeight& known = knownHeights_[i];
-        if (known.font.size == font_.size && known.font.flags == font_.flags && known.font.window == font_.window &&
-            std::strcmp(known.font.face, font_.face) == 0) {
-            fontHeight_ = known.height;
-            fontHeightKnown_ = true;
-            return fontHeight_;
-        }
+    if (const LSFontHeight* known = fonts_.height(fontNumber_)) {
+        fontHeight_ = *known;
+        fontHeightKnown_ = true;
+        return fontHeight_;
     }
     int16_t ascent = 0, descent = 0;
     L_Get_Font_Height(view.window, &ascent, &descent);
@@ -55,12 +60,8 @@ LSFontHeight LCViewer::fontHeight() {
     }
     fontHeight_ = {std::max<int32_t>(ascent, 0), std::max<int32_t>(descent, 0)};
     fontHeightKnown_ = true;
-    // Kept only for a font applied in this pass (before, the toolkit may hold another one);
-    // the oldest entry makes room once all are taken.
-    if (!fontAppliedThisPass_) return fontHeight_;
-    knownHeights_[nextKnownHeight_] = {font_, fontHeight_};
-    nextKnownHeight_ = (nextKnownHeight_ + 1) % kKnownHeights;
-    knownHeightCount_ = std::min(knownHeightCount_ + 1, kKnownHeights);
+    // Kept only for a font applied in this pass (before, the toolkit may hold another one).
+    fonts_.storeHeight(fontNumber_, fontHeight_);
     return fontHeight_;
 }
 
@@ -94,6 +95,7 @@ void LCViewer::drawBitmap(c_bitmap* bitmap, const LSBox& box, int16_t mode) {
 void LCViewer::fillRect(const LSBox& box, int32_t colour) {
     if (measuring != 0 || !isVisible(box.y - view.scrollY, box.height)) return;
     L_Set_Writemode(view.window, 1);
+    textWriteMode_ = false;
     L_Fill_Settings(view.window, clampShort(colour), 0, 0, 0);
     int32_t x = box.x - view.scrollX, y = box.y - view.scrollY;
     LpxRect r{clampShort(x), clampShort(y), clampShort(x + box.width), clampShort(y + box.height)};
@@ -109,6 +111,7 @@ void LCViewer::drawFrame3D(const LSBox& box, bool raised, int32_t lineWidth) {
     int16_t second = clampShort(raised ? colors_.dark : colors_.light);
     int16_t width = clampShort(lineWidth);
     L_Set_Writemode(view.window, 1);
+    textWriteMode_ = false;
     L_Line_Settings(view.window, first, 1, width, 0, 0);
     L_Line(view.window, l, b, l, t);
     L_Line(view.window, l, t, r, t);

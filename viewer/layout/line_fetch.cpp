@@ -46,17 +46,17 @@ uint8_t LCViewer::readWord(char* word, int32_t* length) {
     return c;
 }
 
-void LCViewer::measureWord(const char* word, int32_t* width, int32_t* height) {
+int32_t LCViewer::measureWord(const char* word, int32_t length) {
+    // An empty piece (before a command or a break) has no width; the line's height comes from
+    // the font's.
+    if (length == 0) return 0;
+    int32_t width = 0;
+    if (fonts_.width(fontNumber_, word, length, &width)) return width;
     int16_t w = 0, h = 0;
-    if (word[0]) {
-        L_Get_Text_Size(view.window, word, &w, &h);
-    } else {
-        // An empty word (before a command or a break) still gives the line the text height.
-        L_Get_Text_Size(view.window, "TgX", &w, &h);
-        w = 0;
-    }
-    *width = std::max<int32_t>(w, 0);
-    *height = std::max<int32_t>(h, 0);
+    L_Get_Text_Size(view.window, word, &w, &h);
+    width = std::max<int32_t>(w, 0);
+    fonts_.storeWidth(fontNumber_, word, length, width);
+    return width;
 }
 
 void LCViewer::addTabAdvance() {
@@ -119,8 +119,7 @@ int32_t LCViewer::fetchLine() {
         word[n] = 0;
 
         s.saved = s.current;
-        int32_t width = 0, height = 0;
-        measureWord(word, &width, &height);
+        const int32_t width = measureWord(word, n);
         // The words of a line share its baseline: the text is as high as the largest ascent
         // and the largest descent together, whatever sizes the words have. An empty piece
         // (before a command or a break) gives a line its font's height only until text comes:

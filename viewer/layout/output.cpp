@@ -160,7 +160,7 @@ void LCOutput::setReadPosition(int32_t position) {
     pending_.clear();
 }
 
-uint8_t LCOutput::readChar() {
+uint8_t LCOutput::readDecoded() {
     if (!pending_.empty()) return pending_.take();
     while (readPosition_ < length_) {
         uint8_t c = data_[size_t(readPosition_++)];

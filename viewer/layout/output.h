@@ -136,7 +136,14 @@ public:
     // Next character with references decoded (a reference never yields a control byte: those
     // come back as spaces; one that stands for several bytes, such as "...", gives them one
     // call at a time); 0 at the end. After 27 call readCommand.
-    uint8_t readChar();
+    uint8_t readChar() {
+        // Plain text is most of a page: only references and their pending bytes take the
+        // long way.
+        if (pending_.empty() && readPosition_ < length_ && data_[size_t(readPosition_)] != '&') {
+            return data_[size_t(readPosition_++)];
+        }
+        return readDecoded();
+    }
     // Reads the command behind a 27 just read. 0, or -1 (read position at the end) when fewer
     // than 5 bytes are left.
     int32_t readCommand(uint8_t* code, uint32_t* value);
@@ -153,6 +160,8 @@ private:
         void (*destroy)(void*);
     };
     int32_t putBreak(uint8_t c, bool soft);
+    // readChar where a reference or its pending bytes come next, or the end.
+    uint8_t readDecoded();
     void releaseRecords();
     // Whether `bytes` more fit: within the capacity and, growing the storage, in memory.
     bool room(int32_t bytes) {

@@ -11,6 +11,7 @@
 
 #include "layout/context.h"
 #include "layout/list.h"
+#include "layout/pass_fonts.h"
 #include "layout/records.h"
 #include "layout/view_area.h"
 #include "layout/view_colors.h"
@@ -101,12 +102,6 @@ struct LSBorrowedState {
     int32_t readPosition = 0;
 };
 
-// The parts of the current font above and below its baseline.
-struct LSFontHeight {
-    int32_t ascent = 0;
-    int32_t descent = 0;
-};
-
 class LCViewer {
 public:
     // The viewer lays out `output` with the styles of `styles` and the colours of `colors`.
@@ -179,7 +174,8 @@ private:
     // Reads a word with the rules of the measure pass into word (kWordChars + 2 bytes); returns
     // the character that ended it (0 at the end of the stream) and its length.
     uint8_t readWord(char* word, int32_t* length);
-    void measureWord(const char* word, int32_t* width, int32_t* height);
+    // The width of a word of `length` bytes in the font applied last (0 for an empty one).
+    int32_t measureWord(const char* word, int32_t length);
     // Whether the command whose 27 was just read joins the text on both sides into one word
     // (a style change or an anchor), rather than being a place to break the line.
     bool gluedCommandAhead() const;
@@ -235,24 +231,22 @@ private:
     LSMarginBlock blocks_[kMarginBlocks];
     int32_t blockCount_ = 0;
     uint8_t lastSeparator_ = 0;  // the character that ended the last word drawn
-    // The font applied last and its height as the toolkit gave it. The heights of the last
-    // few fonts of a pass are kept, so that a page going back and forth between styles asks
-    // the toolkit once per font; they are forgotten at the start of every pass (the window
-    // may draw on another device, as when pages are printed).
-    struct FontKey {
-        char face[kFaceSize] = {};
-        int32_t size = -1, flags = -1;
-        int16_t window = -1;
-    };
-    struct KnownHeight {
-        FontKey font;
-        LSFontHeight height;
-    };
-    static constexpr int kKnownHeights = 16;
+    // The font applied last, its number among the fonts of this pass (-1 before the first
+    // font of the pass: the toolkit may hold another one then) and what is known of it.
     void forgetFontHeights();
-    FontKey font_;
-    bool fontHeightKnown_ = false, fontAppliedThisPass_ = false;
+    LCPassFonts fonts_;
+    LSFontKey font_;
+    int32_t fontNumber_ = -1;
+    bool fontHeightKnown_ = false;
     LSFontHeight fontHeight_;
-    KnownHeight knownHeights_[kKnownHeights];
-    int knownHeightCount_ = 0, nextKnownHeight_ = 0;
+    // The text settings last sent to the toolkit, so that sending the same again is left out.
+    // Invalid from the start of a pass until applyFont sends them, and whenever something
+    // else may have changed them (a form control measures its text in its own font).
+    struct SentText {
+        LSFontKey font;
+        int16_t colour = -1;
+        bool valid = false;
+    };
+    SentText sentText_;
+    bool textWriteMode_ = false;  // the write mode for text (2) is set, not a fill's (1)
 };

@@ -67,6 +67,7 @@ public:
     int32_t painting = 0;           // the paint handler runs
     int32_t repaintAfterPaint = 0;  // a paint was asked for while the paint handler ran
     int32_t followUpPaints = 0;     // nested paints set off by paints just ended
+    uint32_t layoutPasses = 0;      // full layout passes so far (a replay is none)
     std::unique_ptr<LCFrameSet> frameSet;  // the frame set dividing this cell
     int32_t isFrameSet = 0;                // 1 when the cell is divided into frames
     LCFrameSet* parentSet = nullptr;       // the frame set this cell is a frame of

@@ -24,6 +24,7 @@ void LCFrameCell::paintView(bool full) {
     int16_t pointer = L_Get_Mouse();
     L_Set_Mouse(LPX_MOUSE_BUSY);
     view.viewer.layoutDocument();
+    ++layoutPasses;
     L_Set_Mouse(pointer);
     setSliderSizes();
 }

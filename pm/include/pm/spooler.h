@@ -90,5 +90,9 @@ struct PrintJobRecord {
   std::string file;
 };
 PrintJobRecord SplQueryLastJob();
+// The jobs delivered after the one whose serial is given, oldest first: all of them as long as
+// they are among the last kSplJobHistory of this process, else the newest kSplJobHistory.
+constexpr size_t kSplJobHistory = 64;
+std::vector<PrintJobRecord> SplQueryJobsAfter(ULONG serial);
 
 }  // namespace pm

@@ -93,6 +93,23 @@ TEST(GpiBlit, RasterOperations) {
     const POINTL pts[] = {P(0, 0), P(1, 1), P(0, 0)};
     ASSERT_EQ(GpiBitBlt(w.hps(), mem.ps, 3, pts, c.rop, BBO_IGNORE), GPI_OK);
     EXPECT_EQ(w.at(0, 0), c.expected) << std::hex << "rop " << c.rop;
+    // Stretched to 3 x 2, every target pixel is combined with the one source pixel.
+    TestWindow big(5, 4);
+    big.fill(d);
+    const POINTL stretch[] = {P(1, 1), P(4, 3), P(0, 0), P(1, 1)};
+    ASSERT_EQ(GpiBitBlt(big.hps(), mem.ps, 4, stretch, c.rop, BBO_IGNORE), GPI_OK);
+    EXPECT_EQ(big.count(c.expected, 1, 1, 4, 3), 6) << std::hex << "rop " << c.rop;
+    EXPECT_EQ(big.count(d), c.expected == d ? 20 : 14) << std::hex << "rop " << c.rop;
+    // A source reaching past the bitmap on both sides combines only where it has pixels (an
+    // operation that reads no source combines everywhere).
+    TestWindow past(4, 1);
+    past.fill(d);
+    const POINTL wide[] = {P(0, 0), P(3, 1), P(-1, 0), P(2, 1)};
+    ASSERT_EQ(GpiBitBlt(past.hps(), mem.ps, 4, wide, c.rop, BBO_IGNORE), GPI_OK);
+    EXPECT_EQ(past.at(1, 0), c.expected) << std::hex << "rop " << c.rop;
+    const bool readsSource = ((c.rop >> 2) & 0x33) != (c.rop & 0x33);
+    EXPECT_EQ(past.at(3, 0), d) << std::hex << "rop " << c.rop;
+    for (int x : {0, 2}) EXPECT_EQ(past.at(x, 0), readsSource ? d : c.expected) << std::hex << "rop " << c.rop;
   }
 }
 

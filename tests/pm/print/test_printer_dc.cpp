@@ -191,6 +191,27 @@ TEST_F(PrinterDC, TheLastJobSaysWhereItWent) {
   EXPECT_EQ(job.serial, before + 2);
   EXPECT_EQ(job.printer, "");
   EXPECT_EQ(job.file, path);
+  // Both delivered jobs, in order; the failed one is not among them.
+  std::vector<PrintJobRecord> jobs = SplQueryJobsAfter(before);
+  ASSERT_EQ(jobs.size(), 2u);
+  EXPECT_EQ(jobs[0].file, (out() / "Erster.pdf").string());
+  EXPECT_EQ(jobs[0].serial, before + 1);
+  EXPECT_EQ(jobs[1].file, path);
+  EXPECT_EQ(SplQueryJobsAfter(before + 1).size(), 1u);
+  EXPECT_TRUE(SplQueryJobsAfter(before + 2).empty());
+}
+
+TEST_F(PrinterDC, TheJobHistoryKeepsTheNewestJobs) {
+  const ULONG before = SplQueryLastJob().serial;
+  HDC hdc = openPrinter(OD_QUEUED, "PDF");
+  for (size_t i = 0; i < kSplJobHistory + 3; ++i)
+    ASSERT_EQ(printPages(hdc, ("Job" + std::to_string(i)).c_str(), 1), DEV_OK);
+  detail::ClosePrinterDC(hdc);
+  std::vector<PrintJobRecord> jobs = SplQueryJobsAfter(before);
+  ASSERT_EQ(jobs.size(), kSplJobHistory);
+  EXPECT_EQ(jobs.front().serial, before + 4);
+  EXPECT_EQ(jobs.back().serial, before + kSplJobHistory + 3);
+  EXPECT_EQ(jobs.back().file, (out() / ("Job" + std::to_string(kSplJobHistory + 2) + ".pdf")).string());
 }
 
 TEST_F(PrinterDC, OpeningNeedsAKnownPrinter) {

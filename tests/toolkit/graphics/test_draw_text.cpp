@@ -1,5 +1,6 @@
 // Text primitives on a window of the headless screen: placement by alignment, measured size
 // against drawn ink, tabs, centring in a box, sizes and modes, and scrolling.
+#include "graphics/draw_text.h"
 #include "lpx/draw.h"
 #include "lpx/instance.h"
 #include "pm/win.h"
@@ -151,6 +152,51 @@ TEST_F(DrawText, TextModeWaitsForTheNextResetOnTheSamePresentationSpace) {
   EXPECT_LT(size("Sample").first, ten.first / 4);
   pm::WinReleasePS(record_.paintPs);
   record_.paintPs = 0;
+}
+
+TEST_F(DrawText, FontsSwitchedToAndFroInOnePaintSpaceKeepTheirSizes) {
+  // More fonts than a space keeps logical fonts for, each measured alone (a new space each
+  // time) and then in turn in one paint space, where fonts made earlier are selected again.
+  struct Font {
+    const char* face;
+    int16_t height, effects;
+  };
+  std::vector<Font> fonts;
+  for (const char* face : {"Helv", "Tms Rmn", "Courier", "System"}) {
+    for (int16_t height : {8, 10, 12, 18, 24}) fonts.push_back({face, height, int16_t(height == 12 ? 1 : 0)});
+  }
+  fonts.push_back({"Helv", 12, 4});  // italic
+  auto sizeIn = [&](const Font& f) {
+    L_Text_Settings(window_, f.face, 1, f.height, 0, f.effects, 0, 1);
+    return size("Sample Wg");
+  };
+  std::vector<std::pair<int, int>> alone;
+  for (const Font& f : fonts) alone.push_back(sizeIn(f));
+  LpxWindow* w = L_get_wind_ptr(window_);
+  const pm::HPS hps = pm::WinGetPS(w->client);
+  record_.paintPs = hps;
+  record_.paintWindow = window_;
+  Li_reset_settingsflags(window_);
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+      // Forwards, backwards, then every other font.
+      const std::size_t k = round == 0 ? i : round == 1 ? fonts.size() - 1 - i : (i * 2) % fonts.size();
+      SCOPED_TRACE(testing::Message() << fonts[k].face << " " << fonts[k].height << " round " << round);
+      EXPECT_EQ(sizeIn(fonts[k]), alone[k]);
+    }
+    // A reset of the space deletes its logical fonts (and whoever resets it clears the
+    // flags): they are made again when asked for.
+    if (round == 1) {
+      pm::GpiDeleteSetId(hps, pm::LCID_ALL);
+      Li_reset_settingsflags(window_);
+    }
+  }
+  // Giving the font back leaves the space with none of the fonts made for the text.
+  Lpx_Release_Font(hps);
+  EXPECT_EQ(pm::GpiQueryCharSet(hps), pm::LCID_DEFAULT);
+  for (pm::LONG id = 1; id <= 254; ++id) EXPECT_FALSE(pm::GpiSetCharSet(hps, id)) << id;
+  record_.paintPs = 0;
+  pm::WinReleasePS(hps);
 }
 
 TEST_F(DrawText, FormatTextPutsPiecesOnTabStops) {

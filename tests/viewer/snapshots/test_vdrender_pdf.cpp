@@ -87,6 +87,21 @@ TEST_F(VdrenderPdf, ThePagesComeWithHeaderFooterAndPageNumbers) {
         EXPECT_EQ(e.path().filename().string().rfind(".vdrender", 0), std::string::npos) << e.path();
 }
 
+TEST_F(VdrenderPdf, EachFrameOfAFrameSetGetsAFileOfItsOwn) {
+    const std::string page = root_ + "/rahmen.htm", pdf = root_ + "/rahmen.pdf";
+    std::ofstream(page) << "<FRAMESET COLS=\"50%,50%\"><FRAME SRC=\"links.htm\"><FRAME SRC=\"rechts.htm\"></FRAMESET>\n";
+    std::ofstream(root_ + "/links.htm") << "<TITLE>Links</TITLE><P>Inhalt links</P>\n";
+    std::ofstream(root_ + "/rechts.htm") << "<TITLE>Rechts</TITLE><P>Inhalt rechts</P>\n";
+    std::string output;
+    ASSERT_EQ(snapshots::runVdrender({"--pdf", pdf, page}, &output), 0) << output;
+    EXPECT_EQ(output, "vdrender: a frame set prints a file a frame: '" + pdf + "' to '" + root_ + "/rahmen-2.pdf'\n");
+    const std::string first = pageText(pdf, 1), second = pageText(root_ + "/rahmen-2.pdf", 1);
+    EXPECT_NE(first.find("Inhalt links"), std::string::npos) << first;
+    EXPECT_EQ(first.find("Inhalt rechts"), std::string::npos) << first;
+    EXPECT_NE(second.find("Inhalt rechts"), std::string::npos) << second;
+    EXPECT_FALSE(fs::exists(root_ + "/rahmen-3.pdf"));
+}
+
 TEST_F(VdrenderPdf, AFileThatCannotBeWrittenIsReported) {
     const std::string page = root_ + "/kurz.htm", pdf = root_ + "/fehlt/kurz.pdf";
     std::ofstream(page) << "<P>Kurz</P>\n";

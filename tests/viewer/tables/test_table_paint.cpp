@@ -67,6 +67,25 @@ TEST_F(Paint, TableRowAndCellBackgrounds) {
     EXPECT_EQ(pixel(a.x + a.w + 2, a.y + 3), 0x0000FFu);        // and fills the spacing
 }
 
+TEST_F(Paint, TextOnAColouredCellLeavesItsColourAroundTheLetters) {
+    // The same style before, in and after the table: the cell's fill comes between the text
+    // and the words drawn on it, which must not paint the ground behind their letters.
+    ASSERT_EQ(show("vorher<TABLE BORDER=0 CELLPADDING=6><TR><TD BGCOLOR=#FF0000>eins zwei"
+                   "<TD BGCOLOR=#00FF00>drei</TABLE>nachher"),
+              0);
+    for (int index : {0, 1}) {
+        const Box c = cellBox(0, index);
+        const uint32_t ground = pixel(c.x + 1, c.y + 1);
+        ASSERT_TRUE(ground == 0xFF0000u || ground == 0x00FF00u) << std::hex << ground;
+        EXPECT_FALSE(ink(c.x, c.y, c.w, c.h, ground).empty()) << "the cell's words are drawn";
+        int white = 0;
+        for (int y = c.y; y < c.y + c.h; ++y) {
+            for (int x = c.x; x < c.x + c.w; ++x) white += pixel(x, y) == kWhite;
+        }
+        EXPECT_EQ(white, 0) << "cell " << index;
+    }
+}
+
 TEST_F(Paint, ContentStandsAtTheTopUnlessVAlignSaysOtherwise) {
     ASSERT_EQ(show("<TABLE><TR><TD>eins<BR>zwei<BR>drei<BR>vier<TD>oben<TD VALIGN=MIDDLE>mitte"
                    "<TD VALIGN=BOTTOM>unten<TR VALIGN=BOTTOM><TD>a<BR>b<TD>zeile</TABLE>"),
