@@ -4,14 +4,16 @@
 //   BMP:  Li_Load_BMP against a plain fread of the file and a copy of its pixels;
 //   JPEG: Li_Load_JPG (RGB, two-pass quantisation to 256 colours) against libjpeg's own
 //         RGB decode without quantisation;
-//   PNG:  Li_Load_PNG of a true-colour picture (decoded by libpng, reduced to 256 colours by
-//         median cut and dithered) against libpng's own RGBA decode.
+//   PNG:  Li_Load_PNG of a true-colour picture (rows inflated by libdeflate, reduced to 256
+//         colours by median cut and dithered) against libpng's own RGBA decode; and of a
+//         drawing (RGBA, white ground, flat boxes, anti-aliased lines: a screenshot's mix).
 // The test images are made at start-up (giflib's and libjpeg's encoders) in a scratch
 // directory.
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -142,6 +144,37 @@ std::string writePng() {
   return path;
 }
 
+// A drawing like the screenshots in documentation: mostly white, flat boxes with dark
+// frames, and grey shades where lines are smoothed; RGBA, adaptive filters.
+std::string writePngDrawing() {
+  const std::string path = (scratch() / "drawing.png").string();
+  std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      uint8_t* p = &pixels[(static_cast<size_t>(y) * kWidth + x) * 4];
+      const int bx = x % 160, by = y % 96;
+      uint8_t v[3] = {255, 255, 255};
+      if (bx >= 20 && bx < 140 && by >= 16 && by < 80) {
+        const bool frame = bx == 20 || bx == 139 || by == 16 || by == 79;
+        const uint8_t fill[3] = {static_cast<uint8_t>(200 + x / 160 * 7), 220, static_cast<uint8_t>(160 + y / 96 * 9)};
+        for (int c = 0; c < 3; ++c) v[c] = frame ? 40 : fill[c];
+      } else if (std::abs(bx - by - 30) < 3) {
+        const uint8_t shade = static_cast<uint8_t>(80 + 50 * std::abs(bx - by - 30) + (x & 15));
+        v[0] = v[1] = v[2] = shade;
+      }
+      std::memcpy(p, v, 3);
+      p[3] = 255;
+    }
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = kWidth;
+  image.height = kHeight;
+  image.format = PNG_FORMAT_RGBA;
+  png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr);
+  return path;
+}
+
 int16_t quiet(int16_t, LpxMessageKind, const char*, void*) { return 1; }
 
 int16_t toolkit() {
@@ -186,6 +219,11 @@ const std::string& jpegFile() {
 
 const std::string& pngFile() {
   static const std::string p = writePng();
+  return p;
+}
+
+const std::string& pngDrawing() {
+  static const std::string p = writePngDrawing();
   return p;
 }
 
@@ -249,8 +287,8 @@ void BM_Jpeg_LibjpegRgb(benchmark::State& state) {
 }
 
 void BM_Png_Toolkit(benchmark::State& s) { loadWithToolkit(s, Li_Load_PNG, pngFile()); }
-void BM_Png_LibpngRgba(benchmark::State& state) {
-  const std::string& path = pngFile();
+void BM_PngDrawing_Toolkit(benchmark::State& s) { loadWithToolkit(s, Li_Load_PNG, pngDrawing()); }
+void libpngRgba(benchmark::State& state, const std::string& path) {
   for (auto _ : state) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -262,6 +300,8 @@ void BM_Png_LibpngRgba(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
+void BM_Png_LibpngRgba(benchmark::State& s) { libpngRgba(s, pngFile()); }
+void BM_PngDrawing_LibpngRgba(benchmark::State& s) { libpngRgba(s, pngDrawing()); }
 
 BENCHMARK(BM_Gif256_Toolkit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Gif256_Giflib)->Unit(benchmark::kMillisecond);
@@ -273,6 +313,8 @@ BENCHMARK(BM_Jpeg_Toolkit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Jpeg_LibjpegRgb)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Png_Toolkit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Png_LibpngRgba)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngDrawing_Toolkit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngDrawing_LibpngRgba)->Unit(benchmark::kMillisecond);
 
 // Both GIF decoders must give the same pixels, or the comparison means nothing.
 bool sameGifPixels(const std::string& path) {

@@ -1,6 +1,9 @@
 #include "gpi/canvas.h"
 
 #include <algorithm>
+#include <climits>
+
+#include "gpi/pixel_rows.h"
 
 namespace pm::gpi {
 
@@ -40,13 +43,25 @@ Canvas::Canvas(const DrawTarget& target, const DeviceRect* extraClip) : target_(
 }
 
 const std::vector<Canvas::Run>& Canvas::runsOfRow(int y) const {
-  if (runsRow_ == y) return runs_;
-  runsRow_ = y;
+  if (y >= runsFrom_ && y < runsTo_) return runs_;
+  // The rows around y that the same rectangles cover share its runs: primitives go row by row
+  // (and a line of text glyph by glyph over the same rows), so the runs are merged once for
+  // the band.
+  runsFrom_ = INT_MIN;
+  runsTo_ = INT_MAX;
   runs_.clear();
   std::vector<Run>& row = rowRuns_;
   row.clear();
   for (const DeviceRect& c : clips_) {
-    if (y >= c.y0 && y < c.y1) row.push_back({c.x0, c.x1});
+    if (y >= c.y0 && y < c.y1) {
+      row.push_back({c.x0, c.x1});
+      runsFrom_ = std::max(runsFrom_, c.y0);
+      runsTo_ = std::min(runsTo_, c.y1);
+    } else if (c.y1 <= y) {
+      runsFrom_ = std::max(runsFrom_, c.y1);
+    } else {
+      runsTo_ = std::min(runsTo_, c.y0);
+    }
   }
   std::sort(row.begin(), row.end(), [](const Run& a, const Run& b) { return a.x0 < b.x0; });
   for (const Run& r : row) {
@@ -121,16 +136,6 @@ long long Mod(long long a, long long m) {
 // A 4 x 4 ordered-dither matrix for the DENSE patterns.
 constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
-std::uint8_t Blend(std::uint8_t d, std::uint8_t s, unsigned c) {
-  return static_cast<std::uint8_t>((d * (255 - c) + s * c + 127) / 255);
-}
-
-Rgb BlendRgb(Rgb d, Rgb s, unsigned c) {
-  return (static_cast<Rgb>(Blend((d >> 16) & 0xFF, (s >> 16) & 0xFF, c)) << 16) |
-         (static_cast<Rgb>(Blend((d >> 8) & 0xFF, (s >> 8) & 0xFF, c)) << 8) |
-         static_cast<Rgb>(Blend(d & 0xFF, s & 0xFF, c));
-}
-
 }  // namespace
 
 bool PatternBit(LONG pattern, long long px, long long py) {
@@ -166,7 +171,7 @@ void PaintRect(Canvas& canvas, const DeviceRect& rect, const Ink& ink) {
     std::uint32_t* row = canvas.rowPtr(y);
     canvas.forEachRun(y, box.x0, box.x1, [&](int x0, int x1) {
       if (solid && overpaint) {
-        std::fill(row + x0, row + x1, opaque);
+        FillPixels(row + x0, static_cast<std::size_t>(x1 - x0), opaque);
         return;
       }
       for (int x = x0; x < x1; ++x) {

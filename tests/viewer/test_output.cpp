@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -203,4 +204,42 @@ TEST(Output, StorageFitsTheDocumentAndIsGivenBackWhenItIsComplete) {
     out.trim();
     EXPECT_EQ(out.bytesHeld(), 1u);
     EXPECT_EQ(bytes(out), "z");
+}
+
+TEST(Output, PutTextWritesWhatPutCharWouldByteByByte) {
+    // Each case: what comes before the text, the text, what comes after it, and the capacity.
+    struct Case {
+        const char* before;
+        const char* text;
+        const char* after;
+        int32_t capacity;
+    } cases[] = {
+        {"", "Wort", " und", kOutputCapacity},
+        {"a \n", "Zeile", "  ", kOutputCapacity},
+        {"x ", "\x84\xE1\xFF", " ", kOutputCapacity},
+        {"12345", "abcdef", "g", 8},  // cut where the stream is full
+        {"1234", "ab", " ", 6},       // fills it exactly
+    };
+    for (const Case& c : cases) {
+        LCOutput byChar, whole;
+        for (LCOutput* out : {&byChar, &whole}) {
+            out->reset();
+            out->setCapacity(c.capacity);
+            for (const char* p = c.before; *p; ++p) {
+                if (*p == '\n') out->putSoftBreak();
+                else out->putChar(uint8_t(*p));
+            }
+        }
+        int32_t charResult = 0;
+        for (const char* p = c.text; *p; ++p) charResult |= byChar.putChar(uint8_t(*p));
+        EXPECT_EQ(whole.putText(reinterpret_cast<const uint8_t*>(c.text), int32_t(std::strlen(c.text))), charResult)
+            << c.text;
+        EXPECT_EQ(whole.textOnLine(), byChar.textOnLine()) << c.text;
+        for (LCOutput* out : {&byChar, &whole}) {
+            for (const char* p = c.after; *p; ++p) out->putChar(uint8_t(*p));
+            out->putSoftBreak();
+        }
+        ASSERT_EQ(whole.length(), byChar.length()) << c.text;
+        EXPECT_EQ(std::memcmp(whole.data(), byChar.data(), size_t(whole.length())), 0) << c.text;
+    }
 }

@@ -100,29 +100,29 @@ struct Cell {
   uint32_t r = 0, g = 0, b = 0;
 };
 
+// A box of the colour space and the occupied cells inside it: boxes split their range of
+// `Cells::occupied` between them, so each walks its own cells rather than its volume.
 struct Box {
   int lo[3], hi[3];  // inclusive cell coordinates: r 0..31, g 0..63, b 0..31
   uint64_t count = 0;
+  size_t begin = 0, end = 0;  // its cells in the occupied list
 };
 
-int cellIndex(int r, int g, int b) { return r << 11 | g << 5 | b; }
+int coordinate(uint32_t cell, int axis) {
+  static const int kShift[3] = {11, 5, 0}, kMask[3] = {31, 63, 31};
+  return int(cell >> kShift[axis]) & kMask[axis];
+}
 
 // Shrinks the box to the cells it holds and counts them.
-void fit(Box& box, const Cell* cells) {
+void fit(Box& box, const Cell* cells, const std::vector<uint32_t>& occupied) {
   int lo[3] = {99, 99, 99}, hi[3] = {-1, -1, -1};
   uint64_t count = 0;
-  for (int r = box.lo[0]; r <= box.hi[0]; ++r) {
-    for (int g = box.lo[1]; g <= box.hi[1]; ++g) {
-      for (int b = box.lo[2]; b <= box.hi[2]; ++b) {
-        uint32_t n = cells[cellIndex(r, g, b)].count;
-        if (n == 0) continue;
-        count += n;
-        const int at[3] = {r, g, b};
-        for (int c = 0; c < 3; ++c) {
-          lo[c] = std::min(lo[c], at[c]);
-          hi[c] = std::max(hi[c], at[c]);
-        }
-      }
+  for (size_t i = box.begin; i < box.end; ++i) {
+    count += cells[occupied[i]].count;
+    for (int c = 0; c < 3; ++c) {
+      const int at = coordinate(occupied[i], c);
+      lo[c] = std::min(lo[c], at);
+      hi[c] = std::max(hi[c], at);
     }
   }
   box.count = count;
@@ -133,7 +133,7 @@ void fit(Box& box, const Cell* cells) {
 
 // Splits the box at the median of its longest side (green counts more, blue less, as the eye
 // sees them); false when it is a single cell.
-bool split(Box& box, Box* other, const Cell* cells) {
+bool split(Box& box, Box* other, const Cell* cells, std::vector<uint32_t>& occupied) {
   static const int kWeight[3] = {2 * 8, 3 * 4, 1 * 8};  // per cell step: bits dropped and weight
   int axis = -1, longest = 0;
   for (int c = 0; c < 3; ++c) {
@@ -144,27 +144,27 @@ bool split(Box& box, Box* other, const Cell* cells) {
     }
   }
   if (axis < 0) return false;
-  std::vector<uint64_t> slice(size_t(box.hi[axis] - box.lo[axis] + 1), 0);
-  for (int r = box.lo[0]; r <= box.hi[0]; ++r) {
-    for (int g = box.lo[1]; g <= box.hi[1]; ++g) {
-      for (int b = box.lo[2]; b <= box.hi[2]; ++b) {
-        const int at[3] = {r, g, b};
-        slice[size_t(at[axis] - box.lo[axis])] += cells[cellIndex(r, g, b)].count;
-      }
-    }
+  uint64_t slice[64] = {};
+  for (size_t i = box.begin; i < box.end; ++i) {
+    slice[coordinate(occupied[i], axis) - box.lo[axis]] += cells[occupied[i]].count;
   }
+  const size_t slices = size_t(box.hi[axis] - box.lo[axis] + 1);
   uint64_t half = box.count / 2, sum = 0;
   int cut = box.lo[axis];
-  for (size_t i = 0; i + 1 < slice.size(); ++i) {
+  for (size_t i = 0; i + 1 < slices; ++i) {
     sum += slice[i];
     cut = box.lo[axis] + int(i);
     if (sum >= half) break;
   }
+  const auto middle = std::partition(occupied.begin() + long(box.begin), occupied.begin() + long(box.end),
+                                     [&](uint32_t cell) { return coordinate(cell, axis) <= cut; });
   *other = box;
   box.hi[axis] = cut;
+  box.end = size_t(middle - occupied.begin());
   other->lo[axis] = cut + 1;
-  fit(box, cells);
-  fit(*other, cells);
+  other->begin = box.end;
+  fit(box, cells, occupied);
+  fit(*other, cells, occupied);
   return true;
 }
 
@@ -178,19 +178,17 @@ void countCells(const uint8_t* rgba, size_t pixels, Cell* cells) {
     c.g += (p[1] & 3u) * run;
     c.b += (p[2] & 7u) * run;
   };
-  const uint8_t* runStart = rgba;
-  uint32_t run = 0;
-  for (size_t i = 0; i < pixels; ++i) {
-    const uint8_t* p = rgba + i * 4;
-    if (run > 0 && std::memcmp(p, runStart, 4) == 0) {
-      ++run;
-      continue;
-    }
-    if (run > 0) add(runStart, run);
-    runStart = p;
-    run = 1;
+  auto word = [rgba](size_t i) {
+    uint32_t w;
+    std::memcpy(&w, rgba + i * 4, 4);
+    return w;
+  };
+  size_t runStart = 0;
+  for (size_t i = 1; i <= pixels; ++i) {
+    if (i < pixels && word(i) == word(runStart)) continue;
+    add(rgba + runStart * 4, uint32_t(i - runStart));
+    runStart = i;
   }
-  if (run > 0) add(runStart, run);
 }
 
 std::vector<Colour> medianCut(const uint8_t* rgba, size_t pixels, int limit) {
@@ -198,9 +196,13 @@ std::vector<Colour> medianCut(const uint8_t* rgba, size_t pixels, int limit) {
   std::vector<Colour> palette;
   if (!cells) return palette;
   countCells(rgba, pixels, cells.get());
+  std::vector<uint32_t> occupied;
+  for (uint32_t i = 0; i < uint32_t(kCells); ++i) {
+    if (cells[i].count) occupied.push_back(i);
+  }
   std::vector<Box> boxes;
-  Box all{{0, 0, 0}, {31, 63, 31}, 0};
-  fit(all, cells.get());
+  Box all{{0, 0, 0}, {31, 63, 31}, 0, 0, occupied.size()};
+  fit(all, cells.get(), occupied);
   if (all.count == 0) return palette;
   boxes.push_back(all);
   while (int(boxes.size()) < limit) {
@@ -213,21 +215,18 @@ std::vector<Colour> medianCut(const uint8_t* rgba, size_t pixels, int limit) {
     }
     if (best < 0) break;
     Box other{};
-    if (!split(boxes[size_t(best)], &other, cells.get())) break;
+    if (!split(boxes[size_t(best)], &other, cells.get(), occupied)) break;
     boxes.push_back(other);
   }
   for (const Box& box : boxes) {
     uint64_t n = 0, r = 0, g = 0, b = 0;
-    for (int x = box.lo[0]; x <= box.hi[0]; ++x) {
-      for (int y = box.lo[1]; y <= box.hi[1]; ++y) {
-        for (int z = box.lo[2]; z <= box.hi[2]; ++z) {
-          const Cell& c = cells[cellIndex(x, y, z)];
-          n += c.count;
-          r += c.r + uint64_t(c.count) * uint64_t(x << 3);
-          g += c.g + uint64_t(c.count) * uint64_t(y << 2);
-          b += c.b + uint64_t(c.count) * uint64_t(z << 3);
-        }
-      }
+    for (size_t i = box.begin; i < box.end; ++i) {
+      const uint32_t at = occupied[i];
+      const Cell& c = cells[at];
+      n += c.count;
+      r += c.r + uint64_t(c.count) * uint64_t(coordinate(at, 0) << 3);
+      g += c.g + uint64_t(c.count) * uint64_t(coordinate(at, 1) << 2);
+      b += c.b + uint64_t(c.count) * uint64_t(coordinate(at, 2) << 3);
     }
     if (n) palette.push_back({uint8_t(r / n), uint8_t(g / n), uint8_t(b / n)});
   }
@@ -313,6 +312,87 @@ class NearestColour {
   std::vector<uint32_t> cache_;
 };
 
+// Floyd-Steinberg over one row: a pixel's error goes 7/16 to the next pixel and 3/16, 5/16
+// and 1/16 to the pixels below left, below and below right (see-through pixels pass none on).
+// Each pixel of the next row gets its sum written once, when the pixel above right is done:
+// `below` holds what the pixel below left of the next one has from the two before it.
+// The state is kept in plain locals: the chain from one pixel's error to the next pixel's
+// colour sets the speed, and the byte stores to `out` would make the compiler reload anything
+// held in memory.
+void ditherRow(const uint8_t* in, uint8_t* out, int width, const int* fromAbove, int* toBelow, NearestColour& nearest,
+               uint8_t transparentIndex) {
+  int last0 = 0, last1 = 0, last2 = 0, below0 = 0, below1 = 0, below2 = 0;
+  // The colour last looked up and its answer: in even areas a pixel often wants the same.
+  uint32_t lastWant = 0xFFFFFFFFu, got = 0;
+  int x = 0;
+  while (x < width) {
+    const uint8_t* p = in + size_t(x) * 4;
+    const int* above = fromAbove + size_t(x + 1) * 3;
+    int error0 = 0, error1 = 0, error2 = 0;
+    // Whether the pixel got its own colour and passes nothing on: then each pixel after it
+    // repeating it and getting nothing from above does the same (no error reaches it, so it
+    // wants the colour this one wanted). See-through pixels always pass nothing on.
+    bool quiet = true;
+    if (p[3] < kOpaqueFrom) {
+      out[x] = transparentIndex;
+    } else {
+      const int want0 = std::clamp(p[0] + (above[0] + last0 * 7) / 16, 0, 255);
+      const int want1 = std::clamp(p[1] + (above[1] + last1 * 7) / 16, 0, 255);
+      const int want2 = std::clamp(p[2] + (above[2] + last2 * 7) / 16, 0, 255);
+      const uint32_t wanted = uint32_t(want0) | uint32_t(want1) << 8 | uint32_t(want2) << 16;
+      if (wanted != lastWant) {
+        got = nearest(want0, want1, want2);
+        lastWant = wanted;
+      }
+      out[x] = NearestColour::index(got);
+      error0 = want0 - NearestColour::channel(got, 0);
+      error1 = want1 - NearestColour::channel(got, 1);
+      error2 = want2 - NearestColour::channel(got, 2);
+      quiet = (error0 | error1 | error2) == 0 && want0 == p[0] && want1 == p[1] && want2 == p[2];
+    }
+    int* done = toBelow + size_t(x) * 3;  // the pixel below left
+    done[0] = below0 + error0 * 3;
+    done[1] = below1 + error1 * 3;
+    done[2] = below2 + error2 * 3;
+    below0 = last0 + error0 * 5;
+    below1 = last1 + error1 * 5;
+    below2 = last2 + error2 * 5;
+    last0 = error0;
+    last1 = error1;
+    last2 = error2;
+    ++x;
+    if (!quiet) continue;
+    // A run passing no error on: each pixel hands on what the ones before it left.
+    const uint8_t index = out[x - 1];
+    const bool seeThrough = p[3] < kOpaqueFrom;
+    uint32_t colour;
+    std::memcpy(&colour, p, 4);
+    for (; x < width; ++x) {
+      const uint8_t* q = in + size_t(x) * 4;
+      if (seeThrough) {
+        if (q[3] >= kOpaqueFrom) break;
+      } else {
+        uint32_t next;
+        std::memcpy(&next, q, 4);
+        const int* from = fromAbove + size_t(x + 1) * 3;
+        if (next != colour || (from[0] | from[1] | from[2]) != 0) break;
+      }
+      out[x] = index;
+      done = toBelow + size_t(x) * 3;
+      done[0] = below0;
+      done[1] = below1;
+      done[2] = below2;
+      below0 = last0;
+      below1 = last1;
+      below2 = last2;
+      last0 = last1 = last2 = 0;
+    }
+  }
+  toBelow[size_t(width) * 3] = below0;
+  toBelow[size_t(width) * 3 + 1] = below1;
+  toBelow[size_t(width) * 3 + 2] = below2;
+}
+
 void finishRecord(c_bitmap* bm, int width, int height, int32_t rowBytes, int16_t transparentIndex) {
   bm->width = int16_t(width);
   bm->height = int16_t(height);
@@ -380,46 +460,15 @@ bool Lpx_Quantise_Rgba(int16_t instance, const uint8_t* rgba, int width, int hei
   }
 
   NearestColour nearest(palette);
-  // Floyd-Steinberg: a pixel's error goes 7/16 to the next pixel and 3/16, 5/16 and 1/16 to
-  // the pixels below left, below and below right (see-through pixels pass none on). Each pixel
-  // of the next row gets its sum written once, when the pixel above right is done: `below`
-  // holds what the pixel below left of the next one has from the two before it. Pixel x of a
-  // row is at x + 1 in the rows of errors; entry 0 takes what goes below left of the first.
+  // Pixel x of a row is at x + 1 in the rows of errors; entry 0 takes what goes below left of
+  // the first.
   const size_t rowErrors = size_t(width + 1) * 3;
   std::vector<int> errors(rowErrors * 2, 0);
   int* fromAbove = errors.data();
   int* toBelow = errors.data() + rowErrors;
   for (int y = 0; y < height; ++y) {
-    uint8_t* out = bm->data + int64_t(height - 1 - y) * rowBytes;
-    const uint8_t* in = rgba + size_t(y) * size_t(width) * 4;
-    int last[3] = {0, 0, 0}, below[3] = {0, 0, 0};
-    // The colour last looked up and its answer: in even areas a pixel often wants the same.
-    uint32_t lastWant = 0xFFFFFFFFu, got = 0;
-    for (int x = 0; x < width; ++x) {
-      const uint8_t* p = in + size_t(x) * 4;
-      const int* above = fromAbove + size_t(x + 1) * 3;
-      int error[3] = {0, 0, 0};
-      if (p[3] < kOpaqueFrom) {
-        out[x] = transparentIndex;
-      } else {
-        int want[3];
-        for (int c = 0; c < 3; ++c) want[c] = std::clamp(p[c] + (above[c] + last[c] * 7) / 16, 0, 255);
-        const uint32_t wanted = uint32_t(want[0]) | uint32_t(want[1]) << 8 | uint32_t(want[2]) << 16;
-        if (wanted != lastWant) {
-          got = nearest(want[0], want[1], want[2]);
-          lastWant = wanted;
-        }
-        out[x] = NearestColour::index(got);
-        for (int c = 0; c < 3; ++c) error[c] = want[c] - NearestColour::channel(got, c);
-      }
-      int* done = toBelow + size_t(x) * 3;  // the pixel below left
-      for (int c = 0; c < 3; ++c) {
-        done[c] = below[c] + error[c] * 3;
-        below[c] = last[c] + error[c] * 5;
-        last[c] = error[c];
-      }
-    }
-    for (int c = 0; c < 3; ++c) toBelow[size_t(width) * 3 + size_t(c)] = below[c];
+    ditherRow(rgba + size_t(y) * size_t(width) * 4, bm->data + int64_t(height - 1 - y) * rowBytes, width, fromAbove,
+              toBelow, nearest, transparentIndex);
     std::swap(fromAbove, toBelow);
   }
   finishRecord(bm, width, height, rowBytes, transparent ? int16_t(transparentIndex) : int16_t(-1));

@@ -1,6 +1,7 @@
 // Li_Load_PNG: PNG files through libpng. Palette images keep their palette (and the
 // transparency of their tRNS entries); all others are read as RGBA and reduced to 256 colours
-// (colour_quantise.cpp).
+// (colour_quantise.cpp). libpng reads the header and the chunks before the pixels; the common
+// forms then have their rows read by png_rows.cpp, and libpng reads those it declines.
 //
 // libpng's errors leave the decoder with longjmp. That is safe only because no object with a
 // destructor lives in runDecoder: what it allocates is held in PngLoad and freed by the caller.
@@ -13,6 +14,8 @@
 
 #include "graphics/bitmap_internal.h"
 #include "graphics/colour_quantise.h"
+#include "graphics/png_load.h"
+#include "graphics/png_rows.h"
 #include "lpx/bitmap.h"
 #include "lpx/instance.h"
 #include "lpx/memory.h"
@@ -71,7 +74,7 @@ void preparePaletted(png_structp png, png_infop info, PngLoad* load) {
 
 // Decodes the file into load. False after a libpng error or a refused size (libpng's memory
 // is then released; what load holds is the caller's to free).
-bool runDecoder(std::FILE* file, PngLoad* load) {
+bool runDecoder(std::FILE* file, PngLoad* load, bool fastRows) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, errorExit, silentWarning);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -109,6 +112,7 @@ bool runDecoder(std::FILE* file, PngLoad* load) {
   }
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
+  const LpxPngShape shape{width, height, depth, type};
   load->rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * height));
   if (!load->rows) png_error(png, "no memory");
   if (load->paletted) {
@@ -116,9 +120,21 @@ bool runDecoder(std::FILE* file, PngLoad* load) {
     preparePaletted(png, info, load);
   } else {
     if (png_get_rowbytes(png, info) != size_t(width) * 4) png_error(png, "unexpected row size");
-    load->rgba = static_cast<uint8_t*>(std::malloc(size_t(width) * height * 4));
+    // Room for the fast path to inflate the pixel data in place.
+    load->rgba = static_cast<uint8_t*>(std::malloc(Lpx_Png_Rgba_Bytes(shape)));
     if (!load->rgba) png_error(png, "no memory");
     for (png_uint_32 r = 0; r < height; ++r) load->rows[r] = load->rgba + size_t(r) * width * 4;
+  }
+  if (fastRows && Lpx_Png_Fast_Form(shape, png_get_interlace_type(png, info) != PNG_INTERLACE_NONE,
+                                    png_get_valid(png, info, PNG_INFO_tRNS) != 0)) {
+    // libpng has read up to the first IDAT's data; it goes on from there when the rows are
+    // declined.
+    const long at = std::ftell(file);
+    if (at >= 0 && Lpx_Png_Read_Rows(file, shape, load->rows, load->paletted ? nullptr : load->rgba)) {
+      png_destroy_read_struct(&png, &info, nullptr);
+      return true;
+    }
+    if (at < 0 || std::fseek(file, at, SEEK_SET) != 0) png_error(png, "file position lost");
   }
   png_read_image(png, load->rows);
   png_destroy_read_struct(&png, &info, nullptr);
@@ -161,9 +177,7 @@ void finishPaletted(PngLoad& load) {
 
 }  // namespace
 
-extern "C" {
-
-int16_t Li_Load_PNG(int16_t instance, c_bitmap* bitmap, const char* fileName) {
+int16_t Lpx_Load_PNG_Rows(int16_t instance, c_bitmap* bitmap, const char* fileName, bool fastRows) {
   std::FILE* file = fileName && bitmap ? std::fopen(fileName, "rb") : nullptr;
   if (!file) {
     Li_Message(instance, 1, kOpenFailed);
@@ -178,7 +192,7 @@ int16_t Li_Load_PNG(int16_t instance, c_bitmap* bitmap, const char* fileName) {
   if (decoded) {
     std::rewind(file);
     LpxBusyPointer busy(instance, true);
-    decoded = runDecoder(file, &load);
+    decoded = runDecoder(file, &load, fastRows);
     if (decoded && load.paletted) finishPaletted(load);
     if (decoded && !load.paletted) decoded = Lpx_Quantise_Rgba(instance, load.rgba, load.width, load.height, bitmap);
   }
@@ -191,6 +205,12 @@ int16_t Li_Load_PNG(int16_t instance, c_bitmap* bitmap, const char* fileName) {
     return 0;
   }
   return Lpx_Dither_Loaded(instance, bitmap);
+}
+
+extern "C" {
+
+int16_t Li_Load_PNG(int16_t instance, c_bitmap* bitmap, const char* fileName) {
+  return Lpx_Load_PNG_Rows(instance, bitmap, fileName, true);
 }
 
 int16_t L_Load_PNG(c_bitmap* bitmap, const char* fileName) {

@@ -34,6 +34,7 @@ uint8_t LCViewer::readWord(char* word, int32_t* length) {
     int32_t n = 0;
     uint8_t c;
     for (;;) {
+        n += output_.readWordText(word + n, kWordChars - n, keepSpaces);
         c = output_.readChar();
         if (c == kOutEnd) break;
         bool text = c >= 33 || (c == ' ' && keepSpaces);

@@ -113,6 +113,23 @@ int32_t LCOutput::putChar(uint8_t c) {
     return 0;
 }
 
+int32_t LCOutput::putText(const uint8_t* text, int32_t length) {
+    if (length <= 0) return 0;
+    if (!room(length)) {
+        // As much as fits, the rest refused, as byte by byte.
+        int32_t result = 0;
+        for (int32_t i = 0; i < length; ++i) result |= putChar(text[i]);
+        return result;
+    }
+    std::memcpy(data_.get() + length_, text, size_t(length));
+    length_ += length;
+    afterBreak_ = false;
+    lastBreak_ = -1;
+    trailingSpace_ = false;
+    textOnLine_ = true;
+    return 0;
+}
+
 int32_t LCOutput::putCommand(uint8_t code, uint32_t value) {
     if (!room(6)) return -1;
     uint8_t* p = data_.get() + length_;

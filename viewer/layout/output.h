@@ -7,6 +7,7 @@
 // check a number, so no byte sequence of a document can be taken for a pointer.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -71,6 +72,8 @@ public:
     // dropped (returns 0). Control bytes other than tab, line and paragraph break are written as
     // spaces, so text can never look like a command or the end of the document.
     int32_t putChar(uint8_t c);
+    // Appends text whose bytes are all above the space, as putChar would one by one.
+    int32_t putText(const uint8_t* text, int32_t length);
     // Appends a command; needs 6 free bytes. Any code but OUT_STYLE also ends the run of spaces
     // and breaks, so a space or break after it counts again.
     int32_t putCommand(uint8_t code, uint32_t value);
@@ -156,6 +159,23 @@ public:
             return data_[size_t(readPosition_++)];
         }
         return readDecoded();
+    }
+    // Copies the text at the read position that readChar would give byte for byte and that
+    // belongs to a word (bytes above the space, and the space itself with keepSpaces) into
+    // `to`, at most `room` bytes, and moves on behind it. Stops at anything else (a space,
+    // break, command, reference or the end), which readChar then reads. Returns the count.
+    int32_t readWordText(char* to, int32_t room, bool keepSpaces) {
+        if (!pending_.empty()) return 0;
+        const uint8_t* p = data_.get() + readPosition_;
+        const int32_t left = std::min(room, length_ - readPosition_);
+        int32_t n = 0;
+        for (; n < left; ++n) {
+            const uint8_t c = p[n];
+            if (c == '&' || !(c > ' ' || (c == ' ' && keepSpaces))) break;
+            to[n] = char(c);
+        }
+        readPosition_ += n;
+        return n;
     }
     // Reads the command behind a 27 just read. 0, or -1 (read position at the end) when fewer
     // than 5 bytes are left.

@@ -243,8 +243,7 @@ private:
     // Invalid from the start of a pass until applyFont sends them, and whenever something
     // else may have changed them (a form control measures its text in its own font).
     struct SentText {
-        LSFontKey font;
-        int16_t colour = -1;
+        int16_t colour = -1;  // with font_
         bool valid = false;
     };
     SentText sentText_;

@@ -53,7 +53,16 @@ void LCParser::startDocument() {
 
 int32_t LCParser::parse() {
     startDocument();
-    for (uint8_t c = env.input->nextChar(); c != 0; c = env.input->nextChar()) {
+    LCInput& in = *env.input;
+    for (;;) {
+        // Runs of plain text go to the stream as they stand; nextChar takes the rest.
+        const uint8_t* text = nullptr;
+        if (int32_t n = in.plainText(&text)) {
+            env.output->putText(text, n);
+            in.skipText(n);
+        }
+        const uint8_t c = in.nextChar();
+        if (c == 0) break;
         if (c == '<') dispatchTag();
         else env.output->putChar(c);
     }

@@ -38,6 +38,8 @@ Bytes encodePng(const PngPicture& picture) {
   png_set_IHDR(png, info, png_uint_32(picture.width), png_uint_32(picture.height), picture.bitDepth, picture.colorType,
                picture.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
+  if (picture.filters) png_set_filter(png, PNG_FILTER_TYPE_BASE, picture.filters);
+  if (picture.idatBytes) png_set_compression_buffer_size(png, picture.idatBytes);
   std::vector<png_color> palette;
   for (size_t i = 0; i + 2 < picture.palette.size(); i += 3) {
     palette.push_back({picture.palette[i], picture.palette[i + 1], picture.palette[i + 2]});

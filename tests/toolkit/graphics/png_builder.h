@@ -13,6 +13,8 @@ struct PngPicture {
   bool interlaced = false;
   Bytes palette;        // red, green, blue per entry (palette images)
   Bytes transparency;   // tRNS alpha per palette entry
+  int filters = 0;      // PNG_FILTER_... mask the encoder may choose from; 0: libpng's choice
+  size_t idatBytes = 0; // most pixel data per IDAT chunk; 0: libpng's 8 KB
   // Samples of each row, top row first, packed as the colour type and depth say (16-bit
   // samples big-endian).
   std::vector<Bytes> rows;

@@ -2,7 +2,8 @@
 // images of at most 256 colours keep each colour exactly; others are dithered (Floyd-Steinberg,
 // errors in sixteenths) to the nearest entry by the weighted distance 2 dr^2 + 3 dg^2 + db^2
 // (the lowest index among equals), one answer per 5-6-5 cell, the one for the colour that asked
-// first. The images have runs, noise, clamped extremes, see-through pixels and one-pixel sizes.
+// first. The images have runs, noise, clamped extremes, see-through pixels, even areas that
+// pass no error on and one-pixel sizes.
 #include <algorithm>
 #include <cstring>
 #include <random>
@@ -45,6 +46,16 @@ Image makeImage(const char* name, int w, int h, uint32_t seed, int kind) {
             std::memcpy(p, ground[(x / 11) % 3], 3);
           }
           p[3] = (x * y) % 13 == 5 ? 40 : 255;
+          break;
+        case 4:  // a page: even areas (white, pale blue, see-through lines) around a photo
+          if (y >= h / 3 && y < 2 * h / 3 && x >= w / 4 && x < w / 2) {
+            p[0] = uint8_t(rng()), p[1] = uint8_t(rng()), p[2] = uint8_t(rng());
+            p[3] = 255;
+          } else {
+            const uint8_t ground[2][3] = {{255, 255, 255}, {200, 210, 255}};
+            std::memcpy(p, ground[(x / 40) % 2], 3);
+            p[3] = y % 17 == 3 ? 0 : 255;
+          }
           break;
         default:  // at most 255 colours, some see-through
           p[0] = uint8_t((x * 3) % 17 * 15), p[1] = uint8_t(y % 15 * 17), p[2] = 9;
@@ -107,7 +118,7 @@ TEST_F(ColourQuantising, PixelsAreWhatThePlainDitheringOrTheExactColoursGive) {
       makeImage("noise", 61, 47, 1, 0),       makeImage("gradients", 120, 90, 2, 1),
       makeImage("drawing", 173, 64, 3, 2),    makeImage("few colours", 50, 40, 4, 3),
       makeImage("one column", 1, 300, 5, 0),  makeImage("one row", 300, 1, 6, 2),
-      makeImage("one pixel", 1, 1, 7, 0),
+      makeImage("one pixel", 1, 1, 7, 0),     makeImage("page", 230, 120, 8, 4),
   };
   for (const Image& im : images) {
     SCOPED_TRACE(im.name);

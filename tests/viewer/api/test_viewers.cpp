@@ -217,4 +217,5 @@ TEST(ViewerRoots, OwnInstanceIsStartedAndEndedWithTheRoot) {
     // The instance entry is free again: the next registration may take it.
     LpxInstance record{};
     EXPECT_EQ(Li_init_lpx(&record), instance);
+    L_Delete_Instance(instance);  // the record lives on this stack
 }

@@ -63,6 +63,12 @@ void ViewerTest::TearDown() {
         EXPECT_EQ(L_exitHTML(0, root_), 0);
     }
     root_ = nullptr;
+    // The toolkit forgets the instance, whose record is this fixture's and goes with it.
+    if (instance_ >= 0) {
+        L_Lpx_Exit();
+        L_Exit_LPX_Dll(instance_);
+    }
+    instance_ = -1;
     gCurrent = nullptr;
     if (!dir_.empty()) {
         std::error_code ignored;

@@ -5,6 +5,7 @@
 
 #include "layout/style_sheet.h"
 #include "lpx/draw.h"
+#include "lpx/windows.h"
 #include "headless_window.h"
 
 namespace layouttest {
@@ -24,6 +25,10 @@ void LayoutTest::SetUp() {
 
 void LayoutTest::TearDown() {
     view.reset();
+    // The instance's record is this fixture's and goes with it: the toolkit must forget both.
+    if (window_ >= 0) L_Close_Wind(window_);
+    if (instance_ >= 0) L_Delete_Instance(instance_);
+    window_ = instance_ = -1;
     if (!dir_.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);

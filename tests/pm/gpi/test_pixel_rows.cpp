@@ -1,0 +1,47 @@
+// The pixel layer's inner loops against their plain definitions: blending channel by channel
+// with a division by 255, and filling exactly the pixels asked for.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "gpi/pixel_rows.h"
+
+namespace {
+
+using pm::gpi::BlendRgb;
+using pm::gpi::FillPixels;
+
+std::uint32_t Channel(std::uint32_t d, std::uint32_t s, unsigned c) { return (d * (255 - c) + s * c + 127) / 255; }
+
+TEST(PixelRows, BlendIsTheRoundedMixOfEachChannel) {
+  // Every coverage and every destination value, a spread of source values, and the three
+  // channels holding different values so that a carry from one lane into the next shows.
+  for (unsigned c = 0; c <= 255; ++c) {
+    for (std::uint32_t x = 0; x <= 255; ++x) {
+      for (std::uint32_t y = 0; y <= 255; y += 15) {
+        const std::uint32_t d = x << 16 | (255 - x) << 8 | (x ^ 0xA5);
+        const std::uint32_t s = y << 16 | (y ^ 0x5A) << 8 | (255 - y);
+        const std::uint32_t expected = Channel(x, y, c) << 16 | Channel(255 - x, y ^ 0x5A, c) << 8 |
+                                       Channel(x ^ 0xA5, 255 - y, c);
+        ASSERT_EQ(BlendRgb(d, s, c), expected) << std::hex << "d " << d << " s " << s << " c " << c;
+      }
+    }
+  }
+}
+
+TEST(PixelRows, FillSetsExactlyTheRun) {
+  // Runs of every length up to beyond a few vector widths, at every alignment of a word.
+  for (std::size_t offset = 0; offset < 8; ++offset) {
+    for (std::size_t n = 0; n < 70; ++n) {
+      std::vector<std::uint32_t> row(n + 16, 0x11223344u);
+      FillPixels(row.data() + offset, n, 0xFFABCDEFu);
+      for (std::size_t i = 0; i < row.size(); ++i) {
+        const bool inside = i >= offset && i < offset + n;
+        ASSERT_EQ(row[i], inside ? 0xFFABCDEFu : 0x11223344u) << "offset " << offset << " n " << n << " i " << i;
+      }
+    }
+  }
+}
+
+}  // namespace
