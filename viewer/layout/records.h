@@ -47,13 +47,21 @@ struct LSHotRect {
 // A link (HREF) or a named place (NAME or ID only). The texts hold at most kUrlSize - 1
 // bytes; they are the output stream's copies (LCOutput::keepText) and live as long as the
 // record, so a page of thousands of links holds each text once and only as long as it is.
+// Where the anchor lies on the page is kept by the layout (LSHotArea), for the anchors it
+// lists only.
 struct LSAnchor {
     const char* href = "";       // for a named place: its NAME or ID
     const char* target = "";
-    LSHotRect rects[3];
+    int32_t nameOnly = 0;
+};
+
+// An anchor as the full layout pass found it: the stream position of its start and its hot
+// rectangles, one on its first line, a band for the full lines and one for its last line.
+struct LSHotArea {
+    const LSAnchor* anchor = nullptr;
     int32_t streamPosition = 0;
-    int16_t rectCount = 0;       // 1 ... 3 once laid out
-    int16_t nameOnly = 0;
+    int16_t rectCount = 0;       // 1 ... 3
+    LSHotRect rects[3];
 };
 
 // What an image loader reports about a picture: the bitmap record to draw and its size.
