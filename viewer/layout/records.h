@@ -8,7 +8,8 @@
 
 struct c_bitmap;  // the toolkit's bitmap record
 
-// Text sizes of record fields (each holds at most its size less one byte).
+// Text sizes of record fields (each holds at most its size less one byte). The records keep
+// their texts as the output stream's copies (LCOutput::keepText), each as long as it is.
 inline constexpr int kIdSize = 72;
 inline constexpr int kUrlSize = 128;
 
@@ -74,8 +75,8 @@ struct LSPicture {
 
 // What images and figures share: the attributes that place a picture, and the picture.
 struct LSPictureRecord {
-    char id[kIdSize] = {};
-    char src[kUrlSize] = {};
+    const char* id = "";    // at most kIdSize - 1 bytes
+    const char* src = "";   // at most kUrlSize - 1 bytes
     int32_t hspace = -1;
     int32_t vspace = -1;
     int32_t width = 0;
@@ -90,7 +91,7 @@ struct LSPictureRecord {
 
 // An inline or floating image (IMG).
 struct LSImage : LSPictureRecord {
-    char alt[kUrlSize] = {};
+    const char* alt = "";   // at most kUrlSize - 1 bytes
     int32_t ismap = 0;
 };
 
@@ -99,7 +100,7 @@ struct LSFigure : LSPictureRecord {};
 
 // A horizontal rule (HR).
 struct LSRule {
-    char id[kIdSize] = {};
+    const char* id = "";    // at most kIdSize - 1 bytes
     LSClear clear;
     int32_t size = -1;
     int32_t width = 0;
