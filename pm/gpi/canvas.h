@@ -68,7 +68,8 @@ class Canvas {
   struct Run {
     int x0, x1;
   };
-  // The merged visible runs of row y (for more than one clip rectangle).
+  // The merged visible runs of row y (for more than one clip rectangle), kept for the band of
+  // rows that the same rectangles cover.
   const std::vector<Run>& runsOfRow(int y) const;
   DrawTarget target_;
   unsigned char* data_ = nullptr;
@@ -77,7 +78,8 @@ class Canvas {
   int height_ = 0;
   DeviceRect bounds_;
   std::vector<DeviceRect> clips_;  // visible rectangles within the surface
-  mutable int runsRow_ = -1;       // the row whose runs are in runs_
+  mutable int runsFrom_ = 0;       // the rows [runsFrom_, runsTo_) whose runs are in runs_
+  mutable int runsTo_ = 0;
   mutable std::vector<Run> runs_;
   mutable std::vector<Run> rowRuns_;  // the row's rectangles before merging (kept for its storage)
   DeviceRect dirty_;

@@ -57,6 +57,23 @@ TEST(ParseLinks, NamedPlacesAndUnbalancedLinks) {
     EXPECT_EQ(h.describe(), "{STYLE}{ANCHOR:one}1{STYLE}{ANCHOR:two}2{ANCHOR:two}{STYLE}34\n");
 }
 
+TEST(ParseLinks, LinkTextsAreCutTo127Bytes) {
+    ParseHarness h;
+    const std::string longText(300, 'h');
+    const std::string cut(127, 'h');
+    h.parse("<A HREF=" + longText + " TARGET=" + std::string(200, 't') + ">x</A><A NAME=" + longText +
+            ">y</A><P ID=" + longText + ">z<A HREF=" + std::string(127, 'k') + ">w</A>");
+    auto anchors = h.recordsOf<LSAnchor>(OUT_ANCHOR);
+    ASSERT_EQ(anchors.size(), 6u);  // a link's record comes twice: at its start and its end
+    EXPECT_EQ(anchors[0]->href, cut);
+    EXPECT_EQ(anchors[0]->target, std::string(127, 't'));
+    EXPECT_EQ(anchors[2]->href, cut);  // a named place
+    EXPECT_EQ(anchors[2]->nameOnly, 1);
+    EXPECT_EQ(anchors[3]->href, cut);  // another element's ID
+    EXPECT_EQ(anchors[4]->href, std::string(127, 'k'));
+    EXPECT_STREQ(anchors[4]->target, "");
+}
+
 TEST(ParseLinks, IdsOfOtherElementsAreNamedPlaces) {
     const std::pair<const char*, const char*> cases[] = {
         {"<H2 id=\"x\">T</H2>", "{STYLE}\r{ANCHOR:#x}T{STYLE}\r"},

@@ -44,14 +44,16 @@ struct LSHotRect {
     int32_t left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// A link (HREF) or a named place (NAME or ID only).
+// A link (HREF) or a named place (NAME or ID only). The texts hold at most kUrlSize - 1
+// bytes; they are the output stream's copies (LCOutput::keepText) and live as long as the
+// record, so a page of thousands of links holds each text once and only as long as it is.
 struct LSAnchor {
-    char href[kUrlSize] = {};    // for a named place: its NAME or ID
-    char target[kUrlSize] = {};
-    int32_t streamPosition = 0;
-    int32_t nameOnly = 0;
-    int16_t rectCount = 0;       // 1 ... 3 once laid out
+    const char* href = "";       // for a named place: its NAME or ID
+    const char* target = "";
     LSHotRect rects[3];
+    int32_t streamPosition = 0;
+    int16_t rectCount = 0;       // 1 ... 3 once laid out
+    int16_t nameOnly = 0;
 };
 
 // What an image loader reports about a picture: the bitmap record to draw and its size.

@@ -13,7 +13,7 @@ int32_t LCViewer::layoutDocument() {
     output_.setReadPosition(0);
     if (hooks.resetControls) hooks.resetControls(hooks.controlsOwner);
     anchors_.reset();
-    listedAnchors_.clear();
+    listedAnchors_ = {};  // its buckets too: the next document may be a short one
     openAnchor_ = nullptr;
     lines.reset();
     blockCount_ = 0;

@@ -69,6 +69,8 @@ int32_t LCParser::parse() {
     closeOpenTables(*this);
     env.output->putLineBreak();
     if (env.onDocumentEnd) env.onDocumentEnd(env.documentOwner);
+    // Nothing more is written: the room kept for a longer document is given back.
+    env.output->trim();
     return 0;
 }
 
@@ -113,8 +115,10 @@ void LCParser::findId(char* id) {
 }
 
 void LCParser::putNamedPlace(const char* name) {
+    char cut[kUrlSize] = {};
+    std::strncpy(cut, name, kUrlSize - 1);
     LSAnchor place;
-    std::strncpy(place.href, name, kUrlSize - 1);
+    place.href = env.output->keepText(cut);
     place.nameOnly = 1;
     env.output->putRecord(OUT_ANCHOR, place);
 }
