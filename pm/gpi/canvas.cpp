@@ -191,21 +191,13 @@ void PaintGlyph(Canvas& canvas, long long x, long long y, int width, int rows, c
   const long long left = std::max<long long>(x, bounds.x0);
   const long long right = std::min<long long>(x + width, bounds.x1);
   if (left >= right) return;
-  const std::uint32_t opaque = 0xFF000000u | color;
   for (int r = 0; r < rows; ++r) {
     const long long py = y + r;
     if (py < bounds.y0 || py >= bounds.y1) continue;
     const std::uint8_t* line = coverage + static_cast<std::ptrdiff_t>(r) * width;
     std::uint32_t* row = canvas.rowPtr(static_cast<int>(py));
     canvas.forEachRun(static_cast<int>(py), static_cast<int>(left), static_cast<int>(right), [&](int x0, int x1) {
-      for (int px = x0; px < x1; ++px) {
-        const unsigned c = line[px - x];
-        if (c == 255) {
-          row[px] = opaque;
-        } else if (c != 0) {
-          row[px] = 0xFF000000u | BlendRgb(row[px] & 0xFFFFFF, color, c);
-        }
-      }
+      BlendCoverage(row + x0, line + (x0 - x), static_cast<std::size_t>(x1 - x0), color);
     });
   }
 }
@@ -216,7 +208,6 @@ void PaintMask(Canvas& canvas, const Mask& mask, const Ink& ink) {
   const bool solid = ink.pattern == PATSYM_DEFAULT || ink.pattern == PATSYM_SOLID;
   const LONG backMix = ink.backMix == BM_DEFAULT ? BM_LEAVEALONE : ink.backMix;
   const bool overpaint = ink.mix == FM_OVERPAINT || ink.mix == FM_DEFAULT;
-  const std::uint32_t opaque = 0xFF000000u | ink.fg;
   for (int y = box.y0; y < box.y1; ++y) {
     const std::uint8_t* cov = mask.row(y);  // indexed by x - mx0
     const int mx0 = mask.box().x0;
@@ -224,14 +215,7 @@ void PaintMask(Canvas& canvas, const Mask& mask, const Ink& ink) {
     canvas.forEachRun(y, box.x0, box.x1, [&](int x0, int x1) {
       if (solid && overpaint) {
         // The common case, kept tight: plain colour, blended only at glyph edges.
-        for (int x = x0; x < x1; ++x) {
-          const unsigned c = cov[x - mx0];
-          if (c == 255) {
-            row[x] = opaque;
-          } else if (c != 0) {
-            row[x] = 0xFF000000u | BlendRgb(row[x] & 0xFFFFFF, ink.fg, c);
-          }
-        }
+        BlendCoverage(row + x0, cov + (x0 - mx0), static_cast<std::size_t>(x1 - x0), ink.fg);
         return;
       }
       for (int x = x0; x < x1; ++x) {

@@ -11,6 +11,11 @@ namespace pm::gpi {
 // most of the pixels a page writes).
 void FillPixels(std::uint32_t* p, std::size_t n, std::uint32_t v);
 
+// Lays `color` (0xRRGGBB) over the n pixels from row on by the coverages from cov on: a pixel
+// of coverage 0 stays as it is, 255 becomes the colour, anything between BlendRgb of the two;
+// every pixel drawn is opaque. Four pixels go at once.
+void BlendCoverage(std::uint32_t* row, const std::uint8_t* cov, std::size_t n, std::uint32_t color);
+
 // The colour s laid over d with coverage c (0 ... 255), channel by channel
 // (d * (255 - c) + s * c) / 255 rounded to nearest; the top byte of the result is 0. Red and
 // blue are worked out together in 16-bit lanes of one word (no lane exceeds 65152, so none

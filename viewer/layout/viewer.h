@@ -183,7 +183,8 @@ private:
     // Ascent and descent of the font applied last, asked of the toolkit once per font. Where
     // the toolkit gives none, the font's whole text height counts as ascent, so words are then
     // placed by their tops.
-    LSFontHeight fontHeight();
+    LSFontHeight fontHeight() { return fontHeightKnown_ ? fontHeight_ : askFontHeight(); }
+    LSFontHeight askFontHeight();
     void addTabAdvance();
     void drawWords(int32_t endX);
     // The words of the line about to be drawn: its pieces, those parted only by a style change

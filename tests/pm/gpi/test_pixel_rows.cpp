@@ -1,5 +1,5 @@
 // The pixel layer's inner loops against their plain definitions: blending channel by channel
-// with a division by 255, and filling exactly the pixels asked for.
+// with a division by 255, blending rows by coverages, and filling exactly the pixels asked for.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 namespace {
 
+using pm::gpi::BlendCoverage;
 using pm::gpi::BlendRgb;
 using pm::gpi::FillPixels;
 
@@ -26,6 +27,31 @@ TEST(PixelRows, BlendIsTheRoundedMixOfEachChannel) {
                                        Channel(x ^ 0xA5, 255 - y, c);
         ASSERT_EQ(BlendRgb(d, s, c), expected) << std::hex << "d " << d << " s " << s << " c " << c;
       }
+    }
+  }
+}
+
+TEST(PixelRows, CoverageBlendsEachPixelAsItsDefinitionSays) {
+  // Rows of every length up to a few groups of four, coverages that are 0, 255 and between
+  // (groups of four that are all 0 among them), destination pixels with different top bytes.
+  std::uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+  for (std::size_t n = 0; n < 40; ++n) {
+    for (int round = 0; round < 20; ++round) {
+      std::vector<std::uint8_t> cov(n);
+      std::vector<std::uint32_t> row(n);
+      for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t r = next() >> 8;
+        cov[i] = (i / 4) % 3 == 1 ? 0 : r % 4 == 0 ? 0 : r % 4 == 1 ? 255 : static_cast<std::uint8_t>(r >> 4);
+        row[i] = next();
+      }
+      const std::uint32_t color = next() & 0xFFFFFF;
+      std::vector<std::uint32_t> expected = row;
+      for (std::size_t i = 0; i < n; ++i) {
+        if (cov[i] != 0) expected[i] = 0xFF000000u | BlendRgb(row[i] & 0xFFFFFF, color, cov[i]);
+      }
+      BlendCoverage(row.data(), cov.data(), n, color);
+      ASSERT_EQ(row, expected) << "n " << n << " round " << round;
     }
   }
 }
