@@ -43,8 +43,7 @@ void LCViewer::forgetFontHeights() {
     textWriteMode_ = false;
 }
 
-LSFontHeight LCViewer::fontHeight() {
-    if (fontHeightKnown_) return fontHeight_;
+LSFontHeight LCViewer::askFontHeight() {
     if (const LSFontHeight* known = fonts_.height(fontNumber_)) {
         fontHeight_ = *known;
         fontHeightKnown_ = true;
