@@ -160,7 +160,7 @@ TEST(Output, RecordsAndTextsStayPutWhileManyMoreAreWritten) {
         names.push_back("#place" + std::to_string(i) + std::string(size_t(i % 90), 'x'));
         LSAnchor anchor;
         anchor.href = out.keepText(names.back().c_str());
-        anchor.streamPosition = i;
+        anchor.nameOnly = i;
         LSAnchor* kept = nullptr;
         ASSERT_EQ(out.putRecord(OUT_ANCHOR, anchor, &kept), 0);
         stored.push_back(kept);
@@ -171,7 +171,7 @@ TEST(Output, RecordsAndTextsStayPutWhileManyMoreAreWritten) {
     for (int i = 0; i < 5000; ++i) {
         uint32_t number = uint32_t(i == 0 ? 0 : i + 1);  // the style took number 1
         ASSERT_EQ(out.record<LSAnchor>(number), stored[size_t(i)]) << i;
-        EXPECT_EQ(stored[size_t(i)]->streamPosition, i);
+        EXPECT_EQ(stored[size_t(i)]->nameOnly, i);
         EXPECT_EQ(std::string(stored[size_t(i)]->href), names[size_t(i)]);
     }
     EXPECT_NE(out.record<LSTextStyle>(1), nullptr);

@@ -107,6 +107,29 @@ TEST(ParseLinks, BaseSetsDirectoryAndSecondName) {
     EXPECT_STREQ(h.page.secondName, "main");
 }
 
+TEST(ParseImages, PictureAndRuleTextsAreCutToTheirFieldSizes) {
+    ParseHarness h(0, fakeLoader);
+    const std::string id(100, 'i'), src(200, 's'), alt(200, 'a');
+    h.parse("<IMG ID=" + id + " SRC=" + src + " ALT=" + alt + "><FIG ID=" + id + " SRC=" + src + "></FIG><HR ID=" +
+            id + "><IMG SRC=x.gif>");
+    auto images = h.recordsOf<LSImage>(OUT_IMAGE);
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[0]->id, std::string(71, 'i'));
+    EXPECT_EQ(images[0]->src, std::string(127, 's'));
+    EXPECT_EQ(images[0]->alt, std::string(127, 'a'));
+    EXPECT_EQ(gLoadedSource.size(), 5u);  // the last picture's own source, not the one before
+    EXPECT_STREQ(images[1]->src, "x.gif");
+    EXPECT_STREQ(images[1]->id, "");
+    EXPECT_STREQ(images[1]->alt, "");
+    auto figures = h.recordsOf<LSFigure>(OUT_FIGURE);
+    ASSERT_EQ(figures.size(), 1u);
+    EXPECT_EQ(figures[0]->id, std::string(71, 'i'));
+    EXPECT_EQ(figures[0]->src, std::string(127, 's'));
+    auto rules = h.recordsOf<LSRule>(OUT_RULE);
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules[0]->id, std::string(71, 'i'));
+}
+
 TEST(ParseImages, ImageRecords) {
     ParseHarness h(0, fakeLoader);
     std::strcpy(h.page.baseDir, "/pages/");

@@ -154,7 +154,7 @@ int32_t LCViewer::wordsOfLine() {
 }
 
 void LCViewer::anchorLineStart() {
-    LSAnchor* a = openAnchor_;
+    LSHotArea* a = anchors_.get(openAnchor_);
     if (a == nullptr) return;
     const LSLinePos& c = context.line.current;
     int32_t bottom = c.y + c.lineHeight;
@@ -168,7 +168,7 @@ void LCViewer::anchorLineStart() {
 }
 
 void LCViewer::anchorLineEnd() {
-    LSAnchor* a = openAnchor_;
+    LSHotArea* a = anchors_.get(openAnchor_);
     if (a == nullptr || a->rectCount < 1) return;
     const LSLinePos& c = context.line.current;
     LSHotRect& last = a->rects[a->rectCount - 1];

@@ -7,7 +7,7 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "layout/context.h"
 #include "layout/list.h"
@@ -93,7 +93,7 @@ inline constexpr int32_t kMeasuringWrapped = 1;
 // margin blocks go and the read position. Given back when the cell is done.
 struct LSBorrowedState {
     LCContext context;
-    LSAnchor* openAnchor = nullptr;
+    int32_t openAnchor = -1;  // index among the anchors, -1 for none
     uint8_t lastSeparator = 0;
     int32_t repainting = 0;
     bool replaying = false;
@@ -152,8 +152,9 @@ public:
     void borrowForCell(LSBorrowedState* saved);
     void giveBack(const LSBorrowedState& saved);
 
-    // The anchors of the last full pass, in document order (links and named places).
-    const LCList<LSAnchor*>& anchors() const { return anchors_; }
+    // The anchors of the last full pass where it found them, in document order (links and
+    // named places).
+    const LCList<LSHotArea>& anchors() const { return anchors_; }
     // The margin blocks of the last full pass (entry 0 is the text area).
     int32_t blockCount() const { return blockCount_; }
     const LSMarginBlock& block(int32_t index) const { return blocks_[index]; }
@@ -198,7 +199,7 @@ private:
 
     // Commands.
     void styleCommand(uint32_t value, bool wholeStyle);
-    void anchorCommand(LSAnchor* anchor);
+    void anchorCommand(const LSAnchor* anchor);
     void imageCommand(LSImage& image, bool draw);
     void figureCommand(LSFigure& figure, bool draw);
     void ruleCommand(const LSRule& rule);
@@ -232,9 +233,10 @@ private:
     LCOutput& output_;
     const LCStyleSheet& styles_;
     const LSViewColors& colors_;
-    LCList<LSAnchor*> anchors_{64, 64};
-    std::unordered_set<const LSAnchor*> listedAnchors_;  // those in anchors_, found without a search
-    LSAnchor* openAnchor_ = nullptr;
+    LCList<LSHotArea> anchors_{64, 64};
+    // The index in anchors_ of each anchor listed, found without a search.
+    std::unordered_map<const LSAnchor*, int32_t> listedAnchors_;
+    int32_t openAnchor_ = -1;  // index in anchors_ of the link whose end has not come yet
     LSMarginBlock blocks_[kMarginBlocks];
     int32_t blockCount_ = 0;
     uint8_t lastSeparator_ = 0;  // the character that ended the last word drawn

@@ -106,9 +106,9 @@ TEST_F(Commands, BulletIsASquareOfHalfTheTextHeight) {
 
 TEST_F(Commands, AnchorOnOneLineHasOneRectangle) {
     ASSERT_EQ(show("vor <A HREF=a.htm>mitte</A> nach <A NAME=hier>Platz</A>"), 0);
-    const LCList<LSAnchor*>& anchors = view->viewer.anchors();
+    const LCList<LSHotArea>& anchors = view->viewer.anchors();
     ASSERT_EQ(anchors.count(), 2);
-    const LSAnchor& a = **anchors.get(0);
+    const LSHotArea& a = *anchors.get(0);
     const int h = line(0).current.lineHeight;
     const int left = 10 + textSize("vor ").first;
     ASSERT_EQ(a.rectCount, 1);
@@ -116,7 +116,7 @@ TEST_F(Commands, AnchorOnOneLineHasOneRectangle) {
     EXPECT_EQ(a.rects[0].top, 0);
     EXPECT_EQ(a.rects[0].right, left + textSize("mitte", "Tms Rmn", 12, kFontUnderline).first);
     EXPECT_EQ(a.rects[0].bottom, h);
-    const LSAnchor& place = **anchors.get(1);
+    const LSAnchor& place = *anchors.get(1)->anchor;
     EXPECT_EQ(place.nameOnly, 1);
     EXPECT_EQ(std::strcmp(place.href, "hier"), 0);
 }
@@ -128,7 +128,7 @@ TEST_F(Commands, AnchorOverSeveralLinesHasAFirstLineABandAndALastLine) {
     ASSERT_EQ(show(html, 200), 0);
     std::vector<const LSLineSnapshot*> lines = textLines();
     ASSERT_GE(lines.size(), 4u);
-    const LSAnchor& a = **view->viewer.anchors().get(0);
+    const LSHotArea& a = *view->viewer.anchors().get(0);
     ASSERT_EQ(a.rectCount, 3);
     const LSLineSnapshot& first = *lines.front();
     const LSLineSnapshot& last = *lines.back();
@@ -146,7 +146,7 @@ TEST_F(Commands, AnchorOverSeveralLinesHasAFirstLineABandAndALastLine) {
     EXPECT_GT(a.rects[2].right, 10);
 
     // Replaying any band leaves the rectangles as the full pass made them.
-    LSAnchor before = a;
+    LSHotArea before = a;
     view->viewer.view.updateY = first.lineStart.y;
     view->viewer.view.updateHeight = 1;
     ASSERT_EQ(view->viewer.repaintFromCache(), 0);
