@@ -55,7 +55,7 @@ int32_t LCViewer::drawLine() {
 
 bool LCViewer::lineHidden(int32_t endPosition) {
     // Only a line just measured knows where it ends (a replay's snapshot does not).
-    if (lines.replaying || openAnchor_ != nullptr) return false;
+    if (lines.replaying || anchors_.get(openAnchor_) != nullptr) return false;
     const LSLineSnapshot& s = context.line;
     const uint8_t* d = output_.data();
     const int32_t from = s.lineStart.streamPosition, to = std::min(endPosition, output_.length());

@@ -160,12 +160,12 @@ TEST_F(Commands, AnchorOutsideTheUpdateBandGetsTheRectanglesItGetsInIt) {
     for (int i = 0; i < 30; ++i) html += i % 3 ? "verlinkt " : "lang ";
     html += "</A> Ende";
     ASSERT_EQ(show(html, 200), 0);
-    const LSAnchor shown = **view->viewer.anchors().get(0);
+    const LSHotArea shown = *view->viewer.anchors().get(0);
     ASSERT_EQ(shown.rectCount, 3);
     view->viewer.view.updateY = 100000;
     view->viewer.view.updateHeight = 10;
     ASSERT_EQ(view->viewer.layoutDocument(), 0);
-    const LSAnchor& a = **view->viewer.anchors().get(0);
+    const LSHotArea& a = *view->viewer.anchors().get(0);
     ASSERT_EQ(a.rectCount, shown.rectCount);
     for (int i = 0; i < a.rectCount; ++i) {
         EXPECT_EQ(a.rects[i].left, shown.rects[i].left) << i;
