@@ -19,8 +19,8 @@ DeviceRect Union(const DeviceRect& a, const DeviceRect& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-Canvas::Canvas(const DrawTarget& target, const DeviceRect* extraClip) : target_(target) {
-  cairo_surface_t* s = target_.surface;
+Canvas::Canvas(const DrawTarget& target, const DeviceRect* extraClip) : target_(&target) {
+  cairo_surface_t* s = target.surface;
   if (s == nullptr || cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE) return;
   const cairo_format_t format = cairo_image_surface_get_format(s);
   if (format != CAIRO_FORMAT_RGB24 && format != CAIRO_FORMAT_ARGB32) return;
@@ -32,7 +32,8 @@ Canvas::Canvas(const DrawTarget& target, const DeviceRect* extraClip) : target_(
   height_ = cairo_image_surface_get_height(s);
 
   const DeviceRect surfaceRect{0, 0, width_, height_};
-  for (const DeviceRect& c : target_.clip) {
+  clips_.reserve(target.clip.size());
+  for (const DeviceRect& c : target.clip) {
     DeviceRect r = Intersect(c, surfaceRect);
     if (extraClip != nullptr) r = Intersect(r, *extraClip);
     if (!r.empty()) {
@@ -75,10 +76,10 @@ const std::vector<Canvas::Run>& Canvas::runsOfRow(int y) const {
 }
 
 Canvas::~Canvas() {
-  if (dirty_.empty() || target_.surface == nullptr) return;
-  cairo_surface_mark_dirty_rectangle(target_.surface, dirty_.x0, dirty_.y0, dirty_.x1 - dirty_.x0,
+  if (dirty_.empty() || target_->surface == nullptr) return;
+  cairo_surface_mark_dirty_rectangle(target_->surface, dirty_.x0, dirty_.y0, dirty_.x1 - dirty_.x0,
                                      dirty_.y1 - dirty_.y0);
-  if (target_.changed) target_.changed(dirty_);
+  if (target_->changed) target_->changed(dirty_);
 }
 
 bool Canvas::visible(int x, int y) const {

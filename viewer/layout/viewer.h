@@ -172,8 +172,9 @@ public:
     LCMarginStore* blockStore = nullptr;
 
 private:
-    // Reads a word with the rules of the measure pass into word (kWordChars + 2 bytes); returns
-    // the character that ended it (0 at the end of the stream) and its length.
+    // Reads a word with the rules of the measure pass into word (kWordChars + 2 bytes; null:
+    // the word is only passed over); returns the character that ended it (0 at the end of the
+    // stream) and its length.
     uint8_t readWord(char* word, int32_t* length);
     // The width of a word of `length` bytes in the font applied last (0 for an empty one).
     int32_t measureWord(const char* word, int32_t length);
@@ -186,7 +187,12 @@ private:
     LSFontHeight fontHeight() { return fontHeightKnown_ ? fontHeight_ : askFontHeight(); }
     LSFontHeight askFontHeight();
     void addTabAdvance();
-    void drawWords(int32_t endX);
+    // Draws the words of the measured line, which ends at x endX and stream position
+    // endPosition.
+    void drawWords(int32_t endX, int32_t endPosition);
+    // Whether the line just measured (up to endPosition) holds nothing but text, none of it
+    // shown, and no link is open: drawing it would draw and change nothing.
+    bool lineHidden(int32_t endPosition);
     // The words of the line about to be drawn: its pieces, those parted only by a style change
     // counted as one. The read position is left where it was.
     int32_t wordsOfLine();
