@@ -7,11 +7,23 @@
 //
 // Without files it takes the HTML files the installed packages keep under /usr/share/doc, up
 // to the viewer's input limit (--max-bytes N: up to N bytes). The slowest page is also given
-// among the pages of at most 320 KB. Memory is the heap in use while a page is shown beyond
-// what the started viewer holds after an empty page, each page measured in a child process
-// forked from that state (so no page inherits what an earlier one left; --no-heap leaves the
-// children out, for profiling the timed part alone); and the peak resident size of the whole
-// process.
+// among the pages of at most 320 KB.
+//
+// Memory is measured for each page in a child process forked from the started viewer after an
+// empty page (so no page inherits what an earlier one left; --no-heap leaves the children out,
+// for profiling the timed part alone), as the heap in use while the page is shown beyond that
+// state, twice:
+// - "heap": the page shown first. This includes what the process keeps for every later page
+//   once a page needed it: fonts realised, their glyph images and advance tables.
+// - "own": the page shown again after going back to the empty page, so those caches are warm
+//   and what is counted is what the page itself holds (its stream, records, lines, pictures).
+//   The viewer gives a document's storage back when the next one is shown, so the empty page
+//   in between holds nothing of the page.
+// - "pictures": the part of "own" that is the pixels and palettes of the page's decoded
+//   pictures (a picture takes its width times its height at 8 bits a pixel, whatever the size
+//   of its file), so that what the document itself holds can be told apart.
+// The summary gives these as multiples of the HTML size, over all pages and over the pages of
+// 100 KB or more, and the peak resident size of the whole process.
 #include <malloc.h>
 #include <sys/wait.h>
 #include <sys/resource.h>
@@ -25,7 +37,11 @@
 #include <string>
 #include <vector>
 
+#include "api/instance.h"
+#include "layout/url.h"
+#include "lpx/bitmap.h"
 #include "page_window.h"
+#include "paint/frame_cell.h"
 #include "parser/input.h"
 
 namespace {
@@ -41,34 +57,70 @@ size_t heapInUse() {
 // Pages up to this size get their own slowest page in the summary.
 constexpr uintmax_t kSmallPage = 320 * 1024;
 
-// The heap a page takes beyond the current state, measured in a forked child that shows it
-// and reports through a pipe; -1 when the child failed.
-double heapOfPage(vdrender::PageWindow& window, const std::string& path) {
+// What a page holds beyond the state it is shown in, as the forked child measured it.
+struct PageHeap {
+    double first = -1;     // the page shown first
+    double own = -1;       // shown again after the empty page, with the process-wide caches warm
+    double pictures = 0;   // of that: the pixels and palettes of its decoded pictures
+    double document() const { return own - pictures; }
+};
+
+// Bytes of pixels and palettes of the pictures the viewer's image list holds (the built-in
+// placeholder is no picture of the page).
+double pictureBytes(LCInstance* viewer) {
+    if (viewer == nullptr || !viewer->frameCell) return 0;
+    const LCUrl& url = viewer->frameCell->url();
+    double bytes = 0;
+    for (int32_t i = 0; i < url.imageCount(); ++i) {
+        const c_bitmap* b = url.image(i)->bitmap;
+        if (b == nullptr || b->data == placeholderBitmap().data) continue;
+        bytes += double(b->data_size) + 4.0 * b->palette_count;
+    }
+    return bytes;
+}
+
+// Shows the page, the empty page and the page again in a forked child that reports through a
+// pipe; both figures -1 when the child failed.
+PageHeap heapOfPage(vdrender::PageWindow& window, const std::string& path, const std::string& emptyPage) {
+    PageHeap heap;
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return -1;
+    if (pipe(pipeEnds) != 0) return heap;
     pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
-        size_t before = heapInUse();
         std::string message;
-        double grown = window.show(path, path, &message) ? double(heapInUse()) - double(before) : -1;
-        ssize_t written = write(pipeEnds[1], &grown, sizeof grown);
-        _exit(written == sizeof grown ? 0 : 1);
+        PageHeap measured;
+        size_t before = heapInUse();
+        if (window.show(path, path, &message)) {
+            measured.first = double(heapInUse()) - double(before);
+            if (window.show(emptyPage, emptyPage, &message)) {
+                size_t between = heapInUse();
+                if (window.show(path, path, &message)) {
+                    measured.own = double(heapInUse()) - double(between);
+                    measured.pictures = pictureBytes(window.viewer());
+                }
+            }
+        }
+        ssize_t written = write(pipeEnds[1], &measured, sizeof measured);
+        _exit(written == sizeof measured ? 0 : 1);
     }
     close(pipeEnds[1]);
-    double grown = -1;
-    if (child < 0 || read(pipeEnds[0], &grown, sizeof grown) != sizeof grown) grown = -1;
+    if (child < 0 || read(pipeEnds[0], &heap, sizeof heap) != sizeof heap) heap = PageHeap{};
     close(pipeEnds[0]);
     if (child > 0) waitpid(child, nullptr, 0);
-    return grown;
+    return heap;
 }
 
 struct PageResult {
     std::string path;
     uintmax_t bytes = 0;
     double ms = 0;           // best of the runs
-    double heapBytes = 0;    // heap in use beyond the empty viewer while the page is shown
+    PageHeap heap;           // heap in use beyond the empty viewer while the page is shown
 };
+
+// Pages of at least this size are summed up on their own: for them the fixed cost of fonts
+// and glyphs is small beside the document.
+constexpr uintmax_t kLargePage = 100 * 1024;
 
 
 bool isHtmlName(const std::filesystem::path& p) {
@@ -99,6 +151,29 @@ double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// One line on the heap of the pages of at least `minBytes`, as multiples of their HTML size:
+// the median, the largest and how many stay within 3 times.
+template <class Figure>
+void printHeapSummary(const char* label, const std::vector<PageResult>& results, uintmax_t minBytes,
+                      Figure figure) {
+    std::vector<double> ratios;
+    const PageResult* hungriest = nullptr;
+    double worst = 0;
+    for (const PageResult& r : results) {
+        if (r.bytes < minBytes) continue;
+        double ratio = figure(r.heap) / double(r.bytes);
+        ratios.push_back(ratio);
+        if (!hungriest || ratio > worst) {
+            hungriest = &r;
+            worst = ratio;
+        }
+    }
+    if (!hungriest) return;
+    size_t within = size_t(std::count_if(ratios.begin(), ratios.end(), [](double x) { return x <= 3; }));
+    std::printf("%-20s median %.2f x its HTML size, %zu of %zu within 3 x, at most %.2f x: %s\n", label,
+                median(ratios), within, ratios.size(), worst, hungriest->path.c_str());
 }
 
 int usage() {
@@ -153,11 +228,9 @@ int main(int argc, char** argv) {
     char emptyPage[] = "/tmp/bench_pages_XXXXXX.htm";
     int fd = mkstemps(emptyPage, 4);
     bool emptyShown = fd >= 0 && write(fd, "<HTML></HTML>", 13) == 13 && window.show(emptyPage, emptyPage, &message);
-    if (fd >= 0) {
-        close(fd);
-        unlink(emptyPage);
-    }
+    if (fd >= 0) close(fd);
     if (!emptyShown) {
+        if (fd >= 0) unlink(emptyPage);
         std::fprintf(stderr, "bench_pages: an empty page cannot be shown\n");
         return 1;
     }
@@ -171,13 +244,14 @@ int main(int argc, char** argv) {
             ++skipped;
             continue;
         }
-        results.push_back(PageResult{path, bytes, 0, heap ? heapOfPage(window, path) : 0});
+        results.push_back(PageResult{path, bytes, 0, heap ? heapOfPage(window, path, emptyPage) : PageHeap{0, 0, 0}});
     }
+    unlink(emptyPage);
 
     size_t kept = 0;
     for (PageResult& result : results) {
         const std::string& path = result.path;
-        bool ok = result.heapBytes >= 0;
+        bool ok = result.heap.first >= 0 && result.heap.own >= 0;
         for (int run = 0; run < runs && ok; ++run) {
             auto t0 = std::chrono::steady_clock::now();
             ok = window.show(path, path, &message);
@@ -189,8 +263,10 @@ int main(int argc, char** argv) {
             ++skipped;
             continue;
         }
-        if (!quiet) std::printf("%9.3f ms %8ju bytes %9.0f heap  %s\n", result.ms, result.bytes, result.heapBytes,
-                                path.c_str());
+        if (!quiet) {
+            std::printf("%9.3f ms %8ju bytes %9.0f heap %9.0f own %9.0f pictures  %s\n", result.ms, result.bytes,
+                        result.heap.first, result.heap.own, result.heap.pictures, path.c_str());
+        }
         results[kept++] = result;
     }
     results.resize(kept);
@@ -200,21 +276,15 @@ int main(int argc, char** argv) {
     }
 
     std::vector<double> times;
-    double totalMs = 0, totalBytes = 0, worstRatio = 0;
+    double totalMs = 0, totalBytes = 0;
     const PageResult* slowest = &results[0];
     const PageResult* slowestSmall = nullptr;
-    const PageResult* hungriest = &results[0];
     for (const PageResult& r : results) {
         times.push_back(r.ms);
         totalMs += r.ms;
         totalBytes += double(r.bytes);
         if (r.ms > slowest->ms) slowest = &r;
         if (r.bytes <= kSmallPage && (!slowestSmall || r.ms > slowestSmall->ms)) slowestSmall = &r;
-        double ratio = r.heapBytes / double(r.bytes);
-        if (ratio > worstRatio) {
-            worstRatio = ratio;
-            hungriest = &r;
-        }
     }
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
@@ -228,7 +298,17 @@ int main(int argc, char** argv) {
         std::printf("slowest <= 320K  %.3f ms, %ju bytes: %s\n", slowestSmall->ms, slowestSmall->bytes,
                     slowestSmall->path.c_str());
     }
-    if (heap) std::printf("heap per page    at most %.2f x its HTML size: %s\n", worstRatio, hungriest->path.c_str());
+    if (heap) {
+        auto first = [](const PageHeap& h) { return h.first; };
+        auto own = [](const PageHeap& h) { return h.own; };
+        auto document = [](const PageHeap& h) { return h.document(); };
+        printHeapSummary("heap per page", results, 0, first);
+        printHeapSummary("  >= 100 KB", results, kLargePage, first);
+        printHeapSummary("own heap", results, 0, own);
+        printHeapSummary("  >= 100 KB", results, kLargePage, own);
+        printHeapSummary("own, pictures apart", results, 0, document);
+        printHeapSummary("  >= 100 KB", results, kLargePage, document);
+    }
     std::printf("peak resident    %.1f MB\n", double(usage.ru_maxrss) / 1024);
     return 0;
 }

@@ -51,39 +51,44 @@ std::uint32_t* Bitmap::row(int yTopDown) const {
                                                      cairo_image_surface_get_stride(surface));
 }
 
-void DecodeRows(const BYTE* data, int width, int firstRow, int rows, USHORT bitCount,
-                const std::vector<RGB2>& palette, Bitmap& bm) {
-  // The palette as pixels, with black for the indices it lacks.
-  std::uint32_t colours[256];
+BitmapRowDecoder::BitmapRowDecoder(USHORT bitCount, const std::vector<RGB2>& palette, std::uint32_t top)
+    : bitCount_(bitCount), top_(top) {
   for (unsigned i = 0; i < 256; ++i) {
     Rgb c = 0;
     if (i < palette.size()) {
       const RGB2& e = palette[i];
       c = (static_cast<Rgb>(e.bRed) << 16) | (static_cast<Rgb>(e.bGreen) << 8) | e.bBlue;
     }
-    colours[i] = 0xFF000000u | c;
+    colours_[i] = top | c;
   }
+}
+
+void BitmapRowDecoder::decode(const BYTE* in, int from, int count, std::uint32_t* out) const {
+  switch (bitCount_) {
+    case 1:
+      for (int i = 0, x = from; i < count; ++i, ++x) out[i] = top_ | ((in[x >> 3] & (0x80 >> (x & 7))) ? 0xFFFFFFu : 0u);
+      break;
+    case 4:
+      for (int i = 0, x = from; i < count; ++i, ++x) out[i] = colours_[(x & 1) ? (in[x >> 1] & 0x0F) : (in[x >> 1] >> 4)];
+      break;
+    case 8:
+      for (int i = 0; i < count; ++i) out[i] = colours_[in[from + i]];
+      break;
+    default:
+      for (int i = 0; i < count; ++i) {
+        const BYTE* p = in + 3 * static_cast<std::size_t>(from + i);
+        out[i] = top_ | (static_cast<Rgb>(p[2]) << 16) | (static_cast<Rgb>(p[1]) << 8) | p[0];
+      }
+  }
+}
+
+void DecodeRows(const BYTE* data, int width, int firstRow, int rows, USHORT bitCount,
+                const std::vector<RGB2>& palette, Bitmap& bm) {
+  const BitmapRowDecoder decoder(bitCount, palette, 0xFF000000u);
   const std::size_t rowBytes = BitmapRowBytes(static_cast<ULONG>(width), bitCount);
   const int columns = std::min(width, bm.width);
   for (int r = 0; r < rows; ++r) {
-    const BYTE* in = data + static_cast<std::size_t>(r) * rowBytes;
-    std::uint32_t* out = bm.row(bm.height - 1 - (firstRow + r));
-    switch (bitCount) {
-      case 1:
-        for (int x = 0; x < columns; ++x) out[x] = (in[x >> 3] & (0x80 >> (x & 7))) ? 0xFFFFFFFFu : 0xFF000000u;
-        break;
-      case 4:
-        for (int x = 0; x < columns; ++x) out[x] = colours[(x & 1) ? (in[x >> 1] & 0x0F) : (in[x >> 1] >> 4)];
-        break;
-      case 8:
-        for (int x = 0; x < columns; ++x) out[x] = colours[in[x]];
-        break;
-      default:
-        for (int x = 0; x < columns; ++x) {
-          const BYTE* p = in + 3 * static_cast<std::size_t>(x);
-          out[x] = 0xFF000000u | (static_cast<Rgb>(p[2]) << 16) | (static_cast<Rgb>(p[1]) << 8) | p[0];
-        }
-    }
+    decoder.decode(data + static_cast<std::size_t>(r) * rowBytes, 0, columns, bm.row(bm.height - 1 - (firstRow + r)));
   }
 }
 

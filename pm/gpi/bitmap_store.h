@@ -73,6 +73,21 @@ struct PixelImage {
   }
 };
 
+// Turns rows of classic bitmap data into pixels: 1-bit pixels black and white whatever the
+// palette, 4 and 8 bits through the palette (black beyond it), 24 bits as blue, green, red;
+// every pixel gets the top byte `top`.
+class BitmapRowDecoder {
+ public:
+  BitmapRowDecoder(USHORT bitCount, const std::vector<RGB2>& palette, std::uint32_t top);
+  // Pixels [from, from + count) of the row `in` to out[0 ... count - 1].
+  void decode(const BYTE* in, int from, int count, std::uint32_t* out) const;
+
+ private:
+  USHORT bitCount_;
+  std::uint32_t top_;
+  std::uint32_t colours_[256];
+};
+
 // Decodes rows [firstRow, firstRow + rows) (counted from the bottom) of classic bitmap data of
 // `width` pixels at `bitCount` into the same rows of `bm`, row by row; columns beyond the
 // bitmap are left out. 1-bit pixels become black and white whatever the palette; indices

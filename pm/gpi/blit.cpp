@@ -49,30 +49,38 @@ bool UsesSource(LONG rop) { return ((rop >> 2) & 0x33) != (rop & 0x33); }
 // Whether it reads the pattern.
 bool UsesPattern(LONG rop) { return ((rop >> 4) & 0x0F) != (rop & 0x0F); }
 
-// Copies the source rectangle [x0, x1) x [y0, y1) (bottom-up device coordinates of a surface
-// whose point (0, 0) is device pixel (originX, originY)) into a top-down image; only the part
-// that lies on the surface is stored.
-PixelImage Snapshot(cairo_surface_t* surface, int originX, int originY, long long x0, long long y0, long long x1,
-                    long long y1, bool mono) {
+// The image of the source rectangle [x0, x1) x [y0, y1) (bottom-up device coordinates of a
+// w x h source whose point (0, 0) is device pixel (originX, originY)), top-down, with room for
+// the part that lies on the source. Image column c is device column originX + x0 + c; image
+// row r is device row originY - (y1 - 1 - r).
+PixelImage SourceFrame(long long w, long long h, int originX, int originY, long long x0, long long y0, long long x1,
+                       long long y1, bool mono) {
   PixelImage img;
   img.width = static_cast<int>(x1 - x0);
   img.height = static_cast<int>(y1 - y0);
   img.mono = mono;
-  // A vector page cannot be read: it gives no pixels.
-  if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return img;
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  if (data == nullptr) return img;
-  const int stride = cairo_image_surface_get_stride(surface);
-  const long long w = cairo_image_surface_get_width(surface);
-  const long long h = cairo_image_surface_get_height(surface);
-  // Image column c is device column originX + x0 + c; image row r is device row
-  // originY - (y1 - 1 - r).
   img.x0 = static_cast<int>(std::clamp(-originX - x0, 0LL, static_cast<long long>(img.width)));
   img.x1 = static_cast<int>(std::clamp(w - originX - x0, static_cast<long long>(img.x0), static_cast<long long>(img.width)));
   img.y0 = static_cast<int>(std::clamp(y1 - 1 - originY, 0LL, static_cast<long long>(img.height)));
   img.y1 = static_cast<int>(std::clamp(h + y1 - 1 - originY, static_cast<long long>(img.y0), static_cast<long long>(img.height)));
   img.px.resize(static_cast<std::size_t>(img.x1 - img.x0) * static_cast<std::size_t>(img.y1 - img.y0));
+  return img;
+}
+
+// Copies the source rectangle of a surface into a top-down image (SourceFrame); only the part
+// that lies on the surface is stored.
+PixelImage Snapshot(cairo_surface_t* surface, int originX, int originY, long long x0, long long y0, long long x1,
+                    long long y1, bool mono) {
+  // A vector page cannot be read: it gives no pixels.
+  const unsigned char* data = nullptr;
+  if (cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE) {
+    cairo_surface_flush(surface);
+    data = cairo_image_surface_get_data(surface);
+  }
+  if (data == nullptr) return SourceFrame(0, 0, originX, originY, x0, y0, x1, y1, mono);
+  PixelImage img = SourceFrame(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+                               originX, originY, x0, y0, x1, y1, mono);
+  const int stride = cairo_image_surface_get_stride(surface);
   std::size_t i = 0;
   for (int r = img.y0; r < img.y1; ++r) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + (originY - (y1 - 1 - r)) * stride);
@@ -332,15 +340,24 @@ LONG GpiDrawBits(HPS hps, const void* pBits, const BITMAPINFO2* pbmiInfoTable, L
       hdr.cy > gpi::kMaxBitmapSide) {
     return GPI_ERROR;
   }
-  // The bits become a temporary bitmap, the common form of every blit source.
-  Bitmap bm(static_cast<int>(hdr.cx), static_cast<int>(hdr.cy), hdr.cBitCount);
-  if (cairo_surface_status(bm.surface) != CAIRO_STATUS_SUCCESS) return GPI_ERROR;
-  const std::vector<RGB2> palette = gpi::ReadPalette(pbmiInfoTable, hdr.cBitCount);
-  cairo_surface_flush(bm.surface);
-  gpi::DecodeRows(static_cast<const BYTE*>(pBits), bm.width, 0, bm.height, hdr.cBitCount, palette, bm);
-  cairo_surface_mark_dirty(bm.surface);
-  return BlitFromSurface(*target, bm.surface, 0, bm.height - 1, hdr.cBitCount == 1, lCount, aptlPoints, lRop,
-                         flOptions);
+  // The part of the bits the source rectangle takes is decoded straight into the blit's
+  // source image, as a snapshot of the bits turned into a bitmap would hold it.
+  const int width = static_cast<int>(hdr.cx), height = static_cast<int>(hdr.cy);
+  long long x0, y0, x1, y1;
+  SourceRect(*target, aptlPoints, lCount, x0, y0, x1, y1);
+  if (x1 - x0 > kMaxSourceSide || y1 - y0 > kMaxSourceSide) return GPI_ERROR;
+  if (x1 == x0 || y1 == y0) return GPI_OK;
+  PixelImage img = SourceFrame(width, height, 0, height - 1, x0, y0, x1, y1, hdr.cBitCount == 1);
+  const gpi::BitmapRowDecoder decoder(hdr.cBitCount, gpi::ReadPalette(pbmiInfoTable, hdr.cBitCount), 0);
+  const std::size_t rowBytes = BitmapRowBytes(hdr.cx, hdr.cBitCount);
+  const auto* bits = static_cast<const BYTE*>(pBits);
+  const int columns = img.x1 - img.x0;
+  for (int r = img.y0; r < img.y1; ++r) {
+    // Image row r is the bitmap's row y1 - 1 - r counted from the bottom, as the bits are.
+    decoder.decode(bits + static_cast<std::size_t>(y1 - 1 - r) * rowBytes, static_cast<int>(x0 + img.x0), columns,
+                   img.px.data() + static_cast<std::size_t>(r - img.y0) * static_cast<std::size_t>(columns));
+  }
+  return BlitInto(*target, &img, aptlPoints, lRop, flOptions);
 }
 
 }  // namespace pm

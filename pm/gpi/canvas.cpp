@@ -1,6 +1,9 @@
 #include "gpi/canvas.h"
 
 #include <algorithm>
+#include <climits>
+
+#include "gpi/pixel_rows.h"
 
 namespace pm::gpi {
 
@@ -16,8 +19,8 @@ DeviceRect Union(const DeviceRect& a, const DeviceRect& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-Canvas::Canvas(const DrawTarget& target, const DeviceRect* extraClip) : target_(target) {
-  cairo_surface_t* s = target_.surface;
+Canvas::Canvas(const DrawTarget& target, const DeviceRect* extraClip) : target_(&target) {
+  cairo_surface_t* s = target.surface;
   if (s == nullptr || cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE) return;
   const cairo_format_t format = cairo_image_surface_get_format(s);
   if (format != CAIRO_FORMAT_RGB24 && format != CAIRO_FORMAT_ARGB32) return;
@@ -29,7 +32,8 @@ Canvas::Canvas(const DrawTarget& target, const DeviceRect* extraClip) : target_(
   height_ = cairo_image_surface_get_height(s);
 
   const DeviceRect surfaceRect{0, 0, width_, height_};
-  for (const DeviceRect& c : target_.clip) {
+  clips_.reserve(target.clip.size());
+  for (const DeviceRect& c : target.clip) {
     DeviceRect r = Intersect(c, surfaceRect);
     if (extraClip != nullptr) r = Intersect(r, *extraClip);
     if (!r.empty()) {
@@ -40,13 +44,25 @@ Canvas::Canvas(const DrawTarget& target, const DeviceRect* extraClip) : target_(
 }
 
 const std::vector<Canvas::Run>& Canvas::runsOfRow(int y) const {
-  if (runsRow_ == y) return runs_;
-  runsRow_ = y;
+  if (y >= runsFrom_ && y < runsTo_) return runs_;
+  // The rows around y that the same rectangles cover share its runs: primitives go row by row
+  // (and a line of text glyph by glyph over the same rows), so the runs are merged once for
+  // the band.
+  runsFrom_ = INT_MIN;
+  runsTo_ = INT_MAX;
   runs_.clear();
   std::vector<Run>& row = rowRuns_;
   row.clear();
   for (const DeviceRect& c : clips_) {
-    if (y >= c.y0 && y < c.y1) row.push_back({c.x0, c.x1});
+    if (y >= c.y0 && y < c.y1) {
+      row.push_back({c.x0, c.x1});
+      runsFrom_ = std::max(runsFrom_, c.y0);
+      runsTo_ = std::min(runsTo_, c.y1);
+    } else if (c.y1 <= y) {
+      runsFrom_ = std::max(runsFrom_, c.y1);
+    } else {
+      runsTo_ = std::min(runsTo_, c.y0);
+    }
   }
   std::sort(row.begin(), row.end(), [](const Run& a, const Run& b) { return a.x0 < b.x0; });
   for (const Run& r : row) {
@@ -60,10 +76,10 @@ const std::vector<Canvas::Run>& Canvas::runsOfRow(int y) const {
 }
 
 Canvas::~Canvas() {
-  if (dirty_.empty() || target_.surface == nullptr) return;
-  cairo_surface_mark_dirty_rectangle(target_.surface, dirty_.x0, dirty_.y0, dirty_.x1 - dirty_.x0,
+  if (dirty_.empty() || target_->surface == nullptr) return;
+  cairo_surface_mark_dirty_rectangle(target_->surface, dirty_.x0, dirty_.y0, dirty_.x1 - dirty_.x0,
                                      dirty_.y1 - dirty_.y0);
-  if (target_.changed) target_.changed(dirty_);
+  if (target_->changed) target_->changed(dirty_);
 }
 
 bool Canvas::visible(int x, int y) const {
@@ -121,16 +137,6 @@ long long Mod(long long a, long long m) {
 // A 4 x 4 ordered-dither matrix for the DENSE patterns.
 constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
-std::uint8_t Blend(std::uint8_t d, std::uint8_t s, unsigned c) {
-  return static_cast<std::uint8_t>((d * (255 - c) + s * c + 127) / 255);
-}
-
-Rgb BlendRgb(Rgb d, Rgb s, unsigned c) {
-  return (static_cast<Rgb>(Blend((d >> 16) & 0xFF, (s >> 16) & 0xFF, c)) << 16) |
-         (static_cast<Rgb>(Blend((d >> 8) & 0xFF, (s >> 8) & 0xFF, c)) << 8) |
-         static_cast<Rgb>(Blend(d & 0xFF, s & 0xFF, c));
-}
-
 }  // namespace
 
 bool PatternBit(LONG pattern, long long px, long long py) {
@@ -166,7 +172,7 @@ void PaintRect(Canvas& canvas, const DeviceRect& rect, const Ink& ink) {
     std::uint32_t* row = canvas.rowPtr(y);
     canvas.forEachRun(y, box.x0, box.x1, [&](int x0, int x1) {
       if (solid && overpaint) {
-        std::fill(row + x0, row + x1, opaque);
+        FillPixels(row + x0, static_cast<std::size_t>(x1 - x0), opaque);
         return;
       }
       for (int x = x0; x < x1; ++x) {
@@ -186,21 +192,13 @@ void PaintGlyph(Canvas& canvas, long long x, long long y, int width, int rows, c
   const long long left = std::max<long long>(x, bounds.x0);
   const long long right = std::min<long long>(x + width, bounds.x1);
   if (left >= right) return;
-  const std::uint32_t opaque = 0xFF000000u | color;
   for (int r = 0; r < rows; ++r) {
     const long long py = y + r;
     if (py < bounds.y0 || py >= bounds.y1) continue;
     const std::uint8_t* line = coverage + static_cast<std::ptrdiff_t>(r) * width;
     std::uint32_t* row = canvas.rowPtr(static_cast<int>(py));
     canvas.forEachRun(static_cast<int>(py), static_cast<int>(left), static_cast<int>(right), [&](int x0, int x1) {
-      for (int px = x0; px < x1; ++px) {
-        const unsigned c = line[px - x];
-        if (c == 255) {
-          row[px] = opaque;
-        } else if (c != 0) {
-          row[px] = 0xFF000000u | BlendRgb(row[px] & 0xFFFFFF, color, c);
-        }
-      }
+      BlendCoverage(row + x0, line + (x0 - x), static_cast<std::size_t>(x1 - x0), color);
     });
   }
 }
@@ -211,7 +209,6 @@ void PaintMask(Canvas& canvas, const Mask& mask, const Ink& ink) {
   const bool solid = ink.pattern == PATSYM_DEFAULT || ink.pattern == PATSYM_SOLID;
   const LONG backMix = ink.backMix == BM_DEFAULT ? BM_LEAVEALONE : ink.backMix;
   const bool overpaint = ink.mix == FM_OVERPAINT || ink.mix == FM_DEFAULT;
-  const std::uint32_t opaque = 0xFF000000u | ink.fg;
   for (int y = box.y0; y < box.y1; ++y) {
     const std::uint8_t* cov = mask.row(y);  // indexed by x - mx0
     const int mx0 = mask.box().x0;
@@ -219,14 +216,7 @@ void PaintMask(Canvas& canvas, const Mask& mask, const Ink& ink) {
     canvas.forEachRun(y, box.x0, box.x1, [&](int x0, int x1) {
       if (solid && overpaint) {
         // The common case, kept tight: plain colour, blended only at glyph edges.
-        for (int x = x0; x < x1; ++x) {
-          const unsigned c = cov[x - mx0];
-          if (c == 255) {
-            row[x] = opaque;
-          } else if (c != 0) {
-            row[x] = 0xFF000000u | BlendRgb(row[x] & 0xFFFFFF, ink.fg, c);
-          }
-        }
+        BlendCoverage(row + x0, cov + (x0 - mx0), static_cast<std::size_t>(x1 - x0), ink.fg);
         return;
       }
       for (int x = x0; x < x1; ++x) {

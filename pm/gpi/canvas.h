@@ -24,8 +24,10 @@ DeviceRect Union(const DeviceRect& a, const DeviceRect& b);
 
 class Canvas {
  public:
-  // `target` must hold an image surface; `extraClip` (device pixels) narrows the visible area.
+  // `target` must hold an image surface and outlive the canvas (it is not copied: a canvas is
+  // made for every primitive); `extraClip` (device pixels) narrows the visible area.
   Canvas(const DrawTarget& target, const DeviceRect* extraClip);
+  Canvas(DrawTarget&&, const DeviceRect*) = delete;
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -34,8 +36,8 @@ class Canvas {
   int width() const { return width_; }
   int height() const { return height_; }
   const DeviceRect& bounds() const { return bounds_; }
-  int originX() const { return target_.originX; }
-  int originY() const { return target_.originY; }
+  int originX() const { return target_->originX; }
+  int originY() const { return target_->originY; }
 
   // Calls f(x0, x1) for each visible run [x0, x1) of row y within [from, to). Overlapping
   // visible rectangles are merged, so a pixel is visited once even when an inverting mix
@@ -68,16 +70,18 @@ class Canvas {
   struct Run {
     int x0, x1;
   };
-  // The merged visible runs of row y (for more than one clip rectangle).
+  // The merged visible runs of row y (for more than one clip rectangle), kept for the band of
+  // rows that the same rectangles cover.
   const std::vector<Run>& runsOfRow(int y) const;
-  DrawTarget target_;
+  const DrawTarget* target_;
   unsigned char* data_ = nullptr;
   int stride_ = 0;
   int width_ = 0;
   int height_ = 0;
   DeviceRect bounds_;
   std::vector<DeviceRect> clips_;  // visible rectangles within the surface
-  mutable int runsRow_ = -1;       // the row whose runs are in runs_
+  mutable int runsFrom_ = 0;       // the rows [runsFrom_, runsTo_) whose runs are in runs_
+  mutable int runsTo_ = 0;
   mutable std::vector<Run> runs_;
   mutable std::vector<Run> rowRuns_;  // the row's rectangles before merging (kept for its storage)
   DeviceRect dirty_;

@@ -156,10 +156,7 @@ class FreeTypeFont final : public FontInstance {
 
   const FONTMETRICS& metrics() const override { return metrics_; }
 
-  int advance(unsigned char c) override {
-    const Cached& g = glyphs_[c];
-    return g.loaded ? g.advance : load(c).advance;
-  }
+  int measureAdvance(unsigned char c) override { return load(c).advance; }
   const GlyphImage& glyph(unsigned char c) override { return render(c).image; }
   // Bytes held by the rendered glyphs.
   std::size_t bytes() const { return bytes_; }

@@ -36,10 +36,16 @@ struct GlyphImage {
 
 class FontInstance {
  public:
+  FontInstance() { advances_.fill(-1); }
   virtual ~FontInstance() = default;
   virtual const FONTMETRICS& metrics() const = 0;
-  // Advance of a code page 850 byte in whole pixels (control codes advance 0).
-  virtual int advance(unsigned char c) = 0;
+  // Advance of a code page 850 byte in whole pixels (control codes advance 0). Text is
+  // measured far more often than drawn, so the advances are a table of their own, filled as
+  // characters are first measured: a word's width is a sum of look-ups.
+  int advance(unsigned char c) {
+    const int a = advances_[c];
+    return a >= 0 ? a : (advances_[c] = measureAdvance(c));
+  }
   virtual const GlyphImage& glyph(unsigned char c) = 0;
   // For drawing the font as text of a vector device: its file, face index, glyph index of a
   // code page 850 byte (0 for control codes), em in pixels, and what is synthesised.
@@ -50,6 +56,13 @@ class FontInstance {
   virtual double emY() const = 0;
   virtual bool synthBold() const = 0;
   virtual bool synthItalic() const = 0;
+
+ protected:
+  // The advance of c as the font gives it (called once per character).
+  virtual int measureAdvance(unsigned char c) = 0;
+
+ private:
+  std::array<int, 256> advances_;  // -1: not measured yet
 };
 
 // The realised font for a request (cached; lives until the process ends), or null when no font

@@ -33,7 +33,7 @@ TEST_F(Failures, ALinkToAMissingPageGivesTheStatusTextAndTheAlert) {
   ASSERT_EQ(History(), (std::vector<std::string>{page}));
   lpx::MessageCapture alerts;
   // The middle of the link's first hot rectangle (the page is not scrolled).
-  const LSAnchor* link = *browser().viewer->frameCell->viewer().anchors().get(0);
+  const LSHotArea* link = browser().viewer->frameCell->viewer().anchors().get(0);
   ASSERT_NE(link, nullptr);
   const LSHotRect& r = link->rects[0];
   Drive(ClickViewer((r.left + r.right) / 2, (r.top + r.bottom) / 2) + "wait 700\n");

@@ -34,8 +34,8 @@ class Frames : public BrowserTest {
   std::string ClickLink(LCFrameCell& cell, const std::string& href) {
     const auto& anchors = cell.viewer().anchors();
     for (int32_t i = 0; i < anchors.count(); ++i) {
-      const LSAnchor* a = *anchors.get(i);
-      if (a->nameOnly || href != a->href || a->rectCount < 1) continue;
+      const LSHotArea* a = anchors.get(i);
+      if (a->anchor->nameOnly || href != a->anchor->href || a->rectCount < 1) continue;
       const LpxWindow* w = L_get_wind_ptr(cell.window());
       pm::RECTL client{};
       pm::WinQueryWindowRect(w->client, &client);

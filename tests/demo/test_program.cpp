@@ -149,7 +149,7 @@ TEST_F(Program, AMaximisedMainWindowFollowsALargerScreenAndStaysUsable) {
   const Point status = ControlCentre(browser().status, kStatusText);
   EXPECT_GT(status.x, 450);
   // Clicks land where they point on the new screen: the link leads on.
-  const LSAnchor* link = *browser().viewer->frameCell->viewer().anchors().get(0);
+  const LSHotArea* link = browser().viewer->frameCell->viewer().anchors().get(0);
   ASSERT_NE(link, nullptr);
   const LSHotRect& r = link->rects[0];
   // (The menu bar moved with the frame: the run ends by the keyboard.)

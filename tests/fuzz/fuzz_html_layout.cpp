@@ -1,5 +1,10 @@
 // Parses arbitrary bytes as an HTML page and lays it out at a fixed width into a window of a
 // headless screen, then replays it scrolled, checking the layout's own invariants.
+//
+// The screen, the toolkit instance and the document view are made once and kept for all
+// inputs, and each run ends with an empty page in the view, so an input meets the same document
+// state whatever ran before it; only caches of fonts and glyphs carry over. A crash file
+// reproduces alone: fuzz_html_layout CRASH_FILE.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -61,5 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     v.view.scrollY = v.view.documentHeight / 2;
     v.repaintFromCache();
     v.view.scrollY = 0;
+    // An empty page replaces the input's before the run ends, so every run frees what it
+    // allocated, as libFuzzer checks, and the next input starts from the same state.
+    view.document.parseBuffer(" ", 1);
+    v.layoutDocument();
     return 0;
 }

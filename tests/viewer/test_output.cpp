@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "layout/output.h"
 #include "layout/records.h"
@@ -145,4 +147,99 @@ TEST(Output, ShortCommandAtTheEndIsSkipped) {
     uint32_t value;
     EXPECT_EQ(out.readCommand(&code, &value), -1);
     EXPECT_EQ(out.readPosition(), out.length());
+}
+
+TEST(Output, RecordsAndTextsStayPutWhileManyMoreAreWritten) {
+    LCOutput out;
+    out.reset();
+    // Thousands of records fill many blocks of the stream's record storage: the first ones
+    // must not move, and every number still finds its own record and text.
+    std::vector<LSAnchor*> stored;
+    std::vector<std::string> names;
+    for (int i = 0; i < 5000; ++i) {
+        names.push_back("#place" + std::to_string(i) + std::string(size_t(i % 90), 'x'));
+        LSAnchor anchor;
+        anchor.href = out.keepText(names.back().c_str());
+        anchor.nameOnly = i;
+        LSAnchor* kept = nullptr;
+        ASSERT_EQ(out.putRecord(OUT_ANCHOR, anchor, &kept), 0);
+        stored.push_back(kept);
+        ASSERT_EQ(out.putStyle(newStyle()), 0);  // one shared style between them
+    }
+    EXPECT_EQ(out.recordCount(), 5001u);
+    out.trim();
+    for (int i = 0; i < 5000; ++i) {
+        uint32_t number = uint32_t(i == 0 ? 0 : i + 1);  // the style took number 1
+        ASSERT_EQ(out.record<LSAnchor>(number), stored[size_t(i)]) << i;
+        EXPECT_EQ(stored[size_t(i)]->nameOnly, i);
+        EXPECT_EQ(std::string(stored[size_t(i)]->href), names[size_t(i)]);
+    }
+    EXPECT_NE(out.record<LSTextStyle>(1), nullptr);
+    EXPECT_STREQ(out.keepText(""), "");
+    EXPECT_STREQ(out.keepText(nullptr), "");
+    // The next document starts without them.
+    out.reset();
+    EXPECT_EQ(out.recordCount(), 0u);
+    EXPECT_EQ(out.record<LSAnchor>(0), nullptr);
+}
+
+TEST(Output, StorageFitsTheDocumentAndIsGivenBackWhenItIsComplete) {
+    LCOutput out;
+    out.reset();
+    out.reserve(1000000);
+    EXPECT_EQ(out.bytesHeld(), 1000000u);
+    for (int i = 0; i < 300000; ++i) ASSERT_EQ(out.putChar(uint8_t('a' + i % 26)), 0);
+    out.trim();
+    EXPECT_EQ(out.bytesHeld(), 300000u);
+    // Writing on after trimming grows the storage again and keeps what was there.
+    out.putCommand(OUT_NOP, 0);
+    EXPECT_EQ(out.length(), 300006);
+    EXPECT_GE(out.bytesHeld(), 300006u);
+    for (int i = 0; i < 300000; ++i) ASSERT_EQ(out.data()[i], uint8_t('a' + i % 26)) << i;
+    // A short document after a long one does not keep the long one's room.
+    out.reset();
+    out.reserve(5000);
+    EXPECT_EQ(out.bytesHeld(), 5000u);
+    out.putChar('z');
+    out.trim();
+    EXPECT_EQ(out.bytesHeld(), 1u);
+    EXPECT_EQ(bytes(out), "z");
+}
+
+TEST(Output, PutTextWritesWhatPutCharWouldByteByByte) {
+    // Each case: what comes before the text, the text, what comes after it, and the capacity.
+    struct Case {
+        const char* before;
+        const char* text;
+        const char* after;
+        int32_t capacity;
+    } cases[] = {
+        {"", "Wort", " und", kOutputCapacity},
+        {"a \n", "Zeile", "  ", kOutputCapacity},
+        {"x ", "\x84\xE1\xFF", " ", kOutputCapacity},
+        {"12345", "abcdef", "g", 8},  // cut where the stream is full
+        {"1234", "ab", " ", 6},       // fills it exactly
+    };
+    for (const Case& c : cases) {
+        LCOutput byChar, whole;
+        for (LCOutput* out : {&byChar, &whole}) {
+            out->reset();
+            out->setCapacity(c.capacity);
+            for (const char* p = c.before; *p; ++p) {
+                if (*p == '\n') out->putSoftBreak();
+                else out->putChar(uint8_t(*p));
+            }
+        }
+        int32_t charResult = 0;
+        for (const char* p = c.text; *p; ++p) charResult |= byChar.putChar(uint8_t(*p));
+        EXPECT_EQ(whole.putText(reinterpret_cast<const uint8_t*>(c.text), int32_t(std::strlen(c.text))), charResult)
+            << c.text;
+        EXPECT_EQ(whole.textOnLine(), byChar.textOnLine()) << c.text;
+        for (LCOutput* out : {&byChar, &whole}) {
+            for (const char* p = c.after; *p; ++p) out->putChar(uint8_t(*p));
+            out->putSoftBreak();
+        }
+        ASSERT_EQ(whole.length(), byChar.length()) << c.text;
+        EXPECT_EQ(std::memcmp(whole.data(), byChar.data(), size_t(whole.length())), 0) << c.text;
+    }
 }

@@ -57,6 +57,23 @@ TEST(ParseLinks, NamedPlacesAndUnbalancedLinks) {
     EXPECT_EQ(h.describe(), "{STYLE}{ANCHOR:one}1{STYLE}{ANCHOR:two}2{ANCHOR:two}{STYLE}34\n");
 }
 
+TEST(ParseLinks, LinkTextsAreCutTo127Bytes) {
+    ParseHarness h;
+    const std::string longText(300, 'h');
+    const std::string cut(127, 'h');
+    h.parse("<A HREF=" + longText + " TARGET=" + std::string(200, 't') + ">x</A><A NAME=" + longText +
+            ">y</A><P ID=" + longText + ">z<A HREF=" + std::string(127, 'k') + ">w</A>");
+    auto anchors = h.recordsOf<LSAnchor>(OUT_ANCHOR);
+    ASSERT_EQ(anchors.size(), 6u);  // a link's record comes twice: at its start and its end
+    EXPECT_EQ(anchors[0]->href, cut);
+    EXPECT_EQ(anchors[0]->target, std::string(127, 't'));
+    EXPECT_EQ(anchors[2]->href, cut);  // a named place
+    EXPECT_EQ(anchors[2]->nameOnly, 1);
+    EXPECT_EQ(anchors[3]->href, cut);  // another element's ID
+    EXPECT_EQ(anchors[4]->href, std::string(127, 'k'));
+    EXPECT_STREQ(anchors[4]->target, "");
+}
+
 TEST(ParseLinks, IdsOfOtherElementsAreNamedPlaces) {
     const std::pair<const char*, const char*> cases[] = {
         {"<H2 id=\"x\">T</H2>", "{STYLE}\r{ANCHOR:#x}T{STYLE}\r"},
@@ -88,6 +105,29 @@ TEST(ParseLinks, BaseSetsDirectoryAndSecondName) {
     EXPECT_EQ(h.parse("<BASE HREF=\"/srv/docs/\" TARGET=main>x"), "x");
     EXPECT_STREQ(h.page.baseDir, "/srv/docs/");
     EXPECT_STREQ(h.page.secondName, "main");
+}
+
+TEST(ParseImages, PictureAndRuleTextsAreCutToTheirFieldSizes) {
+    ParseHarness h(0, fakeLoader);
+    const std::string id(100, 'i'), src(200, 's'), alt(200, 'a');
+    h.parse("<IMG ID=" + id + " SRC=" + src + " ALT=" + alt + "><FIG ID=" + id + " SRC=" + src + "></FIG><HR ID=" +
+            id + "><IMG SRC=x.gif>");
+    auto images = h.recordsOf<LSImage>(OUT_IMAGE);
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[0]->id, std::string(71, 'i'));
+    EXPECT_EQ(images[0]->src, std::string(127, 's'));
+    EXPECT_EQ(images[0]->alt, std::string(127, 'a'));
+    EXPECT_EQ(gLoadedSource.size(), 5u);  // the last picture's own source, not the one before
+    EXPECT_STREQ(images[1]->src, "x.gif");
+    EXPECT_STREQ(images[1]->id, "");
+    EXPECT_STREQ(images[1]->alt, "");
+    auto figures = h.recordsOf<LSFigure>(OUT_FIGURE);
+    ASSERT_EQ(figures.size(), 1u);
+    EXPECT_EQ(figures[0]->id, std::string(71, 'i'));
+    EXPECT_EQ(figures[0]->src, std::string(127, 's'));
+    auto rules = h.recordsOf<LSRule>(OUT_RULE);
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules[0]->id, std::string(71, 'i'));
 }
 
 TEST(ParseImages, ImageRecords) {

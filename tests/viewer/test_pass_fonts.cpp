@@ -16,9 +16,14 @@ LSFontKey font(const char* face, int32_t size, int32_t flags = 0, int16_t window
     return key;
 }
 
-int32_t found(const LCPassFonts& fonts, int32_t number, const std::string& word) {
-    int32_t width = -1;
-    return fonts.width(number, word.data(), int32_t(word.size()), &width) ? width : -1;
+// The width stored for a word, or -1; a word not found is left without one.
+int32_t found(LCPassFonts& fonts, int32_t number, const std::string& word) {
+    return fonts.width(number, word.data(), int32_t(word.size()));
+}
+
+// Looks the word up and stores its width when it was not found, as the layout does.
+void store(LCPassFonts& fonts, int32_t number, const std::string& word, int32_t width) {
+    if (fonts.width(number, word.data(), int32_t(word.size())) < 0) fonts.storeWidth(width);
 }
 
 }  // namespace
@@ -44,13 +49,13 @@ TEST(PassFonts, FindsAWidthOnlyForItsFontAndItsBytes) {
     LCPassFonts fonts;
     const int32_t plain = fonts.number(font("Helv", 10));
     const int32_t bold = fonts.number(font("Helv", 10, 1));
-    fonts.storeWidth(plain, "word ", 5, 31);
-    fonts.storeWidth(bold, "word ", 5, 35);
+    store(fonts, plain, "word ", 31);
+    store(fonts, bold, "word ", 35);
     EXPECT_EQ(found(fonts, plain, "word "), 31);
     EXPECT_EQ(found(fonts, bold, "word "), 35);
     for (const char* other : {"word", "Word ", "words", "word  ", "wo"}) EXPECT_EQ(found(fonts, plain, other), -1) << other;
     EXPECT_EQ(found(fonts, -1, "word "), -1) << "no font applied in this pass";
-    fonts.storeWidth(-1, "x", 1, 7);
+    store(fonts, -1, "x", 7);
     EXPECT_EQ(found(fonts, -1, "x"), -1);
 }
 
@@ -58,8 +63,8 @@ TEST(PassFonts, KeepsShortWordsOnlyAndForgetsThemWithThePass) {
     LCPassFonts fonts;
     int32_t n = fonts.number(font("Courier", 10));
     const std::string longest(LCPassFonts::kWordBytes, 'm'), tooLong(LCPassFonts::kWordBytes + 1, 'm');
-    fonts.storeWidth(n, longest.data(), int32_t(longest.size()), 200);
-    fonts.storeWidth(n, tooLong.data(), int32_t(tooLong.size()), 210);
+    store(fonts, n, longest, 200);
+    store(fonts, n, tooLong, 210);
     EXPECT_EQ(found(fonts, n, longest), 200);
     EXPECT_EQ(found(fonts, n, tooLong), -1);
     fonts.storeHeight(n, {9, 3});
@@ -72,29 +77,47 @@ TEST(PassFonts, KeepsShortWordsOnlyAndForgetsThemWithThePass) {
     EXPECT_EQ(fonts.height(n), nullptr) << "a height of the last pass";
 }
 
+TEST(PassFonts, AWordWaitingForItsWidthIsNotFound) {
+    LCPassFonts fonts;
+    const int32_t n = fonts.number(font("Helv", 10));
+    EXPECT_EQ(found(fonts, n, "neu "), -1);
+    EXPECT_EQ(found(fonts, n, "neu "), -1) << "looked up, never measured";
+    fonts.storeWidth(20);
+    EXPECT_EQ(found(fonts, n, "neu "), 20);
+    fonts.storeWidth(30);  // nothing was missed since
+    EXPECT_EQ(found(fonts, n, "neu "), 20);
+    EXPECT_EQ(found(fonts, n, "alt "), -1);
+    fonts.clear();
+    fonts.storeWidth(40);  // the pass is over
+    EXPECT_EQ(found(fonts, fonts.number(font("Helv", 10)), "alt "), -1);
+}
+
 TEST(PassFonts, ALaterWordInTheSameSlotReplacesTheEarlierOneWithoutMixingThemUp) {
     LCPassFonts fonts;
     const int32_t n = fonts.number(font("Helv", 10));
     // Far more words than slots: every word found gives its own width.
     for (int i = 0; i < 5000; ++i) {
         const std::string word = std::to_string(i) + " ";
-        fonts.storeWidth(n, word.data(), int32_t(word.size()), i % 1000);
+        store(fonts, n, word, i % 1000);
     }
+    // Newest first: a word not found takes its slot, which then holds no older word that is
+    // still to be asked for.
     int kept = 0;
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 4999; i >= 0; --i) {
         const int32_t width = found(fonts, n, std::to_string(i) + " ");
         if (width < 0) continue;
         EXPECT_EQ(width, i % 1000) << i;
         ++kept;
     }
-    EXPECT_GT(kept, 100);
-    EXPECT_LT(kept, 5000);
+    // The words spread over the slots: nearly every slot keeps one.
+    EXPECT_GT(kept, 900);
+    EXPECT_LE(kept, 1024);
 }
 
 TEST(PassFonts, APassWithMoreFontsThanTheTableHoldsStartsAgain) {
     LCPassFonts fonts;
     const int32_t first = fonts.number(font("Helv", 1));
-    fonts.storeWidth(first, "a", 1, 5);
+    store(fonts, first, "a", 5);
     fonts.storeHeight(first, {4, 1});
     int32_t last = first;
     for (int32_t size = 2; size <= 300; ++size) {

@@ -69,14 +69,16 @@ int16_t L_Text_Settings(int16_t window, const char* face, int16_t color, int16_t
                         int16_t value5, int16_t effects, int16_t hAlign, int16_t vAlign) {
   LpxSettings* s = L_get_setting_field(window);
   if (!s) return 0;
+  // The colour is applied on every call; the font only when one of its settings changed, so
+  // settings sent again unchanged keep the selected font. The stored face is the given one cut
+  // to the field, so comparing that many characters tells whether it changed.
+  s->textColor = color;
+  if (s->textHeight == height && s->textValue5 == value5 && s->textEffects == effects && s->hAlign == hAlign &&
+      s->vAlign == vAlign && s->textWidth == 0 &&
+      std::strncmp(s->faceName, face ? face : "", sizeof s->faceName - 1) == 0)
+    return effects;
   char name[sizeof s->faceName] = {};
   if (face) std::strncpy(name, face, sizeof name - 1);
-  // The colour is applied on every call; the font only when one of its settings changed, so
-  // settings sent again unchanged keep the selected font.
-  s->textColor = color;
-  if (std::memcmp(s->faceName, name, sizeof name) == 0 && s->textHeight == height && s->textValue5 == value5 &&
-      s->textEffects == effects && s->hAlign == hAlign && s->vAlign == vAlign && s->textWidth == 0)
-    return effects;
   std::memcpy(s->faceName, name, sizeof name);
   s->textHeight = height;
   s->textValue5 = value5;

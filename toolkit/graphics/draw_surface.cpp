@@ -16,12 +16,8 @@ int32_t g_userdrawHeight = 0;
 
 LpxInstance* instanceOf(const LpxWindow* w) { return w ? Li_get_global_variables(w->instance) : nullptr; }
 
-}  // namespace
-
-pm::HPS Li_begin_draw(int16_t window) {
-  LpxWindow* w = L_get_wind_ptr(window);
-  LpxInstance* inst = instanceOf(w);
-  if (!w || !inst) return pm::NULLHANDLE;
+// The three steps for a window whose record and instance are known.
+pm::HPS beginDraw(int16_t window, LpxWindow* w, LpxInstance* inst) {
   if (window == inst->screenWindow) {
     Li_reset_settingsflags(window);
     g_obtained = pm::WinGetScreenPS(pm::HWND_DESKTOP);
@@ -36,10 +32,7 @@ pm::HPS Li_begin_draw(int16_t window) {
   return g_obtained;
 }
 
-void Li_end_draw(int16_t window) {
-  LpxWindow* w = L_get_wind_ptr(window);
-  LpxInstance* inst = instanceOf(w);
-  if (!w || !inst) return;
+void endDraw(int16_t window, const LpxWindow* w, const LpxInstance* inst) {
   if (inst->paintPs || window == inst->printWindow) return;
   if (w->slotKind == LPX_SLOT_BITMAP) {
     // The bitmap's space stays for the next drawing; only the font goes.
@@ -53,15 +46,31 @@ void Li_end_draw(int16_t window) {
   g_obtained = pm::NULLHANDLE;
 }
 
-int32_t Li_top_row(int16_t window) {
-  LpxWindow* w = L_get_wind_ptr(window);
-  LpxInstance* inst = instanceOf(w);
-  if (!w || !inst) return 0;
+int32_t topRow(int16_t window, const LpxWindow* w, const LpxInstance* inst) {
   if (window == inst->screenWindow) return inst->screenHeight - 1;
   if (window == inst->userDrawWindow) return g_userdrawHeight - 1;
   if (window == inst->printWindow) return inst->pageHeight - 1;
   if (w->slotKind == LPX_SLOT_BITMAP) return Lpx_Connected_Height(window) - 1;
   return w->clientY + w->clientH - w->workY - 1;
+}
+
+}  // namespace
+
+pm::HPS Li_begin_draw(int16_t window) {
+  LpxWindow* w = L_get_wind_ptr(window);
+  LpxInstance* inst = instanceOf(w);
+  return w && inst ? beginDraw(window, w, inst) : pm::NULLHANDLE;
+}
+
+void Li_end_draw(int16_t window) {
+  LpxWindow* w = L_get_wind_ptr(window);
+  if (LpxInstance* inst = instanceOf(w)) endDraw(window, w, inst);
+}
+
+int32_t Li_top_row(int16_t window) {
+  LpxWindow* w = L_get_wind_ptr(window);
+  LpxInstance* inst = instanceOf(w);
+  return w && inst ? topRow(window, w, inst) : 0;
 }
 
 void Lpx_Set_Userdraw_Height(int32_t height) { g_userdrawHeight = height; }
@@ -70,11 +79,16 @@ int32_t Lpx_Get_Userdraw_Height() { return g_userdrawHeight; }
 
 LpxDrawing::LpxDrawing(int16_t window) : window_(window), settings_(L_get_setting_field(window)) {
   if (!settings_) return;
-  hps_ = Li_begin_draw(window);
-  top_ = Li_top_row(window);
-  if (LpxWindow* w = L_get_wind_ptr(window)) instance_ = w->instance;
+  // A window with a settings record has a window record.
+  windowRecord_ = L_get_wind_ptr(window);
+  instanceRecord_ = instanceOf(windowRecord_);
+  if (!instanceRecord_) return;
+  instance_ = windowRecord_->instance;
+  hps_ = beginDraw(window, windowRecord_, instanceRecord_);
 }
 
 LpxDrawing::~LpxDrawing() {
-  if (hps_) Li_end_draw(window_);
+  if (hps_) endDraw(window_, windowRecord_, instanceRecord_);
 }
+
+int32_t LpxDrawing::top() const { return topRow(window_, windowRecord_, instanceRecord_); }

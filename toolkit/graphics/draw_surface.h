@@ -31,7 +31,8 @@ pm::HPS Lpx_Connected_PS(int16_t window);
 int32_t Lpx_Connected_Height(int16_t window);
 
 // One primitive's drawing on a window: its settings record (created on first use), the
-// presentation space from Li_begin_draw and the top row; Li_end_draw when it goes. ok() is
+// presentation space from Li_begin_draw and the top row; Li_end_draw when it goes. The
+// window and instance records are found once for all three. ok() is
 // false for a window without settings or space, which then draws nothing.
 class LpxDrawing {
  public:
@@ -44,14 +45,16 @@ class LpxDrawing {
   pm::HPS hps() const { return hps_; }
   struct LpxSettings* settings() const { return settings_; }
   int16_t instance() const { return instance_; }
-  int32_t top() const { return top_; }
+  // Li_top_row of the window (only asked for by primitives that place something).
+  int32_t top() const;
   // A work-area point in the graphics system's bottom-up coordinates.
-  pm::POINTL at(int32_t x, int32_t y) const { return pm::POINTL{x, top_ - y}; }
+  pm::POINTL at(int32_t x, int32_t y) const { return pm::POINTL{x, top() - y}; }
 
  private:
   int16_t window_;
   struct LpxSettings* settings_;
+  struct LpxWindow* windowRecord_ = nullptr;
+  struct LpxInstance* instanceRecord_ = nullptr;
   pm::HPS hps_ = pm::NULLHANDLE;
-  int32_t top_ = 0;
   int16_t instance_ = 0;
 };

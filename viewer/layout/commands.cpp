@@ -19,7 +19,7 @@ void LCViewer::doCommand(bool draw) {
         // Anchors are made by the full pass only (not while a cell is measured); a replay
         // leaves their rectangles alone.
         if (draw && !repainting && measuring == 0) {
-            if (LSAnchor* a = output_.record<LSAnchor>(value)) anchorCommand(a);
+            if (const LSAnchor* a = output_.record<LSAnchor>(value)) anchorCommand(a);
         }
         break;
     case OUT_IMAGE:
@@ -63,11 +63,12 @@ void LCViewer::styleCommand(uint32_t value, bool wholeStyle) {
     applyFont(current);
 }
 
-void LCViewer::anchorCommand(LSAnchor* a) {
+void LCViewer::anchorCommand(const LSAnchor* anchor) {
     const LSLinePos& c = context.line.current;
-    if (listedAnchors_.count(a) != 0) {
+    if (auto listed = listedAnchors_.find(anchor); listed != listedAnchors_.end()) {
         // The second command of an anchor ends it: its last line gets a rectangle of its own.
-        if (openAnchor_ == a) openAnchor_ = nullptr;
+        if (openAnchor_ == listed->second) openAnchor_ = -1;
+        LSHotArea* a = anchors_.get(listed->second);
         if (a->rectCount == 2) {
             a->rects[2].left = a->rects[1].left;
             a->rects[1].bottom = c.y;
@@ -81,12 +82,14 @@ void LCViewer::anchorCommand(LSAnchor* a) {
         return;
     }
     if (anchors_.count() >= kAnchorLimit) return;
-    anchors_.append(a);
-    listedAnchors_.insert(a);
-    if (!a->nameOnly) openAnchor_ = a;
-    a->rectCount = 1;
-    a->rects[0] = {c.x, c.y, c.x, c.y + c.lineHeight};
-    a->streamPosition = c.streamPosition;
+    LSHotArea area;
+    area.anchor = anchor;
+    area.rectCount = 1;
+    area.rects[0] = {c.x, c.y, c.x, c.y + c.lineHeight};
+    area.streamPosition = c.streamPosition;
+    int32_t index = anchors_.append(area);
+    listedAnchors_.emplace(anchor, index);
+    if (!anchor->nameOnly) openAnchor_ = index;
 }
 
 namespace {

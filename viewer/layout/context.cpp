@@ -22,10 +22,11 @@ LCLineCache::LCLineCache() : styleIndex_(std::make_unique<StyleIndex>()) {}
 LCLineCache::~LCLineCache() = default;
 
 void LCLineCache::reset() {
-    lines_.clear();
-    advances_.clear();
-    styles_.clear();
-    styleIndex_->numbers.clear();
+    // Everything goes, not only the lines: the next pass may be of a much shorter document.
+    lines_ = {};
+    advances_ = {};
+    styles_ = {};
+    styleIndex_->numbers = {};
 }
 
 uint32_t LCLineCache::styleNumber(const LSTextStyle& style) {

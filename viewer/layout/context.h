@@ -117,7 +117,7 @@ public:
     // Puts a stored line back into a snapshot, ready for drawLine: positions, flags, words and
     // the margin count (the margin list itself is left as it is). False beyond the stored ones.
     bool restore(int32_t index, LSLineSnapshot* snapshot) const;
-    // Forgets the lines.
+    // Forgets the lines and gives their storage back.
     void reset();
 
     int32_t count() const { return int32_t(lines_.size()); }

@@ -13,26 +13,26 @@ bool LCViewer::isVisible(int32_t y, int32_t height) const {
 }
 
 void LCViewer::applyFont(const LSTextStyle& style) {
-    LSFontKey font;
-    std::memcpy(font.face, style.face, kFaceSize);
-    font.face[kFaceSize - 1] = 0;
-    font.size = style.size;
-    font.flags = style.fontFlags;
-    font.window = view.window;
-    const int16_t colour = printing ? 1 : clampShort(style.colour);
-    // Settings the toolkit already has are not sent again: most style commands of a page
-    // change the paragraph or nothing at all.
-    if (!(sentText_.valid && textWriteMode_ && sentText_.colour == colour && sentText_.font == font)) {
-        L_Set_Writemode(view.window, 2);
-        textWriteMode_ = true;
-        L_Text_Settings(view.window, style.face, colour, clampShort(style.size), 0, clampShort(style.fontFlags), 0, 1);
-        sentText_ = {font, colour, true};
-    }
-    if (fontNumber_ < 0 || !(font_ == font)) {
-        font_ = font;
-        fontNumber_ = fonts_.number(font);
+    const bool sameFont = fontNumber_ >= 0 && font_.size == style.size && font_.flags == style.fontFlags &&
+                          font_.window == view.window && std::strncmp(font_.face, style.face, kFaceSize) == 0;
+    if (!sameFont) {
+        std::memcpy(font_.face, style.face, kFaceSize);
+        font_.face[kFaceSize - 1] = 0;
+        font_.size = style.size;
+        font_.flags = style.fontFlags;
+        font_.window = view.window;
+        fontNumber_ = fonts_.number(font_);
         fontHeightKnown_ = false;
     }
+    // Settings the toolkit already has are not sent again: most style commands of a page
+    // change the paragraph or nothing at all. What was sent last is always font_, since every
+    // call either sends it or finds it sent.
+    const int16_t colour = printing ? 1 : clampShort(style.colour);
+    if (sameFont && sentText_.valid && textWriteMode_ && sentText_.colour == colour) return;
+    L_Set_Writemode(view.window, 2);
+    textWriteMode_ = true;
+    L_Text_Settings(view.window, style.face, colour, clampShort(style.size), 0, clampShort(style.fontFlags), 0, 1);
+    sentText_ = {colour, true};
 }
 
 void LCViewer::forgetFontHeights() {
@@ -43,8 +43,7 @@ void LCViewer::forgetFontHeights() {
     textWriteMode_ = false;
 }
 
-LSFontHeight LCViewer::fontHeight() {
-    if (fontHeightKnown_) return fontHeight_;
+LSFontHeight LCViewer::askFontHeight() {
     if (const LSFontHeight* known = fonts_.height(fontNumber_)) {
         fontHeight_ = *known;
         fontHeightKnown_ = true;

@@ -34,14 +34,16 @@ uint8_t LCViewer::readWord(char* word, int32_t* length) {
     int32_t n = 0;
     uint8_t c;
     for (;;) {
+        n += output_.readWordText(word ? word + n : nullptr, kWordChars - n, keepSpaces);
         c = output_.readChar();
         if (c == kOutEnd) break;
         bool text = c >= 33 || (c == ' ' && keepSpaces);
         // A character that does not fit a full word ends it and is dropped.
         if (!text || n >= kWordChars) break;
-        word[n++] = char(c);
+        if (word) word[n] = char(c);
+        ++n;
     }
-    word[n] = 0;
+    if (word) word[n] = 0;
     *length = n;
     return c;
 }
@@ -50,12 +52,12 @@ int32_t LCViewer::measureWord(const char* word, int32_t length) {
     // An empty piece (before a command or a break) has no width; the line's height comes from
     // the font's.
     if (length == 0) return 0;
-    int32_t width = 0;
-    if (fonts_.width(fontNumber_, word, length, &width)) return width;
+    int32_t width = fonts_.width(fontNumber_, word, length);
+    if (width >= 0) return width;
     int16_t w = 0, h = 0;
     L_Get_Text_Size(view.window, word, &w, &h);
     width = std::max<int32_t>(w, 0);
-    fonts_.storeWidth(fontNumber_, word, length, width);
+    fonts_.storeWidth(width);
     return width;
 }
 
@@ -86,6 +88,10 @@ int32_t LCViewer::fetchLine() {
     bool textSeen = false;    // a piece with text was taken into the line
     LSLinePos groupStart = s.current;
     uint16_t groupWords = s.wordCount;
+    // The right edge where the line stands, found again only after a command (a style's
+    // indent, a float or a table may change it) or when the line moved.
+    bool edgeKnown = false;
+    int32_t edgeY = 0, rightEdge = 0;
     for (;;) {
         int32_t n = 0;
         uint8_t c = readWord(word, &n);
@@ -134,7 +140,10 @@ int32_t LCViewer::fetchLine() {
         if (hasText) textSeen = true;
         glued = c == kOutCommand && gluedCommandAhead();
         const int32_t lineY = s.current.y;
-        if (c == kOutCommand) doCommand(false);
+        if (c == kOutCommand) {
+            doCommand(false);
+            edgeKnown = false;
+        }
         // A table moves the line below itself and leaves it without height: empty pieces
         // behind it give none either, so a table that ends its line (or its cell) is not
         // followed by an empty line.
@@ -144,7 +153,12 @@ int32_t LCViewer::fetchLine() {
         s.advances[s.wordCount++] = uint16_t(std::min(width, 0xFFFF));
 
         if (measuring != kMeasuringCell) {
-            if (rightEdgeAt(s.current.y) < s.current.x) {
+            if (!edgeKnown || edgeY != s.current.y) {
+                rightEdge = rightEdgeAt(s.current.y);
+                edgeY = s.current.y;
+                edgeKnown = true;
+            }
+            if (rightEdge < s.current.x) {
                 if (groupWords == 0) {
                     // A word wider than the line stays and overflows the right edge.
                     s.saved = s.current;

@@ -9,57 +9,82 @@
 
 namespace {
 
-// Storage of a new stream; it doubles whenever a document needs more.
-constexpr int32_t kFirstStorage = 64 * 1024;
+// Storage of a new stream, and the least a growing stream adds.
+constexpr int32_t kFirstStorage = 4096;
 
 }  // namespace
 
-LCOutput::LCOutput() : data_(new uint8_t[kFirstStorage]), allocated_(kFirstStorage) {}
+LCOutput::LCOutput() { resize(kFirstStorage); }
+
+LCOutput::~LCOutput() = default;
 
 void LCOutput::setCapacity(int32_t bytes) { capacity_ = std::clamp(bytes, 0, kOutputCapacity); }
 
-bool LCOutput::grow(int32_t needed) {
-    // Half again as much: a page outgrows its reservation only by a little.
-    int64_t size = allocated_;
-    while (size < needed) size += size / 2 + 1;
-    size = std::min<int64_t>(size, int64_t(capacity_) + 1);
-    std::unique_ptr<uint8_t[]> larger(new (std::nothrow) uint8_t[size_t(size)]);
-    if (!larger) return false;
-    std::memcpy(larger.get(), data_.get(), size_t(length_));
-    data_ = std::move(larger);
-    allocated_ = int32_t(size);
+bool LCOutput::resize(int64_t bytes) {
+    bytes = std::max<int64_t>(bytes, std::max(length_, 1));
+    if (bytes == allocated_) return true;
+    // realloc shrinks in place and grows without copying what lies beyond the length.
+    void* storage = length_ == 0 ? nullptr : data_.get();
+    if (length_ == 0) data_.reset();
+    storage = std::realloc(storage, size_t(bytes));
+    if (storage == nullptr) {
+        if (length_ == 0) allocated_ = 0;
+        return false;
+    }
+    data_.release();
+    data_.reset(static_cast<uint8_t*>(storage));
+    allocated_ = int32_t(bytes);
     return true;
 }
 
-LCOutput::~LCOutput() { releaseRecords(); }
+bool LCOutput::grow(int32_t needed) {
+    // Half again as much: a page outgrows its reservation only by a little.
+    int64_t size = std::max(allocated_, kFirstStorage);
+    while (size < needed) size += size / 2;
+    return resize(std::min<int64_t>(std::max<int64_t>(size, needed), int64_t(capacity_) + 1));
+}
+
+uint32_t LCOutput::keep(void* record, uint8_t type) {
+    if (record == nullptr) return kNoRecord;
+    try {
+        records_.push_back(record);
+        recordTypes_.push_back(type);
+    } catch (const std::bad_alloc&) {
+        records_.resize(recordTypes_.size());
+        return kNoRecord;
+    }
+    return uint32_t(records_.size() - 1);
+}
 
 int32_t LCOutput::putStyle(const LSTextStyle& style) {
     std::string_view bytes(reinterpret_cast<const char*>(&style), sizeof style);
     auto found = styles_.find(bytes);
     if (found != styles_.end()) return putCommand(OUT_STYLE, found->second);
-    uint32_t number = adopt(std::make_unique<LSTextStyle>(style));
+    uint32_t number = adopt(style);
     const LSTextStyle* stored = record<LSTextStyle>(number);
+    if (stored == nullptr) return -1;
     styles_.emplace(std::string_view(reinterpret_cast<const char*>(stored), sizeof style), number);
     return putCommand(OUT_STYLE, number);
 }
 
 void LCOutput::reserve(int32_t bytes) {
-    const int64_t wanted = std::min<int64_t>(std::max(bytes, kFirstStorage), int64_t(capacity_) + 1);
-    const bool tooSmall = wanted > allocated_;
-    const bool farTooLarge = allocated_ > 4 * wanted && allocated_ > 4 * 1024 * 1024;
-    if (!tooSmall && !farTooLarge) return;
-    std::unique_ptr<uint8_t[]> storage(new (std::nothrow) uint8_t[size_t(wanted)]);
-    if (!storage) return;  // growing while writing will try again
-    if (length_ > 0) std::memcpy(storage.get(), data_.get(), size_t(std::min<int64_t>(length_, wanted)));
-    length_ = int32_t(std::min<int64_t>(length_, wanted));
-    data_ = std::move(storage);
-    allocated_ = int32_t(wanted);
+    // Failing leaves the storage as it is; writing grows it as needed.
+    resize(std::min<int64_t>(std::max(bytes, kFirstStorage), int64_t(capacity_) + 1));
+}
+
+void LCOutput::trim() {
+    resize(length_);
+    records_.shrink_to_fit();
+    recordTypes_.shrink_to_fit();
 }
 
 void LCOutput::releaseRecords() {
     styles_.clear();
-    for (Slot& slot : records_) slot.destroy(slot.data);
-    records_.clear();
+    // The next document's table grows from nothing: a long page's room is not kept for a
+    // short one.
+    records_ = {};
+    recordTypes_ = {};
+    arena_.clear();
 }
 
 void LCOutput::reset() {
@@ -85,6 +110,23 @@ int32_t LCOutput::putChar(uint8_t c) {
     trailingSpace_ = c == ' ' && !keepSpaces_;
     if (c == kOutLineBreak || c == kOutParaBreak) textOnLine_ = false;
     else if (c > ' ') textOnLine_ = true;
+    return 0;
+}
+
+int32_t LCOutput::putText(const uint8_t* text, int32_t length) {
+    if (length <= 0) return 0;
+    if (!room(length)) {
+        // As much as fits, the rest refused, as byte by byte.
+        int32_t result = 0;
+        for (int32_t i = 0; i < length; ++i) result |= putChar(text[i]);
+        return result;
+    }
+    std::memcpy(data_.get() + length_, text, size_t(length));
+    length_ += length;
+    afterBreak_ = false;
+    lastBreak_ = -1;
+    trailingSpace_ = false;
+    textOnLine_ = true;
     return 0;
 }
 

@@ -7,15 +7,17 @@
 // check a number, so no byte sequence of a document can be taken for a pointer.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "layout/buffer.h"
+#include "layout/record_arena.h"
 #include "layout/record_type.h"
 #include "layout/text_style.h"
 #include "parser/entities.h"
@@ -56,13 +58,14 @@ public:
     LCOutput(const LCOutput&) = delete;
     LCOutput& operator=(const LCOutput&) = delete;
 
-    // Empties the stream for a new document and releases every record; the storage stays.
+    // Empties the stream for a new document and releases every record; the storage stays until
+    // the next reserve fits it to the new document.
     void reset();
     // The most bytes the stream takes from now on (kOutputCapacity unless set smaller).
     void setCapacity(int32_t bytes);
     int32_t capacity() const { return capacity_; }
-    // Bytes of storage held.
-    size_t bytesHeld() const { return allocated_; }
+    // Bytes of storage held for the stream's bytes (records apart).
+    size_t bytesHeld() const { return size_t(allocated_); }
 
     // --- writing (all return 0, or -1 when the stream is full and nothing was written) ---
 
@@ -70,6 +73,8 @@ public:
     // dropped (returns 0). Control bytes other than tab, line and paragraph break are written as
     // spaces, so text can never look like a command or the end of the document.
     int32_t putChar(uint8_t c);
+    // Appends text whose bytes are all above the space, as putChar would one by one.
+    int32_t putText(const uint8_t* text, int32_t length);
     // Appends a command; needs 6 free bytes. Any code but OUT_STYLE also ends the run of spaces
     // and breaks, so a space or break after it counts again.
     int32_t putCommand(uint8_t code, uint32_t value);
@@ -87,20 +92,29 @@ public:
     // for 1 ... 26 (decimal beyond), optionally followed by "."; other formats write nothing.
     int32_t putNumber(int32_t number, int32_t format, bool withDot);
 
-    // Takes over a record and returns its number (the value of its commands).
+    // Keeps a copy of the record and returns its number (the value of its commands), or
+    // kNoRecord when memory is short (a number no record has).
     template <class T>
-    uint32_t adopt(std::unique_ptr<T> record) {
-        records_.push_back(Slot{LSRecordType<T>::id, record.release(), [](void* p) { delete static_cast<T*>(p); }});
-        return uint32_t(records_.size() - 1);
+    uint32_t adopt(const T& record) {
+        static_assert(LSRecordType<T>::id < 256, "record types are numbered in a byte");
+        return keep(arena_.make(record), uint8_t(LSRecordType<T>::id));
     }
+    static constexpr uint32_t kNoRecord = 0xFFFFFFFF;
     // Adopts a copy of the record and appends a command with it; *stored (optional) receives
     // the stream's copy, which stays valid (and owned by the stream) even when the stream was
-    // full and -1 is returned.
+    // full and -1 is returned. -1 without a command when memory is short (*stored null).
     template <class T>
     int32_t putRecord(uint8_t code, const T& record, T** stored = nullptr) {
-        uint32_t number = adopt(std::make_unique<T>(record));
+        uint32_t number = adopt(record);
         if (stored) *stored = this->record<T>(number);
+        if (number == kNoRecord) return -1;
         return putCommand(code, number);
+    }
+    // A copy of a record's text that lives as long as the document's records ("" for an empty
+    // text, and when memory is short).
+    const char* keepText(const char* text) {
+        const char* kept = arena_.keepText(text);
+        return kept ? kept : "";
     }
 
     // Whether text was written since the last break or end mark.
@@ -113,10 +127,13 @@ public:
     // many times.
     int32_t putStyle(const LSTextStyle& style);
 
-    // Makes room for a document of about this many bytes before it is written, so the storage
-    // need not grow (and be copied) while a large page is parsed. Pages untouched stay
-    // unused memory. Storage far larger than needed is given back.
+    // Makes room for a document of about this many bytes before it is written (the stream is
+    // empty), so the storage need not grow (and be copied) while a large page is parsed: the
+    // storage is fitted to that size, growing or giving back what the last document took.
     void reserve(int32_t bytes);
+    // The document is complete: gives back the storage beyond the bytes written and the room
+    // the record table kept for growing. Writing on afterwards grows the storage again.
+    void trim();
 
     void setKeepSpaces(int32_t on) { keepSpaces_ = on; }
     int32_t keepSpaces() const { return keepSpaces_; }
@@ -128,8 +145,8 @@ public:
     // The record with that number if it is of type T, else null.
     template <class T>
     T* record(uint32_t number) const {
-        if (number >= records_.size() || records_[number].type != LSRecordType<T>::id) return nullptr;
-        return static_cast<T*>(records_[number].data);
+        if (number >= records_.size() || recordTypes_[number] != LSRecordType<T>::id) return nullptr;
+        return static_cast<T*>(records_[number]);
     }
     size_t recordCount() const { return records_.size(); }
 
@@ -144,6 +161,24 @@ public:
         }
         return readDecoded();
     }
+    // Copies the text at the read position that readChar would give byte for byte and that
+    // belongs to a word (bytes above the space, and the space itself with keepSpaces) into
+    // `to` (null: nothing is copied), at most `room` bytes, and moves on behind it. Stops at
+    // anything else (a space, break, command, reference or the end), which readChar then
+    // reads. Returns the count.
+    int32_t readWordText(char* to, int32_t room, bool keepSpaces) {
+        if (!pending_.empty()) return 0;
+        const uint8_t* p = data_.get() + readPosition_;
+        const int32_t left = std::min(room, length_ - readPosition_);
+        int32_t n = 0;
+        for (; n < left; ++n) {
+            const uint8_t c = p[n];
+            if (c == '&' || !(c > ' ' || (c == ' ' && keepSpaces))) break;
+        }
+        if (to != nullptr) std::memcpy(to, p, size_t(n));
+        readPosition_ += n;
+        return n;
+    }
     // Reads the command behind a 27 just read. 0, or -1 (read position at the end) when fewer
     // than 5 bytes are left.
     int32_t readCommand(uint8_t* code, uint32_t* value);
@@ -154,12 +189,15 @@ public:
     const uint8_t* data() const { return data_.get(); }
 
 private:
-    struct Slot {
-        uint32_t type;  // LSRecordType<T>::id
-        void* data;
-        void (*destroy)(void*);
+    struct FreeStorage {
+        void operator()(uint8_t* p) const { std::free(p); }
     };
     int32_t putBreak(uint8_t c, bool soft);
+    // Files a record made in the arena under the next number; kNoRecord for null or when the
+    // table cannot grow.
+    uint32_t keep(void* record, uint8_t type);
+    // Gives the storage exactly `bytes` (at least the length written); false when memory is short.
+    bool resize(int64_t bytes);
     // readChar where a reference or its pending bytes come next, or the end.
     uint8_t readDecoded();
     void releaseRecords();
@@ -170,7 +208,8 @@ private:
     }
     bool grow(int32_t needed);
 
-    std::unique_ptr<uint8_t[]> data_;
+    // Allocated with malloc, so that it can be shrunk in place once a document is complete.
+    std::unique_ptr<uint8_t[], FreeStorage> data_;
     int32_t allocated_ = 0;
     int32_t capacity_ = kOutputCapacity;
     int32_t readPosition_ = 0;
@@ -180,7 +219,10 @@ private:
     int32_t keepSpaces_ = 0;
     bool textOnLine_ = false;
     bool trailingSpace_ = false;  // the last byte written is a collapsible space
-    std::vector<Slot> records_;
+    // The records by number: where each lives in the arena and its LSRecordType id.
+    LCRecordArena arena_;
+    std::vector<void*> records_;
+    std::vector<uint8_t> recordTypes_;
     // The styles written so far by their bytes (the keys view the stream's own records).
     std::unordered_map<std::string_view, uint32_t> styles_;
     LSPendingText pending_;  // the rest of a reference that decoded to several bytes

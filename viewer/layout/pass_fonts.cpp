@@ -13,6 +13,7 @@ LCPassFonts::~LCPassFonts() = default;
 
 void LCPassFonts::clear() {
     fonts_.clear();
+    missed_ = nullptr;
     // Slots are not wiped: those of an older pass no longer carry the pass number. Only when
     // the number comes round again are they all emptied.
     if (++pass_ == 0) {
@@ -42,32 +43,45 @@ void LCPassFonts::storeHeight(int32_t font, const LSFontHeight& height) {
 }
 
 uint32_t LCPassFonts::hashOf(int32_t font, const char* word, int32_t length) {
-    // FNV-1a over the font number and the bytes.
-    uint32_t h = 2166136261u ^ uint32_t(font);
-    for (int32_t i = 0; i < length; ++i) h = (h ^ uint8_t(word[i])) * 16777619u;
-    return h;
+    // Eight bytes at a time, multiplied and folded: words are short, and a byte-wise hash
+    // would cost more than the look-up it serves.
+    uint64_t h = (uint64_t(uint32_t(font)) << 8 | uint64_t(length)) * 0x9E3779B97F4A7C15ull;
+    int32_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t v;
+        std::memcpy(&v, word + i, 8);
+        h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+    }
+    uint64_t tail = 0;
+    for (int32_t shift = 0; i < length; ++i, shift += 8) tail |= uint64_t(uint8_t(word[i])) << shift;
+    h = (h ^ tail) * 0x9E3779B97F4A7C15ull;
+    // The high bits of a product depend on all bits of what was multiplied, the low ones only
+    // on its low bits.
+    return uint32_t(h >> 32);
 }
 
-bool LCPassFonts::width(int32_t font, const char* word, int32_t length, int32_t* width) const {
-    if (!slots_ || length < 1 || length > kWordBytes || font < 0 || size_t(font) >= fonts_.size()) return false;
-    const uint32_t h = hashOf(font, word, length);
-    const WidthSlot& slot = slots_[h & (kWidthSlots - 1)];
-    if (slot.pass != pass_ || slot.hash != h || slot.font != font || slot.length != length ||
-        std::memcmp(slot.text, word, size_t(length)) != 0)
-        return false;
-    *width = slot.width;
-    return true;
-}
-
-void LCPassFonts::storeWidth(int32_t font, const char* word, int32_t length, int32_t width) {
-    if (length < 1 || length > kWordBytes || font < 0 || size_t(font) >= fonts_.size()) return;
+int32_t LCPassFonts::width(int32_t font, const char* word, int32_t length) {
+    missed_ = nullptr;
+    if (length < 1 || length > kWordBytes || font < 0 || size_t(font) >= fonts_.size()) return -1;
     if (!slots_) slots_.reset(new WidthSlot[kWidthSlots]);
     const uint32_t h = hashOf(font, word, length);
-    WidthSlot& slot = slots_[h & (kWidthSlots - 1)];
+    WidthSlot& slot = slots_[h >> (32 - kSlotBits)];
+    if (slot.pass == pass_ && slot.hash == h && slot.font == font && slot.length == length &&
+        std::memcmp(slot.text, word, size_t(length)) == 0)
+        return slot.width;
+    // The slot takes the word at once and counts once its width is stored.
     slot.hash = h;
-    slot.pass = pass_;
-    slot.width = int16_t(std::clamp(width, 0, 32767));
+    slot.pass = 0;
     slot.font = uint8_t(font);
     slot.length = uint8_t(length);
     std::memcpy(slot.text, word, size_t(length));
+    missed_ = &slot;
+    return -1;
+}
+
+void LCPassFonts::storeWidth(int32_t width) {
+    if (missed_ == nullptr) return;
+    missed_->width = int16_t(std::clamp(width, 0, 32767));
+    missed_->pass = pass_;
+    missed_ = nullptr;
 }

@@ -49,23 +49,26 @@ public:
     const LSFontHeight* height(int32_t font) const;
     void storeHeight(int32_t font, const LSFontHeight& height);
 
-    // The width of a word of `length` bytes in a font, when it was stored in this pass. Only
-    // words of at most kWordBytes bytes are kept; a longer one is never found.
-    bool width(int32_t font, const char* word, int32_t length, int32_t* width) const;
-    void storeWidth(int32_t font, const char* word, int32_t length, int32_t width);
+    // The width of a word of `length` bytes in a font as stored in this pass, or -1 when it is
+    // not known. Only words of at most kWordBytes bytes are kept; a longer one is never found.
+    // The place of a word not found is remembered: storeWidth puts its width there.
+    int32_t width(int32_t font, const char* word, int32_t length);
+    void storeWidth(int32_t width);
 
     static constexpr int32_t kWordBytes = 22;
 
 private:
     static constexpr int32_t kFonts = 255;
-    static constexpr int32_t kWidthSlots = 1024;  // a power of two
+    static constexpr int32_t kSlotBits = 10;
+    static constexpr int32_t kWidthSlots = 1 << kSlotBits;
     struct Font {
         LSFontKey key;
         LSFontHeight height;
         bool heightKnown = false;
     };
     // One slot of the width table (32 bytes): a word is kept in the slot its hash names, and
-    // a later word with the same slot replaces it. Slots of an older pass do not count.
+    // a later word with the same slot replaces it. Slots of an older pass, and a slot whose
+    // word waits for its width (pass 0), do not count.
     struct WidthSlot {
         uint32_t hash = 0;
         uint16_t pass = 0;
@@ -75,6 +78,10 @@ private:
         char text[kWordBytes] = {};
     };
     static uint32_t hashOf(int32_t font, const char* word, int32_t length);
+
+    // The slot of the word last looked up in vain, which already holds the word (null when
+    // there is nothing to store).
+    WidthSlot* missed_ = nullptr;
 
     std::vector<Font> fonts_;
     std::unique_ptr<WidthSlot[]> slots_;  // made at the first width stored

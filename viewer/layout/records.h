@@ -8,7 +8,8 @@
 
 struct c_bitmap;  // the toolkit's bitmap record
 
-// Text sizes of record fields (each holds at most its size less one byte).
+// Text sizes of record fields (each holds at most its size less one byte). The records keep
+// their texts as the output stream's copies (LCOutput::keepText), each as long as it is.
 inline constexpr int kIdSize = 72;
 inline constexpr int kUrlSize = 128;
 
@@ -44,13 +45,23 @@ struct LSHotRect {
     int32_t left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// A link (HREF) or a named place (NAME or ID only).
+// A link (HREF) or a named place (NAME or ID only). The texts hold at most kUrlSize - 1
+// bytes; they are the output stream's copies (LCOutput::keepText) and live as long as the
+// record, so a page of thousands of links holds each text once and only as long as it is.
+// Where the anchor lies on the page is kept by the layout (LSHotArea), for the anchors it
+// lists only.
 struct LSAnchor {
-    char href[kUrlSize] = {};    // for a named place: its NAME or ID
-    char target[kUrlSize] = {};
-    int32_t streamPosition = 0;
+    const char* href = "";       // for a named place: its NAME or ID
+    const char* target = "";
     int32_t nameOnly = 0;
-    int16_t rectCount = 0;       // 1 ... 3 once laid out
+};
+
+// An anchor as the full layout pass found it: the stream position of its start and its hot
+// rectangles, one on its first line, a band for the full lines and one for its last line.
+struct LSHotArea {
+    const LSAnchor* anchor = nullptr;
+    int32_t streamPosition = 0;
+    int16_t rectCount = 0;       // 1 ... 3
     LSHotRect rects[3];
 };
 
@@ -64,8 +75,8 @@ struct LSPicture {
 
 // What images and figures share: the attributes that place a picture, and the picture.
 struct LSPictureRecord {
-    char id[kIdSize] = {};
-    char src[kUrlSize] = {};
+    const char* id = "";    // at most kIdSize - 1 bytes
+    const char* src = "";   // at most kUrlSize - 1 bytes
     int32_t hspace = -1;
     int32_t vspace = -1;
     int32_t width = 0;
@@ -80,7 +91,7 @@ struct LSPictureRecord {
 
 // An inline or floating image (IMG).
 struct LSImage : LSPictureRecord {
-    char alt[kUrlSize] = {};
+    const char* alt = "";   // at most kUrlSize - 1 bytes
     int32_t ismap = 0;
 };
 
@@ -89,7 +100,7 @@ struct LSFigure : LSPictureRecord {};
 
 // A horizontal rule (HR).
 struct LSRule {
-    char id[kIdSize] = {};
+    const char* id = "";    // at most kIdSize - 1 bytes
     LSClear clear;
     int32_t size = -1;
     int32_t width = 0;

@@ -13,8 +13,8 @@ int32_t LCViewer::layoutDocument() {
     output_.setReadPosition(0);
     if (hooks.resetControls) hooks.resetControls(hooks.controlsOwner);
     anchors_.reset();
-    listedAnchors_.clear();
-    openAnchor_ = nullptr;
+    listedAnchors_ = {};  // its buckets too: the next document may be a short one
+    openAnchor_ = -1;
     lines.reset();
     blockCount_ = 0;
     measuring = 0;
@@ -105,7 +105,7 @@ void LCViewer::borrowForCell(LSBorrowedState* saved) {
     saved->measuring = measuring;
     saved->blockStore = blockStore;
     saved->readPosition = output_.readPosition();
-    openAnchor_ = nullptr;
+    openAnchor_ = -1;
 }
 
 void LCViewer::giveBack(const LSBorrowedState& saved) {

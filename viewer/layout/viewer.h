@@ -7,7 +7,7 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "layout/context.h"
 #include "layout/list.h"
@@ -93,7 +93,7 @@ inline constexpr int32_t kMeasuringWrapped = 1;
 // margin blocks go and the read position. Given back when the cell is done.
 struct LSBorrowedState {
     LCContext context;
-    LSAnchor* openAnchor = nullptr;
+    int32_t openAnchor = -1;  // index among the anchors, -1 for none
     uint8_t lastSeparator = 0;
     int32_t repainting = 0;
     bool replaying = false;
@@ -152,8 +152,9 @@ public:
     void borrowForCell(LSBorrowedState* saved);
     void giveBack(const LSBorrowedState& saved);
 
-    // The anchors of the last full pass, in document order (links and named places).
-    const LCList<LSAnchor*>& anchors() const { return anchors_; }
+    // The anchors of the last full pass where it found them, in document order (links and
+    // named places).
+    const LCList<LSHotArea>& anchors() const { return anchors_; }
     // The margin blocks of the last full pass (entry 0 is the text area).
     int32_t blockCount() const { return blockCount_; }
     const LSMarginBlock& block(int32_t index) const { return blocks_[index]; }
@@ -171,8 +172,9 @@ public:
     LCMarginStore* blockStore = nullptr;
 
 private:
-    // Reads a word with the rules of the measure pass into word (kWordChars + 2 bytes); returns
-    // the character that ended it (0 at the end of the stream) and its length.
+    // Reads a word with the rules of the measure pass into word (kWordChars + 2 bytes; null:
+    // the word is only passed over); returns the character that ended it (0 at the end of the
+    // stream) and its length.
     uint8_t readWord(char* word, int32_t* length);
     // The width of a word of `length` bytes in the font applied last (0 for an empty one).
     int32_t measureWord(const char* word, int32_t length);
@@ -182,16 +184,22 @@ private:
     // Ascent and descent of the font applied last, asked of the toolkit once per font. Where
     // the toolkit gives none, the font's whole text height counts as ascent, so words are then
     // placed by their tops.
-    LSFontHeight fontHeight();
+    LSFontHeight fontHeight() { return fontHeightKnown_ ? fontHeight_ : askFontHeight(); }
+    LSFontHeight askFontHeight();
     void addTabAdvance();
-    void drawWords(int32_t endX);
+    // Draws the words of the measured line, which ends at x endX and stream position
+    // endPosition.
+    void drawWords(int32_t endX, int32_t endPosition);
+    // Whether the line just measured (up to endPosition) holds nothing but text, none of it
+    // shown, and no link is open: drawing it would draw and change nothing.
+    bool lineHidden(int32_t endPosition);
     // The words of the line about to be drawn: its pieces, those parted only by a style change
     // counted as one. The read position is left where it was.
     int32_t wordsOfLine();
 
     // Commands.
     void styleCommand(uint32_t value, bool wholeStyle);
-    void anchorCommand(LSAnchor* anchor);
+    void anchorCommand(const LSAnchor* anchor);
     void imageCommand(LSImage& image, bool draw);
     void figureCommand(LSFigure& figure, bool draw);
     void ruleCommand(const LSRule& rule);
@@ -225,9 +233,10 @@ private:
     LCOutput& output_;
     const LCStyleSheet& styles_;
     const LSViewColors& colors_;
-    LCList<LSAnchor*> anchors_{64, 64};
-    std::unordered_set<const LSAnchor*> listedAnchors_;  // those in anchors_, found without a search
-    LSAnchor* openAnchor_ = nullptr;
+    LCList<LSHotArea> anchors_{64, 64};
+    // The index in anchors_ of each anchor listed, found without a search.
+    std::unordered_map<const LSAnchor*, int32_t> listedAnchors_;
+    int32_t openAnchor_ = -1;  // index in anchors_ of the link whose end has not come yet
     LSMarginBlock blocks_[kMarginBlocks];
     int32_t blockCount_ = 0;
     uint8_t lastSeparator_ = 0;  // the character that ended the last word drawn
@@ -243,8 +252,7 @@ private:
     // Invalid from the start of a pass until applyFont sends them, and whenever something
     // else may have changed them (a form control measures its text in its own font).
     struct SentText {
-        LSFontKey font;
-        int16_t colour = -1;
+        int16_t colour = -1;  // with font_
         bool valid = false;
     };
     SentText sentText_;

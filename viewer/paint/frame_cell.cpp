@@ -80,7 +80,7 @@ void LCFrameCell::readScrollPosition() {
 bool LCFrameCell::scrollToAnchor(const char* name) {
     // A divided cell lays out no page: its layout's anchors belong to the page shown before.
     if (isFrameSet) return false;
-    const LSAnchor* anchor = findNamedAnchor(view.viewer, name);
+    const LSHotArea* anchor = findNamedAnchor(view.viewer, name);
     if (anchor == nullptr) return false;
     // Beyond the last position the toolkit would pull the slider back by the difference,
     // and its first step up would jump that far.

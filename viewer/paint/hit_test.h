@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class LCViewer;
-struct LSAnchor;
+struct LSHotArea;
 
 // The link under a document point: copies its HREF and TARGET (kUrlSize bytes each, always
 // zero-terminated) and returns 0. Links are tried in document order and their hot rectangles
@@ -12,6 +12,6 @@ struct LSAnchor;
 // places never match. -1 when no link is there (the outputs are then left alone).
 int32_t hitTest(const LCViewer& viewer, int32_t x, int32_t y, char* href, char* target);
 
-// The named place (NAME or ID of an A without HREF) with exactly that name, or null; also null
-// for a null or empty name.
-const LSAnchor* findNamedAnchor(const LCViewer& viewer, const char* name);
+// Where the named place (NAME or ID of an A without HREF) with exactly that name lies, or null;
+// also null for a null or empty name.
+const LSHotArea* findNamedAnchor(const LCViewer& viewer, const char* name);

@@ -1,7 +1,6 @@
 #include "parser/elements.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 #include "frames/frame_handlers.h"
@@ -92,33 +91,51 @@ const LSElement kElements[] = {
 
 namespace {
 
-// The rows of the table sorted by name (the table's own order is kept for its row numbers).
-struct SortedElements {
-    int32_t rows[kElementCount];
-    int32_t count = 0;
-    SortedElements() {
-        for (int32_t i = 1; kElements[i].name[0]; ++i) rows[count++] = i;
-        std::stable_sort(rows, rows + count,
-                         [](int32_t a, int32_t b) { return std::strcmp(kElements[a].name, kElements[b].name) < 0; });
+// FNV-1a of a name already in upper case.
+uint32_t nameHash(const char* name, size_t length) {
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < length; ++i) h = (h ^ uint8_t(name[i])) * 16777619u;
+    return h;
+}
+
+// The rows of the table by the hash of their names (the table's own order is kept for its row
+// numbers): open addressing in slots more than three times as many as names, so a tag name is
+// found by one hash and mostly one comparison. A name that occurs twice finds its first row.
+struct ElementIndex {
+    static constexpr uint32_t kSlots = 256;
+    int16_t slots[kSlots];
+
+    ElementIndex() {
+        std::fill(slots, slots + kSlots, int16_t(-1));
+        for (int16_t row = 1; kElements[row].name[0]; ++row) {
+            const char* name = kElements[row].name;
+            if (find(name, std::strlen(name)) >= 0) continue;
+            uint32_t at = nameHash(name, std::strlen(name)) % kSlots;
+            while (slots[at] >= 0) at = (at + 1) % kSlots;
+            slots[at] = row;
+        }
+    }
+
+    int32_t find(const char* upper, size_t length) const {
+        for (uint32_t at = nameHash(upper, length) % kSlots; slots[at] >= 0; at = (at + 1) % kSlots) {
+            if (std::strcmp(kElements[slots[at]].name, upper) == 0) return slots[at];
+        }
+        return -1;
     }
 };
 
 }  // namespace
 
 int32_t findElement(const char* name) {
-    static const SortedElements sorted;
-    // Table names are upper case and shorter than their field: the name in upper case, then a
-    // binary search.
+    static const ElementIndex index;
+    // Table names are upper case (ASCII) and shorter than their field.
     char upper[sizeof kElements[0].name];
     size_t length = 0;
     for (; name[length]; ++length) {
         if (length + 1 >= sizeof upper) return -1;
-        upper[length] = char(std::toupper(uint8_t(name[length])));
+        const char c = name[length];
+        upper[length] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
     }
     upper[length] = '\0';
-    const int32_t* end = sorted.rows + sorted.count;
-    const int32_t* it = std::lower_bound(sorted.rows, end, upper, [](int32_t row, const char* key) {
-        return std::strcmp(kElements[row].name, key) < 0;
-    });
-    return it != end && std::strcmp(kElements[*it].name, upper) == 0 ? *it : -1;
+    return index.find(upper, length);
 }

@@ -23,10 +23,17 @@ void writeAltText(LCParser& p) {
     writeBracketed(p, alt[0] ? alt : "Grafik");
 }
 
+// The attribute's text, kept by the stream for the record.
+const char* keptAttribute(const LCParser& p, const char* name, int32_t size) {
+    char text[kUrlSize] = {};
+    p.attributes.getAttrString(name, text, size);
+    return p.env.output->keepText(text);
+}
+
 // Fields that images and figures share.
 void readPictureAttributes(const LCParser& p, LSPictureRecord& r) {
-    p.attributes.getAttrString("ID", r.id, kIdSize);
-    p.attributes.getAttrString("SRC", r.src, kUrlSize);
+    r.id = keptAttribute(p, "ID", kIdSize);
+    r.src = keptAttribute(p, "SRC", kUrlSize);
     r.hspace = p.attrInt("HSPACE");
     r.vspace = p.attrInt("VSPACE");
     parseWidth(p.attrValue("WIDTH"), &r.width, &r.widthUnit);
@@ -65,7 +72,7 @@ bool startPicture(LCParser& p, int32_t element, LSPictureRecord& r) {
 int32_t handleImage(LCParser& p, int32_t element) {
     LSImage image;
     if (!startPicture(p, element, image)) return 0;
-    p.attributes.getAttrString("ALT", image.alt, kUrlSize);
+    image.alt = keptAttribute(p, "ALT", kUrlSize);
     p.attributes.hasAttr("ISMAP", &image.ismap);
     int32_t align = parseAlign(p.attrValue("ALIGN"));
     if (align == kAlignCenter) align = kAlignMiddle;

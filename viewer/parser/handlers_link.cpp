@@ -10,24 +10,29 @@ int32_t handleAnchor(LCParser& p, int32_t element) {
     p.readAttributes(element);
     LSAnchor anchor;
     const LCAttributes& a = p.attributes;
-    bool isLink = a.getAttrString("HREF", anchor.href, kUrlSize) == 0;
-    a.getAttrString("TARGET", anchor.target, kUrlSize);
+    LCOutput& out = *p.env.output;
+    char href[kUrlSize] = {}, target[kUrlSize] = {};
+    bool isLink = a.getAttrString("HREF", href, kUrlSize) == 0;
+    a.getAttrString("TARGET", target, kUrlSize);
+    anchor.target = out.keepText(target);
     if (!isLink) {
-        a.getAttrString("NAME", anchor.href, kUrlSize);
-        if (anchor.href[0] == 0) a.getAttrString("ID", anchor.href, kUrlSize);
+        a.getAttrString("NAME", href, kUrlSize);
+        if (href[0] == 0) a.getAttrString("ID", href, kUrlSize);
+        anchor.href = out.keepText(href);
         anchor.nameOnly = 1;
-        p.env.output->putRecord(OUT_ANCHOR, anchor);
+        out.putRecord(OUT_ANCHOR, anchor);
         return 0;
     }
+    anchor.href = out.keepText(href);
     // A link can be a target too.
     char id[kUrlSize];
     if (a.getAttrString("ID", id, kUrlSize) == 0 && id[0]) p.putNamedPlace(id);
-    if (!p.saveAndMerge(p.sheetStyle(STYLE_LINK))) return 0;
     // The same record marks the start and, at the end tag, the end of the link's hot area.
-    uint32_t number = p.env.output->adopt(std::make_unique<LSAnchor>(anchor));
-    p.openAnchor = p.env.output->record<LSAnchor>(number);
+    uint32_t number = out.adopt(anchor);
+    if (number == LCOutput::kNoRecord || !p.saveAndMerge(p.sheetStyle(STYLE_LINK))) return 0;
+    p.openAnchor = out.record<LSAnchor>(number);
     p.openAnchorNumber = number;
-    p.env.output->putCommand(OUT_ANCHOR, number);
+    out.putCommand(OUT_ANCHOR, number);
     return 0;
 }
 

@@ -100,14 +100,16 @@ int32_t handleRule(LCParser& p, int32_t element) {
     p.readAttributes(element);
     LSRule rule;
     const LCAttributes& a = p.attributes;
-    a.getAttrString("ID", rule.id, kIdSize);
+    LCOutput& out = *p.env.output;
+    char id[kIdSize] = {};
+    a.getAttrString("ID", id, kIdSize);
+    rule.id = out.keepText(id);
     a.getAttrInt("SIZE", &rule.size);
     a.hasAttr("NOSHADE", &rule.noshade);
     parseClear(p.attrValue("CLEAR"), &rule.clear);
     const char* align = p.attrValue("ALIGN");
     rule.align = align ? parseAlign(align) : kAlignCenter;
     parseWidth(p.attrValue("WIDTH"), &rule.width, &rule.widthUnit);
-    LCOutput& out = *p.env.output;
     out.putSoftBreak();
     if (rule.clear.side != 0) {
         p.emitClear(rule.clear);

@@ -38,6 +38,25 @@ public:
     // decodeEntities is on.
     uint8_t nextChar();
 
+    // The run of text at the position that nextChar would give byte for byte: bytes above
+    // the space other than '<' (and '&' while references are decoded). Sets *text to its
+    // start and returns its length (0 when the next byte is anything else); skipText moves
+    // behind as many of those bytes.
+    int32_t plainText(const uint8_t** text) const {
+        *text = data_.get() + position_;
+        if (!pending_.empty()) return 0;
+        const uint8_t* p = *text;
+        const int32_t left = length_ - position_;
+        int32_t n = 0;
+        if (decodeEntities_) {
+            while (n < left && p[n] > ' ' && p[n] != '<' && p[n] != '&') ++n;
+        } else {
+            while (n < left && p[n] > ' ' && p[n] != '<') ++n;
+        }
+        return n;
+    }
+    void skipText(int32_t bytes) { position_ += bytes; }
+
     // Reads a tag name into buffer (at most size - 1 bytes, terminated) up to '>', '<', whitespace
     // or the end; the stopping byte is not consumed.
     void readTagName(char* buffer, int32_t size);

@@ -53,13 +53,24 @@ void LCParser::startDocument() {
 
 int32_t LCParser::parse() {
     startDocument();
-    for (uint8_t c = env.input->nextChar(); c != 0; c = env.input->nextChar()) {
+    LCInput& in = *env.input;
+    for (;;) {
+        // Runs of plain text go to the stream as they stand; nextChar takes the rest.
+        const uint8_t* text = nullptr;
+        if (int32_t n = in.plainText(&text)) {
+            env.output->putText(text, n);
+            in.skipText(n);
+        }
+        const uint8_t c = in.nextChar();
+        if (c == 0) break;
         if (c == '<') dispatchTag();
         else env.output->putChar(c);
     }
     closeOpenTables(*this);
     env.output->putLineBreak();
     if (env.onDocumentEnd) env.onDocumentEnd(env.documentOwner);
+    // Nothing more is written: the room kept for a longer document is given back.
+    env.output->trim();
     return 0;
 }
 
@@ -104,8 +115,10 @@ void LCParser::findId(char* id) {
 }
 
 void LCParser::putNamedPlace(const char* name) {
+    char cut[kUrlSize] = {};
+    std::strncpy(cut, name, kUrlSize - 1);
     LSAnchor place;
-    std::strncpy(place.href, name, kUrlSize - 1);
+    place.href = env.output->keepText(cut);
     place.nameOnly = 1;
     env.output->putRecord(OUT_ANCHOR, place);
 }

@@ -164,6 +164,47 @@ TEST(GpiBlit, MonochromeSourceUsesImageColours) {
 
 // The toolkit's transparent drawing: copy the window area into a work bitmap, XOR the image,
 // AND a mask that is white at the transparent index, XOR the image again, copy back.
+TEST(GpiBlit, DrawingBitsDrawsWhatTheSameBitsInABitmapDraw) {
+  // Bits drawn straight from memory against the same bits made into a bitmap and blitted:
+  // every bit count, source rectangles inside the bits, across their edges (starting on an odd
+  // 4-bit column) and stretched, with a copy and with XOR.
+  struct Rect {
+    LONG x0, y0, x1, y1;
+  };
+  const Rect sources[] = {{0, 0, 7, 5}, {1, 1, 6, 4}, {-2, -1, 5, 7}, {3, 2, 9, 6}, {0, 0, 3, 2}};
+  const std::vector<std::uint32_t> palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0x00FFFF,
+                                              0xFF00FF, 0x808080, 0x123456, 0xFEDCBA, 0x0F0F0F, 0xF0F0F0,
+                                              0x336699, 0x996633, 0x669933, 0xFFFFFF};
+  for (USHORT bits : {1, 4, 8, 24}) {
+    const ULONG w = 7, h = 5;
+    const BITMAPINFO2 info = Info(w, h, bits, bits == 24 ? std::vector<std::uint32_t>{} : palette);
+    std::vector<BYTE> data(BitmapRowBytes(w, bits) * h);
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<BYTE>(i * 37 + 11);
+    MemorySpace mem;
+    const HBITMAP hbm = MakeBitmap(mem.ps, info, data);
+    ASSERT_NE(hbm, NULLHANDLE);
+    for (const Rect& src : sources) {
+      for (LONG rop : {ROP_SRCCOPY, ROP_SRCINVERT}) {
+        for (int stretch : {1, 2}) {
+          SCOPED_TRACE(testing::Message() << "bits " << bits << " source " << src.x0 << "," << src.y0 << " rop "
+                                          << rop << " stretch " << stretch);
+          const POINTL pts[] = {P(2, 1), P(2 + (src.x1 - src.x0) * stretch, 1 + (src.y1 - src.y0) * stretch),
+                                P(src.x0, src.y0), P(src.x1, src.y1)};
+          TestWindow direct(24, 16), viaBitmap(24, 16);
+          direct.fill(0x445566);
+          viaBitmap.fill(0x445566);
+          ASSERT_EQ(GpiDrawBits(direct.hps(), data.data(), &info, 4, pts, rop, BBO_IGNORE), GPI_OK);
+          ASSERT_EQ(GpiWCBitBlt(viaBitmap.hps(), hbm, 4, pts, rop, BBO_IGNORE), GPI_OK);
+          EXPECT_EQ(direct.snapshot(), viaBitmap.snapshot());
+          if (rop == ROP_SRCCOPY) {
+            EXPECT_NE(direct.count(0x445566), 24 * 16);  // something was drawn
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(GpiBlit, TransparentDrawingThroughXorAndMask) {
   TestWindow w(4, 1);
   for (int x = 0; x < 4; ++x) w.setDevice(x, 0, 0x00FF00 + static_cast<std::uint32_t>(x));

@@ -78,13 +78,15 @@ TEST(PaintPaths, RectangleDrawsWhatAFullMaskDraws) {
         Picture byMask, byRect;
         std::vector<gpi::DeviceRect> maskChanges, rectChanges;
         {
-          Canvas canvas(byMask.target(&maskChanges), nullptr);
+          const gpi::DrawTarget target = byMask.target(&maskChanges);
+          Canvas canvas(target, nullptr);
           Mask full(gpi::Intersect(rect, canvas.bounds()));
           for (int y = full.box().y0; y < full.box().y1; ++y) full.span(y, full.box().x0, full.box().x1);
           gpi::PaintMask(canvas, full, ink);
         }
         {
-          Canvas canvas(byRect.target(&rectChanges), nullptr);
+          const gpi::DrawTarget target = byRect.target(&rectChanges);
+          Canvas canvas(target, nullptr);
           gpi::PaintRect(canvas, rect, ink);
         }
         EXPECT_EQ(byMask.pixels(), byRect.pixels());
@@ -107,7 +109,8 @@ TEST(PaintPaths, GlyphBlendsAsItsMaskDoes) {
     Picture byMask, byGlyph;
     std::vector<gpi::DeviceRect> ignored;
     {
-      Canvas canvas(byMask.target(&ignored), nullptr);
+      const gpi::DrawTarget target = byMask.target(&ignored);
+      Canvas canvas(target, nullptr);
       Mask mask(gpi::Intersect(gpi::DeviceRect{static_cast<int>(at.x), static_cast<int>(at.y),
                                                static_cast<int>(at.x + kW), static_cast<int>(at.y + kH)},
                                canvas.bounds()));
@@ -119,7 +122,8 @@ TEST(PaintPaths, GlyphBlendsAsItsMaskDoes) {
       gpi::PaintMask(canvas, mask, Ink{0x102030, 0xFFFFFF, FM_OVERPAINT, BM_LEAVEALONE, PATSYM_SOLID});
     }
     {
-      Canvas canvas(byGlyph.target(&ignored), nullptr);
+      const gpi::DrawTarget target = byGlyph.target(&ignored);
+      Canvas canvas(target, nullptr);
       gpi::PaintGlyph(canvas, at.x, at.y, kW, kH, coverage, 0x102030);
     }
     EXPECT_EQ(byMask.pixels(), byGlyph.pixels());

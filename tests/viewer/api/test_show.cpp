@@ -104,7 +104,7 @@ TEST_F(ViewerTest, AFragmentIsCutOffAndScrolledToAtTheFirstRepaint) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], "newPage 9 " + path + " Lemora HTML-Viewer - Lang");
     pump();
-    const LSAnchor* place = findNamedAnchor(viewer->frameCell->viewer(), "teil");
+    const LSHotArea* place = findNamedAnchor(viewer->frameCell->viewer(), "teil");
     ASSERT_NE(place, nullptr);
     EXPECT_GT(place->rects[0].top, 1000);
     EXPECT_EQ(scrollY(viewer), place->rects[0].top);

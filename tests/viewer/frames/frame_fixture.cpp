@@ -19,8 +19,8 @@ std::string FrameTest::shownName(const LCFrameCell& cell) {
 bool FrameTest::clickLink(LCFrameCell& cell, const std::string& href) {
     const auto& anchors = cell.viewer().anchors();
     for (int32_t i = 0; i < anchors.count(); ++i) {
-        const LSAnchor* a = *anchors.get(i);
-        if (a->nameOnly || href != a->href || a->rectCount < 1) continue;
+        const LSHotArea* a = anchors.get(i);
+        if (a->anchor->nameOnly || href != a->anchor->href || a->rectCount < 1) continue;
         const LSHotRect& r = a->rects[0];
         int32_t sx = 0, sy = 0;
         L_Get_Slider_Pos(cell.window(), &sx, &sy);

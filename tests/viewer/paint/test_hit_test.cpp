@@ -28,7 +28,7 @@ TEST_F(HitTest, AnchorOverThreeLinesIsHitOnItsLinesAndMissedBesideThem) {
     for (int i = 0; i < 30; ++i) html += "verlinkt ";
     html += "</A> Ende";
     ASSERT_EQ(show(html, 200), 0);
-    const LSAnchor& a = **view->viewer.anchors().get(0);
+    const LSHotArea& a = *view->viewer.anchors().get(0);
     ASSERT_EQ(a.rectCount, 3);
     const LSHotRect &first = a.rects[0], &band = a.rects[1], &last = a.rects[2];
 
@@ -51,8 +51,8 @@ TEST_F(HitTest, AnchorOverThreeLinesIsHitOnItsLinesAndMissedBesideThem) {
 TEST_F(HitTest, NamedPlacesAreNeverHitButFoundByTheirExactName) {
     ASSERT_EQ(show("<A NAME=oben>Platz</A> und <A HREF=oben>Link</A> <A ID=teil2>Zwei</A>"), 0);
     ASSERT_EQ(view->viewer.anchors().count(), 3);
-    const LSAnchor& place = **view->viewer.anchors().get(0);
-    const LSAnchor& link = **view->viewer.anchors().get(1);
+    const LSHotArea& place = *view->viewer.anchors().get(0);
+    const LSHotArea& link = *view->viewer.anchors().get(1);
     EXPECT_EQ(hrefAt(place.rects[0].left, place.rects[0].top), "-");
     EXPECT_EQ(hrefAt(link.rects[0].left, link.rects[0].top), "oben");
 
@@ -67,8 +67,8 @@ TEST_F(HitTest, NamedPlacesAreNeverHitButFoundByTheirExactName) {
 TEST_F(HitTest, FirstListedAnchorWinsAndLongTargetsStayTerminated) {
     std::string longHref(200, 'h');
     ASSERT_EQ(show("<A HREF=" + longHref + ">eins</A><A HREF=zwei.htm>zwei</A>"), 0);
-    const LSAnchor& one = **view->viewer.anchors().get(0);
-    const LSAnchor& two = **view->viewer.anchors().get(1);
+    const LSHotArea& one = *view->viewer.anchors().get(0);
+    const LSHotArea& two = *view->viewer.anchors().get(1);
     // The two touch: the right edge of the first is the left edge of the second, and belongs
     // to the second.
     ASSERT_EQ(one.rects[0].right, two.rects[0].left);
@@ -81,10 +81,10 @@ TEST_F(HitTest, LinksFarBelow32767PixelsAreFound) {
     for (int i = 0; i < 2600; ++i) html += "Zeile<BR>";
     html += "<A NAME=tief>Ende</A> <A HREF=unten.htm>unten</A>";
     ASSERT_EQ(show(html), 0);
-    const LSAnchor* place = findNamedAnchor(view->viewer, "tief");
+    const LSHotArea* place = findNamedAnchor(view->viewer, "tief");
     ASSERT_NE(place, nullptr);
     EXPECT_GT(place->rects[0].top, 40000);
-    const LSAnchor& link = **view->viewer.anchors().get(1);
+    const LSHotArea& link = *view->viewer.anchors().get(1);
     EXPECT_EQ(hrefAt(link.rects[0].left + 1, link.rects[0].top + 1), "unten.htm");
     EXPECT_GT(view->viewer.view.documentHeight, link.rects[0].top);
 }

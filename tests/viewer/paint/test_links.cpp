@@ -16,7 +16,7 @@ class Links : public ViewerTest {
 protected:
     // The window position of the middle of a link's first hot rectangle.
     std::pair<int, int> linkPoint(LCInstance* viewer, int index) {
-        const LSAnchor* a = *viewer->frameCell->viewer().anchors().get(index);
+        const LSHotArea* a = viewer->frameCell->viewer().anchors().get(index);
         const LSHotRect& r = a->rects[0];
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2 - scrollY(viewer)};
     }
@@ -101,7 +101,7 @@ TEST_F(Links, ALinkWithoutAMatchingPrefixIsFollowed) {
 TEST_F(Links, AHashLinkScrollsThePageToTheNamedPlace) {
     LCInstance* viewer = viewerWithText(pageWithJump(), 1);
     clickLink(viewer, 0);
-    const LSAnchor* place = findNamedAnchor(viewer->frameCell->viewer(), "unten");
+    const LSHotArea* place = findNamedAnchor(viewer->frameCell->viewer(), "unten");
     ASSERT_NE(place, nullptr);
     EXPECT_GT(place->rects[0].top, 1000);
     EXPECT_EQ(scrollY(viewer), place->rects[0].top);
@@ -125,7 +125,7 @@ TEST_F(Links, AnIdOnAnyElementIsATargetOfHashLinks) {
         for (int i = 0; i < 60; ++i) html += "Rest<BR>";
         LCInstance* viewer = viewerWithText(html, 1);
         clickLink(viewer, 0);
-        const LSAnchor* place = findNamedAnchor(viewer->frameCell->viewer(), "ziel");
+        const LSHotArea* place = findNamedAnchor(viewer->frameCell->viewer(), "ziel");
         ASSERT_NE(place, nullptr);
         EXPECT_GT(place->rects[0].top, 1000);
         EXPECT_EQ(scrollY(viewer), place->rects[0].top);

@@ -172,7 +172,7 @@ TEST_F(Painting, OnlyAWidthChangeLaysOutAgainScrollingAndHeightChangesReplay) {
     ASSERT_EQ(L_Get_Wind_Pos(drawingWindow(viewer), 1, &frameX, &frameY, &frameW, &frameH), 0);
     // A full pass sets the link's rectangles again; a replay leaves them as they are. A mark
     // in one of them tells the two apart.
-    LSAnchor& link = **v.anchors().get(0);
+    LSHotArea& link = *v.anchors().get(0);
     const int32_t left = link.rects[0].left;
     link.rects[0].left = -999;
 
@@ -191,7 +191,8 @@ TEST_F(Painting, OnlyAWidthChangeLaysOutAgainScrollingAndHeightChangesReplay) {
     ASSERT_EQ(L_posHTMLWindow(viewer, 0, 0, int16_t(frameW / 2), frameH), 0);
     pump();
     EXPECT_EQ(v.view.workWidth, workSize(viewer).first);
-    EXPECT_EQ(link.rects[0].left, left);
+    // The full pass listed the anchors anew.
+    EXPECT_EQ(v.anchors().get(0)->rects[0].left, left);
     EXPECT_GT(v.lines.count(), wideLines);
     EXPECT_GT(v.view.documentHeight, wideHeight);
 }

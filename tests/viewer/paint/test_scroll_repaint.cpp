@@ -18,8 +18,8 @@ protected:
     void clickHref(LCInstance* viewer, const char* href) {
         LCViewer& v = viewer->frameCell->viewer();
         for (int32_t i = 0; i < v.anchors().count(); ++i) {
-            const LSAnchor* a = *v.anchors().get(i);
-            if (std::string(a->href) != href) continue;
+            const LSHotArea* a = v.anchors().get(i);
+            if (std::string(a->anchor->href) != href) continue;
             const LSHotRect& r = a->rects[0];
             click(viewer, (r.left + r.right) / 2, (r.top + r.bottom) / 2 - scrollY(viewer));
             return;
@@ -62,7 +62,7 @@ TEST_F(ScrollRepaint, AMarkNearTheEndOfThePageShowsTheSameAsScrollingToTheEnd) {
     ASSERT_EQ(L_showHTMLFile(viewer, page.c_str()), 0);
     pump();
     const int32_t limit = scrollLimit(viewer);
-    const LSAnchor* mark = findNamedAnchor(viewer->frameCell->viewer(), "ende");
+    const LSHotArea* mark = findNamedAnchor(viewer->frameCell->viewer(), "ende");
     ASSERT_NE(mark, nullptr);
     ASSERT_GT(mark->rects[0].top, limit);  // the place cannot come to the top
 
