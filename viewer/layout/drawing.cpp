@@ -3,6 +3,7 @@
 // before each toolkit call, and nothing outside the update band is drawn.
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "layout/viewer.h"
 #include "lpx/bitmap.h"
@@ -12,17 +13,35 @@ bool LCViewer::isVisible(int32_t y, int32_t height) const {
     return y <= view.updateY + view.updateHeight && y + height >= view.updateY;
 }
 
+namespace {
+
+bool isFontOf(const LSFontKey& font, const LSTextStyle& style, int16_t window) {
+    return font.size == style.size && font.flags == style.fontFlags && font.window == window &&
+           std::strncmp(font.face, style.face, kFaceSize) == 0;
+}
+
+}  // namespace
+
 void LCViewer::chooseFont(const LSTextStyle& style) {
-    const bool sameFont = fontNumber_ >= 0 && font_.size == style.size && font_.flags == style.fontFlags &&
-                          font_.window == view.window && std::strncmp(font_.face, style.face, kFaceSize) == 0;
-    if (!sameFont) {
-        std::memcpy(font_.face, style.face, kFaceSize);
-        font_.face[kFaceSize - 1] = 0;
-        font_.size = style.size;
-        font_.flags = style.fontFlags;
-        font_.window = view.window;
-        fontNumber_ = fonts_.number(font_);
+    if (fontNumber_ < 0 || !isFontOf(font_, style, view.window)) {
         fontHeightKnown_ = false;
+        // Pages go back and forth between two fonts (text and links, text and code): the one
+        // before is kept at hand.
+        if (otherFontNumber_ >= 0 && isFontOf(otherFont_, style, view.window)) {
+            std::swap(font_, otherFont_);
+            std::swap(fontNumber_, otherFontNumber_);
+        } else {
+            otherFont_ = font_;
+            otherFontNumber_ = fontNumber_;
+            std::memcpy(font_.face, style.face, kFaceSize);
+            font_.face[kFaceSize - 1] = 0;
+            font_.size = style.size;
+            font_.flags = style.fontFlags;
+            font_.window = view.window;
+            fontNumber_ = fonts_.number(font_);
+            // A table started again numbers its fonts anew.
+            if (fonts_.count() == 1) otherFontNumber_ = -1;
+        }
     }
     colour_ = printing ? 1 : clampShort(style.colour);
     wantTextMode_ = true;
@@ -48,7 +67,7 @@ void LCViewer::sendText(bool forDrawing) {
 
 void LCViewer::forgetFontHeights() {
     fonts_.clear();
-    fontNumber_ = -1;
+    fontNumber_ = otherFontNumber_ = -1;
     fontHeightKnown_ = false;
     sentText_.valid = false;
     textWriteMode_ = false;

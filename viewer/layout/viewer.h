@@ -252,6 +252,8 @@ private:
     LCPassFonts fonts_;
     LSFontKey font_;
     int32_t fontNumber_ = -1;
+    LSFontKey otherFont_;  // the font chosen before font_ (-1: none)
+    int32_t otherFontNumber_ = -1;
     bool fontHeightKnown_ = false;
     LSFontHeight fontHeight_;
     // Sends the chosen font (and for drawing its colour and the write mode for text) where
