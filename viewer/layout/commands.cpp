@@ -13,8 +13,8 @@ void LCViewer::doCommand(bool draw) {
     uint32_t value = 0;
     if (output_.readCommand(&code, &value) != 0) return;
     switch (code) {
-    case OUT_FONT: styleCommand(value, false); break;
-    case OUT_STYLE: styleCommand(value, true); break;
+    case OUT_FONT: styleCommand(value, false, draw); break;
+    case OUT_STYLE: styleCommand(value, true, draw); break;
     case OUT_ANCHOR:
         // Anchors are made by the full pass only (not while a cell is measured); a replay
         // leaves their rectangles alone.
@@ -47,7 +47,7 @@ void LCViewer::doCommand(bool draw) {
     }
 }
 
-void LCViewer::styleCommand(uint32_t value, bool wholeStyle) {
+void LCViewer::styleCommand(uint32_t value, bool wholeStyle, bool draw) {
     const LSTextStyle* style = output_.record<LSTextStyle>(value);
     if (style == nullptr) return;
     LSTextStyle& current = context.line.current.style;
@@ -60,7 +60,8 @@ void LCViewer::styleCommand(uint32_t value, bool wholeStyle) {
         current.colour = style->colour;
         current.fontFlags = style->fontFlags;
     }
-    applyFont(current);
+    // A measure pass draws no text after it: only the font counts there.
+    applyFont(current, draw);
 }
 
 void LCViewer::anchorCommand(const LSAnchor* anchor) {

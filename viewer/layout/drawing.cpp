@@ -12,7 +12,7 @@ bool LCViewer::isVisible(int32_t y, int32_t height) const {
     return y <= view.updateY + view.updateHeight && y + height >= view.updateY;
 }
 
-void LCViewer::applyFont(const LSTextStyle& style) {
+void LCViewer::applyFont(const LSTextStyle& style, bool forDrawing) {
     const bool sameFont = fontNumber_ >= 0 && font_.size == style.size && font_.flags == style.fontFlags &&
                           font_.window == view.window && std::strncmp(font_.face, style.face, kFaceSize) == 0;
     if (!sameFont) {
@@ -28,7 +28,7 @@ void LCViewer::applyFont(const LSTextStyle& style) {
     // change the paragraph or nothing at all. What was sent last is always font_, since every
     // call either sends it or finds it sent.
     const int16_t colour = printing ? 1 : clampShort(style.colour);
-    if (sameFont && sentText_.valid && textWriteMode_ && sentText_.colour == colour) return;
+    if (sameFont && sentText_.valid && (!forDrawing || (textWriteMode_ && sentText_.colour == colour))) return;
     L_Set_Writemode(view.window, 2);
     textWriteMode_ = true;
     L_Text_Settings(view.window, style.face, colour, clampShort(style.size), 0, clampShort(style.fontFlags), 0, 1);

@@ -133,8 +133,10 @@ public:
     // Whether the band from window y to y + height meets the update band (edges included).
     bool isVisible(int32_t y, int32_t height) const;
 
-    // Makes the style's font and colour current in the window.
-    void applyFont(const LSTextStyle& style);
+    // Makes the style's font and colour current in the window. Without forDrawing only text
+    // is measured before the next call: a font the window has already is then not sent again
+    // for its colour or the write mode.
+    void applyFont(const LSTextStyle& style, bool forDrawing = true);
     // Draws a word at document (x, y) unless a cell is measured or the band is not painted.
     void drawWord(int32_t x, int32_t y, int32_t height, const char* text);
     // Draws a bitmap record into a document rectangle (mode as L_Draw_Bitmap).
@@ -198,7 +200,7 @@ private:
     int32_t wordsOfLine();
 
     // Commands.
-    void styleCommand(uint32_t value, bool wholeStyle);
+    void styleCommand(uint32_t value, bool wholeStyle, bool draw);
     void anchorCommand(const LSAnchor* anchor);
     void imageCommand(LSImage& image, bool draw);
     void figureCommand(LSFigure& figure, bool draw);
