@@ -23,10 +23,10 @@ LCLineCache::~LCLineCache() = default;
 
 void LCLineCache::reset() {
     // Everything goes, not only the lines: the next pass may be of a much shorter document.
-    lines_ = {};
-    advances_ = {};
-    styles_ = {};
-    styleIndex_->numbers = {};
+    lines_ = decltype(lines_)();
+    advances_ = decltype(advances_)();
+    styles_ = decltype(styles_)();
+    styleIndex_->numbers = decltype(styleIndex_->numbers)();
 }
 
 uint32_t LCLineCache::styleNumber(const LSTextStyle& style) {

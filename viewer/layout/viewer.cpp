@@ -13,7 +13,7 @@ int32_t LCViewer::layoutDocument() {
     output_.setReadPosition(0);
     if (hooks.resetControls) hooks.resetControls(hooks.controlsOwner);
     anchors_.reset();
-    listedAnchors_ = {};  // its buckets too: the next document may be a short one
+    listedAnchors_ = decltype(listedAnchors_)();  // buckets too: the next page may be short
     openAnchor_ = -1;
     lines.reset();
     blockCount_ = 0;
