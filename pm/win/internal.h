@@ -11,9 +11,11 @@ namespace pm::detail {
 // Device pixels of w that are visible on the screen: inside w and every ancestor, outside every
 // visible sibling above w or above an ancestor, and outside w's visible children when
 // clipChildren; WS_SEETHROUGH windows clip nothing. Empty when w or an ancestor is hidden.
-Region VisibleRegion(const Window* w, bool clipChildren);
+// The region is kept with the window and worked out again only after the window tree or a
+// window's place changed (GeometryChanged), so the reference is good until then.
+const Region& VisibleRegion(const Window* w, bool clipChildren);
 // What w shows of itself when it paints (children clipped when it has WS_CLIPCHILDREN).
-Region PaintRegion(const Window* w);
+const Region& PaintRegion(const Window* w);
 // Drawing to w is suppressed (WinLockWindowUpdate, WinEnableWindowUpdate).
 bool UpdateSuppressed(const Window* w);
 // Adds to the update region of every visible window the part of `area` (device coordinates)

@@ -37,7 +37,8 @@ HPS WinGetPS(HWND hwnd) {
   return MakeSpace(hwnd, [hwnd](DrawTarget& t) {
     const Window* w = Win(hwnd);
     if (!w) return false;
-    FillTarget(t, w, UpdateSuppressed(w) ? Region() : PaintRegion(w));
+    static const Region nothing;
+    FillTarget(t, w, UpdateSuppressed(w) ? nothing : PaintRegion(w));
     return true;
   });
 }

@@ -4,18 +4,50 @@
 
 namespace pm::detail {
 
-void SubtractRect(const IRect& r, const IRect& cut, std::vector<IRect>& out) {
+int SubtractRect(const IRect& r, const IRect& cut, IRect out[4]) {
+  if (r.empty()) return 0;
   if (!r.overlaps(cut)) {
-    if (!r.empty()) out.push_back(r);
-    return;
+    out[0] = r;
+    return 1;
   }
   IRect c = r.intersect(cut);
+  int n = 0;
   // Bands above and below the cut span the full width; the sides only the cut's height.
-  if (r.y0 < c.y0) out.push_back({r.x0, r.y0, r.x1, c.y0});
-  if (c.y1 < r.y1) out.push_back({r.x0, c.y1, r.x1, r.y1});
-  if (r.x0 < c.x0) out.push_back({r.x0, c.y0, c.x0, c.y1});
-  if (c.x1 < r.x1) out.push_back({c.x1, c.y0, r.x1, c.y1});
+  if (r.y0 < c.y0) out[n++] = {r.x0, r.y0, r.x1, c.y0};
+  if (c.y1 < r.y1) out[n++] = {r.x0, c.y1, r.x1, r.y1};
+  if (r.x0 < c.x0) out[n++] = {r.x0, c.y0, c.x0, c.y1};
+  if (c.x1 < r.x1) out[n++] = {c.x1, c.y0, r.x1, c.y1};
+  return n;
 }
+
+namespace {
+
+// Cuts `cut` out of rects[from, end): each rectangle it touches is replaced by its pieces, the
+// first in its place and the others at the end (where the cut cannot touch them again), so
+// nothing is allocated beyond the vector's own growth.
+void CutFrom(std::vector<IRect>& rects, std::size_t from, const IRect& cut) {
+  std::size_t n = rects.size();
+  IRect pieces[4];
+  for (std::size_t i = from; i < n;) {
+    if (!rects[i].overlaps(cut)) {
+      ++i;
+      continue;
+    }
+    const int count = SubtractRect(rects[i], cut, pieces);
+    if (count == 0) {
+      rects[i] = rects[n - 1];
+      rects[n - 1] = rects.back();
+      rects.pop_back();
+      --n;
+      continue;
+    }
+    rects[i] = pieces[0];
+    rects.insert(rects.end(), pieces + 1, pieces + count);
+    ++i;
+  }
+}
+
+}  // namespace
 
 Region::Region(const IRect& r) {
   if (!r.empty()) rects_.push_back(r);
@@ -41,15 +73,14 @@ long long Region::area() const {
 
 void Region::add(const IRect& r) {
   if (r.empty()) return;
-  // Keep the rectangles disjoint: only the parts of r not yet covered are appended.
-  std::vector<IRect> pieces{r};
-  for (const IRect& have : rects_) {
-    std::vector<IRect> next;
-    for (const IRect& p : pieces) SubtractRect(p, have, next);
-    pieces.swap(next);
-    if (pieces.empty()) return;
+  // Keep the rectangles disjoint: only the parts of r not yet covered are appended. They are
+  // cut in place behind the rectangles already there.
+  const std::size_t have = rects_.size();
+  rects_.push_back(r);
+  for (std::size_t i = 0; i < have && rects_.size() > have; ++i) {
+    const IRect cut = rects_[i];
+    CutFrom(rects_, have, cut);
   }
-  rects_.insert(rects_.end(), pieces.begin(), pieces.end());
 }
 
 void Region::coarsen(std::size_t maxRects) {
@@ -66,27 +97,8 @@ void Region::add(const Region& r) {
 void Region::subtract(const IRect& r) {
   if (r.empty() || rects_.empty()) return;
   // Clip regions are made by cutting many small windows out of a large one, so only the
-  // rectangles the cut touches are split, in place; the pieces cannot touch the cut again.
-  std::size_t n = rects_.size();
-  std::vector<IRect> pieces;
-  for (std::size_t i = 0; i < n;) {
-    if (!rects_[i].overlaps(r)) {
-      ++i;
-      continue;
-    }
-    pieces.clear();
-    SubtractRect(rects_[i], r, pieces);
-    if (pieces.empty()) {
-      rects_[i] = rects_[n - 1];
-      rects_[n - 1] = rects_.back();
-      rects_.pop_back();
-      --n;
-      continue;
-    }
-    rects_[i] = pieces[0];
-    rects_.insert(rects_.end(), pieces.begin() + 1, pieces.end());
-    ++i;
-  }
+  // rectangles the cut touches are split, in place.
+  CutFrom(rects_, 0, r);
 }
 
 void Region::subtract(const Region& r) {
@@ -94,12 +106,12 @@ void Region::subtract(const Region& r) {
 }
 
 void Region::intersect(const IRect& r) {
-  std::vector<IRect> next;
+  std::size_t kept = 0;
   for (const IRect& have : rects_) {
     IRect c = have.intersect(r);
-    if (!c.empty()) next.push_back(c);
+    if (!c.empty()) rects_[kept++] = c;
   }
-  rects_.swap(next);
+  rects_.resize(kept);
 }
 
 void Region::intersect(const Region& r) {

@@ -56,7 +56,7 @@ class Region {
   std::vector<IRect> rects_;
 };
 
-// The parts of r outside cut (at most four rectangles) appended to out.
-void SubtractRect(const IRect& r, const IRect& cut, std::vector<IRect>& out);
+// The parts of r outside cut (at most four rectangles) in out; their number.
+int SubtractRect(const IRect& r, const IRect& cut, IRect out[4]);
 
 }  // namespace pm::detail

@@ -51,7 +51,7 @@ Region ComputeVisibleRegion(const Window* w, bool clipChildren) {
 
 }  // namespace
 
-Region VisibleRegion(const Window* w, bool clipChildren) {
+const Region& VisibleRegion(const Window* w, bool clipChildren) {
   // Drawing asks for the region at every primitive; between geometry changes it stays the same.
   auto* m = const_cast<Window*>(w);
   int i = clipChildren ? 1 : 0;
@@ -63,7 +63,7 @@ Region VisibleRegion(const Window* w, bool clipChildren) {
   return m->visCache[i];
 }
 
-Region PaintRegion(const Window* w) {
+const Region& PaintRegion(const Window* w) {
   // The desktop never paints over the windows on it.
   bool clip = IsDesktop(w) || (w->style & WS_CLIPCHILDREN);
   return VisibleRegion(w, clip);

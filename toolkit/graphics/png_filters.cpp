@@ -82,10 +82,10 @@ void wide(int type, uint8_t* row, const uint8_t* prior, size_t n) {
         const __m128i b = load<B>(prior + i);
         const __m128i bc = _mm_sub_epi16(b, c), ac = _mm_sub_epi16(a, c);
         const __m128i pa = absolute(bc), pb = absolute(ac), pc = absolute(_mm_add_epi16(bc, ac));
-        const __m128i notA = _mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc));
-        const __m128i useC = _mm_cmpgt_epi16(pb, pc);
-        const __m128i bOrC = _mm_or_si128(_mm_and_si128(useC, c), _mm_andnot_si128(useC, b));
-        const __m128i predicted = _mm_or_si128(_mm_andnot_si128(notA, a), _mm_and_si128(notA, bOrC));
+        // a unless pa exceeds the smaller of pb and pc; then b unless pb exceeds pc.
+        const __m128i notA = _mm_cmpgt_epi16(pa, _mm_min_epi16(pb, pc));
+        const __m128i bOrC = _mm_xor_si128(b, _mm_and_si128(_mm_cmpgt_epi16(pb, pc), _mm_xor_si128(b, c)));
+        const __m128i predicted = _mm_xor_si128(a, _mm_and_si128(notA, _mm_xor_si128(a, bOrC)));
         a = _mm_and_si128(_mm_add_epi16(load<B>(row + i), predicted), byteMask);
         store<B>(row + i, a);
         c = b;

@@ -34,15 +34,16 @@ uint8_t LCViewer::readWord(char* word, int32_t* length) {
     int32_t n = 0;
     uint8_t c;
     for (;;) {
-        n += output_.readWordText(word + n, kWordChars - n, keepSpaces);
+        n += output_.readWordText(word ? word + n : nullptr, kWordChars - n, keepSpaces);
         c = output_.readChar();
         if (c == kOutEnd) break;
         bool text = c >= 33 || (c == ' ' && keepSpaces);
         // A character that does not fit a full word ends it and is dropped.
         if (!text || n >= kWordChars) break;
-        word[n++] = char(c);
+        if (word) word[n] = char(c);
+        ++n;
     }
-    word[n] = 0;
+    if (word) word[n] = 0;
     *length = n;
     return c;
 }
@@ -53,6 +54,7 @@ int32_t LCViewer::measureWord(const char* word, int32_t length) {
     if (length == 0) return 0;
     int32_t width = fonts_.width(fontNumber_, word, length);
     if (width >= 0) return width;
+    sendText(false);
     int16_t w = 0, h = 0;
     L_Get_Text_Size(view.window, word, &w, &h);
     width = std::max<int32_t>(w, 0);
