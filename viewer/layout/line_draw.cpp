@@ -16,7 +16,7 @@ int32_t LCViewer::drawLine() {
     s.current.ascent = measured.ascent;
     s.current.descent = measured.descent;
     output_.setReadPosition(s.lineStart.streamPosition);
-    applyFont(s.current.style);
+    chooseFont(s.current.style);
     if (backgroundTiled()) tileBackground();
     anchorLineStart();
     drawWords(measured.x, measured.streamPosition);

@@ -54,6 +54,7 @@ int32_t LCViewer::measureWord(const char* word, int32_t length) {
     if (length == 0) return 0;
     int32_t width = fonts_.width(fontNumber_, word, length);
     if (width >= 0) return width;
+    sendText(false);
     int16_t w = 0, h = 0;
     L_Get_Text_Size(view.window, word, &w, &h);
     width = std::max<int32_t>(w, 0);

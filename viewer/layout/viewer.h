@@ -133,10 +133,14 @@ public:
     // Whether the band from window y to y + height meets the update band (edges included).
     bool isVisible(int32_t y, int32_t height) const;
 
-    // Makes the style's font and colour current in the window. Without forDrawing only text
-    // is measured before the next call: a font the window has already is then not sent again
-    // for its colour or the write mode.
-    void applyFont(const LSTextStyle& style, bool forDrawing = true);
+    // Makes the style's font and colour the ones text is measured and drawn in. They reach the
+    // toolkit only when it is asked about text or draws it, and only what it does not have:
+    // most style commands change the paragraph alone, or a font for a few words whose widths
+    // are known already, or stand in lines that are not drawn.
+    void chooseFont(const LSTextStyle& style);
+    // Chooses the font and sends it to the window at once, for callers that measure or draw
+    // text with the toolkit themselves.
+    void applyFont(const LSTextStyle& style);
     // Draws a word at document (x, y) unless a cell is measured or the band is not painted.
     void drawWord(int32_t x, int32_t y, int32_t height, const char* text);
     // Draws a bitmap record into a document rectangle (mode as L_Draw_Bitmap).
@@ -200,7 +204,7 @@ private:
     int32_t wordsOfLine();
 
     // Commands.
-    void styleCommand(uint32_t value, bool wholeStyle, bool draw);
+    void styleCommand(uint32_t value, bool wholeStyle);
     void anchorCommand(const LSAnchor* anchor);
     void imageCommand(LSImage& image, bool draw);
     void figureCommand(LSFigure& figure, bool draw);
@@ -248,13 +252,21 @@ private:
     LCPassFonts fonts_;
     LSFontKey font_;
     int32_t fontNumber_ = -1;
+    LSFontKey otherFont_;  // the font chosen before font_ (-1: none)
+    int32_t otherFontNumber_ = -1;
     bool fontHeightKnown_ = false;
     LSFontHeight fontHeight_;
-    // The text settings last sent to the toolkit, so that sending the same again is left out.
-    // Invalid from the start of a pass until applyFont sends them, and whenever something
-    // else may have changed them (a form control measures its text in its own font).
+    // Sends the chosen font (and for drawing its colour and the write mode for text) where
+    // the toolkit does not have them: before every toolkit call that measures or draws text.
+    void sendText(bool forDrawing);
+    int16_t colour_ = 1;         // the colour chosen with font_
+    bool wantTextMode_ = false;  // a font was chosen after the last fill or frame
+    // The text settings last sent to the toolkit. Invalid from the start of a pass until they
+    // are sent, and whenever something else may have changed them (a form control measures its
+    // text in its own font).
     struct SentText {
-        int16_t colour = -1;  // with font_
+        LSFontKey font;
+        int16_t colour = -1;
         bool valid = false;
     };
     SentText sentText_;

@@ -118,5 +118,5 @@ void paintTable(LCViewer& viewer, const LCStyleSheet& styles, LCTable& table, co
     view.scrollY = saved.scrollY;
     view.updateY = saved.updateY;
     view.updateHeight = saved.updateHeight;
-    viewer.applyFont(viewer.context.line.current.style);
+    viewer.chooseFont(viewer.context.line.current.style);
 }
