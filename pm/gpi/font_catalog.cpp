@@ -354,6 +354,9 @@ struct Answer {
 };
 // More distinct requests than this and the table starts afresh.
 constexpr std::size_t kMaxAnsweredRequests = 4096;
+// The same for the files chosen per face name: documents name faces of their own (HTML's FONT
+// FACE), and every new name would otherwise stay for the rest of the process.
+constexpr std::size_t kMaxFileChoices = 256;
 
 struct Registry {
   ~Registry() {
@@ -416,7 +419,10 @@ FontInstance* RealiseFont(const FontSpec& request, bool* matched) {
   const bool italic = (request.selection & FATTR_SEL_ITALIC) != 0;
   const auto choiceKey = std::make_tuple(request.face, bold, italic);
   auto c = r.choices.find(choiceKey);
-  if (c == r.choices.end()) c = r.choices.emplace(choiceKey, ChooseFile(request.face, bold, italic)).first;
+  if (c == r.choices.end()) {
+    if (r.choices.size() >= kMaxFileChoices) r.choices.clear();
+    c = r.choices.emplace(choiceKey, ChooseFile(request.face, bold, italic)).first;
+  }
   if (!c->second) return nullptr;
   const FileChoice& choice = *c->second;
   FT_Face face = OpenFace(choice);

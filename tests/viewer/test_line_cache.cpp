@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "layout/context.h"
 
@@ -95,4 +98,53 @@ TEST(LineCache, ResetForgetsTheLinesAndReplayingEndsWithAStore) {
     ASSERT_TRUE(cache.restore(0, &s));
     EXPECT_EQ(s.lineStart.y, 5 * 15);
     EXPECT_EQ(s.wordCount, 5);
+}
+
+TEST(LineCache, ExtremeValuesAndAnyOrderOfReadingComeBackExactly) {
+    // Lines far apart in every value (positions at the ends of 32 bits, heights cut to 16 bits,
+    // full lines of the widest advances) between ordinary ones, read back in and out of order.
+    auto extreme = [](int i) {
+        LSLineSnapshot s = measuredLine(i);
+        if (i % 3 == 1) {
+            s.lineStart.x = i % 2 ? INT32_MIN : INT32_MAX;
+            s.lineStart.y = i % 2 ? INT32_MAX : INT32_MIN;
+            s.lineStart.streamPosition = i % 2 ? 0 : INT32_MAX;
+            s.current.x = i % 2 ? INT32_MAX : INT32_MIN;
+            s.saved.y = i % 2 ? INT32_MIN : INT32_MAX;
+            s.current.lineHeight = 40000;  // kept as 32767
+            s.current.raise = -40000;      // kept as -32768
+            s.saved.lineHeight = -5;
+            s.wordCount = kLineWords;
+            for (int w = 0; w < kLineWords; ++w) s.advances[w] = uint16_t(w % 2 ? 65535 : 0);
+        }
+        return s;
+    };
+    LCLineCache cache;
+    const int lines = 700;
+    for (int i = 0; i < lines; ++i) ASSERT_EQ(cache.store(extreme(i)), 0) << i;
+    std::vector<int> order;
+    for (int i = lines - 1; i >= 0; i -= 7) order.push_back(i);  // backwards, across blocks
+    for (int i = 0; i < lines; ++i) order.push_back(i);          // then forwards, as a replay reads
+    order.insert(order.end(), {16, 15, 17, 0, 699, 1, 32, 31});
+    LSLineSnapshot s;
+    for (int i : order) {
+        SCOPED_TRACE(i);
+        const LSLineSnapshot want = extreme(i);
+        ASSERT_TRUE(cache.restore(i, &s));
+        EXPECT_EQ(s.lineStart.x, want.lineStart.x);
+        EXPECT_EQ(s.lineStart.y, want.lineStart.y);
+        EXPECT_EQ(s.lineStart.streamPosition, want.lineStart.streamPosition);
+        EXPECT_EQ(s.current.x, want.current.x);
+        EXPECT_EQ(s.saved.y, want.saved.y);
+        EXPECT_EQ(s.current.lineHeight, std::clamp(want.current.lineHeight, -32768, 32767));
+        EXPECT_EQ(s.current.raise, std::clamp(want.current.raise, -32768, 32767));
+        EXPECT_EQ(s.saved.lineHeight, want.saved.lineHeight);
+        EXPECT_EQ(std::memcmp(&s.lineStart.style, &want.lineStart.style, sizeof want.lineStart.style), 0);
+        ASSERT_EQ(s.wordCount, want.wordCount);
+        for (int w = 0; w < want.wordCount; ++w) ASSERT_EQ(s.advances[w], want.advances[w]) << w;
+        const LSCachedLine* line = cache.line(i);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->savedY, want.saved.y);
+        EXPECT_EQ(line->flags & kLineBreak, want.lineBreak ? kLineBreak : 0);
+    }
 }

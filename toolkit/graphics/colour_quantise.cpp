@@ -235,8 +235,10 @@ std::vector<Colour> medianCut(const uint8_t* rgba, size_t pixels, int limit) {
 
 // The nearest palette entry of each 5-6-5 cell, found the first time a cell is asked for (for
 // the colour asked then). Nearest means the least weighted distance 2 dr^2 + 3 dg^2 + db^2, the
-// lowest index among equals. The entries are searched in order of green outwards from the
-// colour's green, each side only while 3 dg^2 alone can still match the best distance found.
+// lowest index among equals. The colour space is cut into 8 x 16 x 8 regions of 32 x 16 x 32
+// values; in a region asked often only its candidates are searched: the entries whose least
+// distance to the region is at most the least of the entries' greatest distances (any entry
+// nearest to some point, or as near as the nearest, passes that test).
 // A cell's answer holds the entry's colour too (index | red << 8 | green << 16 | blue << 24),
 // which spares the ditherer a look-up on its path from pixel to pixel.
 class NearestColour {
@@ -244,6 +246,11 @@ class NearestColour {
   explicit NearestColour(const std::vector<Colour>& palette) : palette_(palette) {
     for (size_t i = 0; i < palette.size(); ++i) byGreen_.push_back({palette[i].g, palette[i].r, palette[i].b, int(i)});
     std::sort(byGreen_.begin(), byGreen_.end(), [](const Entry& a, const Entry& b) { return a.g < b.g || (a.g == b.g && a.index < b.index); });
+    for (size_t i = 0; i < palette.size(); ++i) {
+      channels_[0][i] = palette[i].r;
+      channels_[1][i] = palette[i].g;
+      channels_[2][i] = palette[i].b;
+    }
     // Not yet asked: entry 0 with a colour other than its own, which no answer can be.
     unset_ = answer(0) ^ 0xFFFFFF00u;
     cache_.assign(kCells, unset_);
@@ -260,7 +267,34 @@ class NearestColour {
   struct Entry {
     int g, r, b, index;
   };
-  int search(int r, int g, int b) const {
+  static constexpr int kRegionShift[3] = {5, 4, 5};  // region sides 32, 16, 32
+  static constexpr long kWeight[3] = {2, 3, 1};
+  // Searches in a region by walking the green order before its candidates are listed: a
+  // drawing asks a few cells of many regions, a photograph many cells of each.
+  static constexpr int kWalksPerRegion = 8;
+
+  [[gnu::noinline]] int search(int r, int g, int b) {
+    const int region = (r >> 5) * 128 + (g >> 4) * 8 + (b >> 5);
+    if (regions_[size_t(region)].empty() && ++asked_[size_t(region)] < kWalksPerRegion) return walk(r, g, b);
+    const int at[3] = {r, g, b};
+    const std::vector<uint8_t>& list = candidates(region, at);
+    long bestDistance = -1;
+    int best = 0;
+    for (uint8_t i : list) {  // in order of index: the first of equals stays
+      const Colour& e = palette_[i];
+      const long dr = e.r - r, dg = e.g - g, db = e.b - b;
+      const long d = 2 * dr * dr + 3 * dg * dg + db * db;
+      if (bestDistance < 0 || d < bestDistance) {
+        bestDistance = d;
+        best = i;
+      }
+    }
+    return best;
+  }
+
+  // The entries in order of green outwards from the colour's green, each side only while
+  // 3 dg^2 alone can still match the best distance found.
+  int walk(int r, int g, int b) const {
     const int n = int(byGreen_.size());
     // The first entry whose green is at least the colour's.
     int up = int(std::lower_bound(byGreen_.begin(), byGreen_.end(), g, [](const Entry& e, int v) { return e.g < v; }) -
@@ -301,6 +335,35 @@ class NearestColour {
     return best;
   }
 
+  const std::vector<uint8_t>& candidates(int region, const int* at) {
+    std::vector<uint8_t>& list = regions_[size_t(region)];
+    if (!list.empty()) return list;
+    int lo[3], hi[3];
+    for (int c = 0; c < 3; ++c) {
+      lo[c] = at[c] >> kRegionShift[c] << kRegionShift[c];
+      hi[c] = lo[c] + (1 << kRegionShift[c]) - 1;
+    }
+    // Each entry's least and greatest distance to the region, a channel at a time over all
+    // entries (plain loops over int arrays, which the compiler turns into vector code).
+    const int n = int(palette_.size());
+    int least[256] = {}, most[256] = {};
+    for (int c = 0; c < 3; ++c) {
+      const int* v = channels_[c];
+      const int w = int(kWeight[c]), l = lo[c], h = hi[c];
+      for (int i = 0; i < n; ++i) {
+        const int outside = std::max(0, std::max(l - v[i], v[i] - h));
+        const int far = std::max(v[i] - l, h - v[i]);
+        least[i] += w * outside * outside;
+        most[i] += w * far * far;
+      }
+    }
+    const int bound = *std::min_element(most, most + n);  // the least greatest distance
+    for (int i = 0; i < n; ++i) {
+      if (least[i] <= bound) list.push_back(uint8_t(i));
+    }
+    return list;
+  }
+
   uint32_t answer(int i) const {
     const Colour& c = palette_[size_t(i)];
     return uint32_t(i) | uint32_t(c.r) << 8 | uint32_t(c.g) << 16 | uint32_t(c.b) << 24;
@@ -308,8 +371,11 @@ class NearestColour {
 
   const std::vector<Colour>& palette_;
   std::vector<Entry> byGreen_;  // the palette ordered by green
+  int channels_[3][256] = {};  // the entries' red, green and blue
   uint32_t unset_;
   std::vector<uint32_t> cache_;
+  std::vector<std::vector<uint8_t>> regions_ = std::vector<std::vector<uint8_t>>(8 * 16 * 8);  // by region
+  std::vector<uint8_t> asked_ = std::vector<uint8_t>(8 * 16 * 8, 0);  // searches walked, by region
 };
 
 // Floyd-Steinberg over one row: a pixel's error goes 7/16 to the next pixel and 3/16, 5/16

@@ -1,7 +1,7 @@
 // PNG pixel rows through libdeflate. The IDAT chunks that follow each other form one zlib
 // stream whose inflated size the header gives: height x (1 filter byte + row bytes). The
 // stream is inflated in one call (libdeflate checks its Adler-32), then each row is
-// unfiltered in place against the one above and converted into the caller's row.
+// unfiltered in place against a copy of the one above and converted into the caller's row.
 //
 // The path accepts less than libpng does, never more: every IDAT's CRC must hold, the stream
 // must end exactly at the end of the image data and of the last IDAT read, and its header
@@ -24,7 +24,6 @@ namespace {
 
 constexpr uint8_t kIdat[4] = {'I', 'D', 'A', 'T'};
 constexpr uint32_t kLongestChunk = 0x7FFFFFFFu;  // lengths above 2^31 - 1 are invalid
-constexpr long kLargestFile = long{1} << 30;
 
 enum ColourType { kGrey = 0, kRgb = 2, kPalette = 3, kGreyAlpha = 4, kRgba = 6 };
 
@@ -39,49 +38,31 @@ int channels(int colorType) {
 
 uint32_t be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 
-bool readWhole(std::FILE* file, std::vector<uint8_t>* bytes) {
-  if (std::fseek(file, 0, SEEK_END) != 0) return false;
-  const long size = std::ftell(file);
-  if (size < 8 || size > kLargestFile || std::fseek(file, 0, SEEK_SET) != 0) return false;
-  bytes->resize(size_t(size));
-  return std::fread(bytes->data(), 1, bytes->size(), file) == bytes->size();
-}
-
 // The zlib stream of the IDAT chunks that follow each other from the first one on, their
-// CRCs checked: in place when there is one chunk, else copied together into `joined`.
-bool pixelData(const std::vector<uint8_t>& file, std::vector<uint8_t>* joined, const uint8_t** data, size_t* size) {
-  const size_t end = file.size();
-  size_t at = 8;  // after the signature, which libpng has checked
-  size_t chunks = 0;
-  const uint8_t* first = nullptr;
-  size_t firstSize = 0;
-  while (end - at >= 12) {
-    const uint32_t length = be32(&file[at]);
-    const bool idat = std::memcmp(&file[at + 4], kIdat, 4) == 0;
-    if (length > kLongestChunk || length > end - at - 12) {
-      if (idat || chunks == 0) return false;  // cut short
-      break;  // a chunk after the pixel data, which nothing here reads
+// CRCs checked; the chunks before them are stepped over (libpng has read them). False when
+// the data would exceed `limit` bytes: a stream that inflates to the image's size cannot be
+// much larger than it, and libpng reads such a file without holding it.
+bool pixelData(std::FILE* file, size_t limit, std::vector<uint8_t>* data) {
+  if (std::fseek(file, 8, SEEK_SET) != 0) return false;  // after the signature libpng checked
+  bool seen = false;
+  for (;;) {
+    uint8_t head[8];
+    if (std::fread(head, 1, 8, file) != 8) return seen;  // the file ends after the pixel data
+    const uint32_t length = be32(head);
+    if (length > kLongestChunk) return false;
+    if (std::memcmp(head + 4, kIdat, 4) != 0) {
+      if (seen) return true;  // a chunk after the pixel data, which nothing here reads
+      if (std::fseek(file, long(length) + 4, SEEK_CUR) != 0) return false;
+      continue;
     }
-    if (!idat && chunks > 0) break;
-    if (idat) {
-      const uint32_t crc = libdeflate_crc32(0, &file[at + 4], size_t(length) + 4);
-      if (crc != be32(&file[at + 8 + length])) return false;
-      const uint8_t* body = &file[at + 8];
-      if (chunks == 0) {
-        first = body;
-        firstSize = length;
-      } else {
-        if (chunks == 1) joined->assign(first, first + firstSize);
-        joined->insert(joined->end(), body, body + length);
-      }
-      ++chunks;
-    }
-    at += size_t(length) + 12;
+    const size_t at = data->size();
+    if (length > limit - at) return false;
+    uint8_t crc[4];
+    data->resize(at + length);
+    if (std::fread(data->data() + at, 1, length, file) != length || std::fread(crc, 1, 4, file) != 4) return false;
+    if (libdeflate_crc32(libdeflate_crc32(0, head + 4, 4), data->data() + at, length) != be32(crc)) return false;
+    seen = true;
   }
-  if (chunks == 0) return false;
-  *data = chunks == 1 ? first : joined->data();
-  *size = chunks == 1 ? firstSize : joined->size();
-  return true;
 }
 
 struct DecompressorFree {
@@ -214,11 +195,10 @@ bool Lpx_Png_Read_Rows(std::FILE* file, const LpxPngShape& shape, uint8_t* const
   std::unique_ptr<uint8_t[]> prior(new (std::nothrow) uint8_t[rowBytes]());
   if (!raw || !prior) return false;
   {
-    std::vector<uint8_t> bytes, joined;
-    const uint8_t* data = nullptr;
-    size_t size = 0;
-    if (!readWhole(file, &bytes) || !pixelData(bytes, &joined, &data, &size)) return false;
-    if (!inflateAll(data, size, raw, rawSize)) return false;
+    // Stored blocks add 5 bytes to each 65535; the zlib header and check 6.
+    std::vector<uint8_t> data;
+    if (!pixelData(file, rawSize + rawSize / 1024 + 4096, &data)) return false;
+    if (!inflateAll(data.data(), data.size(), raw, rawSize)) return false;
   }
   const int pixelBytes = std::max(1, channels(shape.colorType) * shape.depth / 8);
   for (uint32_t y = 0; y < shape.height; ++y) {

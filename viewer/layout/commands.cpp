@@ -60,7 +60,7 @@ void LCViewer::styleCommand(uint32_t value, bool wholeStyle) {
         current.colour = style->colour;
         current.fontFlags = style->fontFlags;
     }
-    applyFont(current);
+    chooseFont(current);
 }
 
 void LCViewer::anchorCommand(const LSAnchor* anchor) {
@@ -192,7 +192,7 @@ void LCViewer::ruleCommand(const LSRule& rule) {
     LSBox box{x, c.y + c.lineHeight / 2 - c.style.lineGap / 10, width, rule.size >= 2 ? rule.size : 2};
     if (rule.noshade) fillRect(box, colors_.dark);
     else drawFrame3D(box, false, 1);
-    applyFont(c.style);
+    chooseFont(c.style);
 }
 
 void LCViewer::clearCommand(const LSClear& clear, bool draw) {
@@ -223,7 +223,7 @@ void LCViewer::bulletCommand(LSBullet& bullet, bool draw) {
     if (!draw) bullet.size = c.textHeight / 2;
     else drawFrame3D({c.x, c.y + bullet.size / 2, bullet.size, bullet.size}, bullet.kind == kBulletDisc, 1);
     c.x += bullet.size;
-    applyFont(c.style);
+    chooseFont(c.style);
 }
 
 void LCViewer::controlCommand(uint32_t control, bool draw) {
@@ -233,7 +233,7 @@ void LCViewer::controlCommand(uint32_t control, bool draw) {
     if (hooks.measureControl(hooks.controlsOwner, control, &width, &height, &align) != 0) return;
     // The control measured its text in a font of its own.
     sentText_.valid = false;
-    applyFont(c.style);
+    chooseFont(c.style);
     int32_t offset = placeInline(height + 6, align, draw);
     if (draw && !repainting && measuring == 0 && hooks.moveControl) {
         hooks.moveControl(hooks.controlsOwner, control, c.x - view.scrollX, c.y - view.scrollY + offset);

@@ -4,9 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <deque>
-#include <vector>
-#include <deque>
 #include <vector>
 
 #include "layout/text_style.h"
@@ -74,18 +71,17 @@ struct LCContext {
     LSLineSnapshot line;
 };
 
-// What a replay needs of one line, 44 bytes and two per word: the line start's position
-// and stream position, the measured height and end, the flags, the style in force at its start
-// (a number in the cache's table of styles, which lines share) and the word advances (in the
-// cache's pool). The margin blocks in force are the first marginCount of the pass's list:
-// blocks are only added while a pass runs, so every line's list is a prefix of the last one.
+// What a replay needs of one line: the line start's position and stream position, the
+// measured height and end, the flags and the style in force at its start (a number in the
+// cache's table of styles, which lines share); the word advances come with it (restore). The
+// margin blocks in force are the first marginCount of the pass's list: blocks are only added
+// while a pass runs, so every line's list is a prefix of the last one.
 struct LSCachedLine {
     int32_t x = 0, y = 0;          // line start
     int32_t streamPosition = 0;    // of the line start
     int32_t endX = 0;              // x behind the measured words
     int32_t savedY = 0;            // y of the state the line ended with
     uint32_t style = 0;            // the line start's style, in the table of styles
-    uint32_t advances = 0;         // index of the line's first advance in the pool
     // Measured heights (a line is never 32767 pixels high; taller values are cut there).
     int16_t lineHeight = 0, raise = 0, textHeight = 0, ascent = 0, descent = 0;
     int16_t savedLineHeight = 0;   // height of the state the line ended with
@@ -99,7 +95,11 @@ inline constexpr uint8_t kLineBreak = 2;
 inline constexpr uint8_t kLineEnded = 4;
 inline constexpr uint8_t kLineKeepSpaces = 8;
 
-// The lines of the last full layout pass, as many as the document has.
+// The lines of the last full layout pass, as many as the document has. A long page has
+// thousands of lines, each much like the one before: a line is kept as the differences from
+// the line before it, in a few bytes of variable length (most values fit in one), its advances
+// behind it, in blocks that never move. Every 16th line is kept whole, so a line is found from
+// the nearest of those; reading the lines in order (as a replay does) reads each line once.
 class LCLineCache {
 public:
     LCLineCache();
@@ -110,26 +110,42 @@ public:
     // Stores what a replay needs of the line the snapshot describes (just measured); -1 when
     // memory is short. Clears replaying.
     int32_t store(const LSLineSnapshot& snapshot);
-    // The stored line, null beyond the stored ones.
-    const LSCachedLine* line(int32_t index) const {
-        return index >= 0 && index < int32_t(lines_.size()) ? &lines_[size_t(index)] : nullptr;
-    }
+    // The stored line, null beyond the stored ones. The record is the cache's own and holds
+    // that line until line() or restore() is asked for another one.
+    const LSCachedLine* line(int32_t index) const { return find(index) ? &cursor_.line : nullptr; }
     // Puts a stored line back into a snapshot, ready for drawLine: positions, flags, words and
     // the margin count (the margin list itself is left as it is). False beyond the stored ones.
     bool restore(int32_t index, LSLineSnapshot* snapshot) const;
     // Forgets the lines and gives their storage back.
     void reset();
 
-    int32_t count() const { return int32_t(lines_.size()); }
+    int32_t count() const { return count_; }
     bool replaying = false;  // set while a line is read back
 
 private:
+    // Where a line's bytes begin.
+    struct LSLinePlace {
+        uint32_t block = 0;
+        uint32_t offset = 0;
+    };
     uint32_t styleNumber(const LSTextStyle& style);
+    // Reads line `index` into the cursor; false beyond the stored lines.
+    bool find(int32_t index) const;
+    // Reads the line at the cursor's next place, after the cursor's line.
+    void readNext() const;
 
-    // In blocks that never move: a long document's lines are not copied as the cache grows,
-    // and no room beyond the last block is held.
-    std::deque<LSCachedLine> lines_;
-    std::deque<uint16_t> advances_;
+    std::vector<std::unique_ptr<uint8_t[]>> blocks_;
+    std::vector<uint32_t> blockEnds_;         // bytes in use of each block
+    std::vector<LSLinePlace> wholeLines_;     // lines 0, 16, 32 ...: kept whole
+    int32_t count_ = 0;
+    LSCachedLine last_;                       // the line stored last
+    // The line read last (what line() hands out), where its advances are and where the next
+    // line begins.
+    mutable struct {
+        int32_t index = -1;
+        LSCachedLine line;
+        LSLinePlace advances, next;
+    } cursor_;
     std::vector<LSTextStyle> styles_;
     struct StyleIndex;
     std::unique_ptr<StyleIndex> styleIndex_;  // styles by their bytes, to share them

@@ -3,6 +3,7 @@
 // before each toolkit call, and nothing outside the update band is drawn.
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "layout/viewer.h"
 #include "lpx/bitmap.h"
@@ -12,35 +13,65 @@ bool LCViewer::isVisible(int32_t y, int32_t height) const {
     return y <= view.updateY + view.updateHeight && y + height >= view.updateY;
 }
 
-void LCViewer::applyFont(const LSTextStyle& style) {
-    const bool sameFont = fontNumber_ >= 0 && font_.size == style.size && font_.flags == style.fontFlags &&
-                          font_.window == view.window && std::strncmp(font_.face, style.face, kFaceSize) == 0;
-    if (!sameFont) {
-        std::memcpy(font_.face, style.face, kFaceSize);
-        font_.face[kFaceSize - 1] = 0;
-        font_.size = style.size;
-        font_.flags = style.fontFlags;
-        font_.window = view.window;
-        fontNumber_ = fonts_.number(font_);
+namespace {
+
+bool isFontOf(const LSFontKey& font, const LSTextStyle& style, int16_t window) {
+    return font.size == style.size && font.flags == style.fontFlags && font.window == window &&
+           std::strncmp(font.face, style.face, kFaceSize) == 0;
+}
+
+}  // namespace
+
+void LCViewer::chooseFont(const LSTextStyle& style) {
+    if (fontNumber_ < 0 || !isFontOf(font_, style, view.window)) {
         fontHeightKnown_ = false;
+        // Pages go back and forth between two fonts (text and links, text and code): the one
+        // before is kept at hand.
+        if (otherFontNumber_ >= 0 && isFontOf(otherFont_, style, view.window)) {
+            std::swap(font_, otherFont_);
+            std::swap(fontNumber_, otherFontNumber_);
+        } else {
+            otherFont_ = font_;
+            otherFontNumber_ = fontNumber_;
+            std::memcpy(font_.face, style.face, kFaceSize);
+            font_.face[kFaceSize - 1] = 0;
+            font_.size = style.size;
+            font_.flags = style.fontFlags;
+            font_.window = view.window;
+            fontNumber_ = fonts_.number(font_);
+            // A table started again numbers its fonts anew.
+            if (fonts_.count() == 1) otherFontNumber_ = -1;
+        }
     }
-    // Settings the toolkit already has are not sent again: most style commands of a page
-    // change the paragraph or nothing at all. What was sent last is always font_, since every
-    // call either sends it or finds it sent.
-    const int16_t colour = printing ? 1 : clampShort(style.colour);
-    if (sameFont && sentText_.valid && textWriteMode_ && sentText_.colour == colour) return;
-    L_Set_Writemode(view.window, 2);
-    textWriteMode_ = true;
-    L_Text_Settings(view.window, style.face, colour, clampShort(style.size), 0, clampShort(style.fontFlags), 0, 1);
-    sentText_ = {colour, true};
+    colour_ = printing ? 1 : clampShort(style.colour);
+    wantTextMode_ = true;
+}
+
+void LCViewer::applyFont(const LSTextStyle& style) {
+    chooseFont(style);
+    sendText(true);
+}
+
+void LCViewer::sendText(bool forDrawing) {
+    // Text is drawn in write mode 2 once a font was chosen after the last fill or frame (which
+    // set mode 1 and leave it to the text drawn before the next choice).
+    if (forDrawing && wantTextMode_ && !textWriteMode_) {
+        L_Set_Writemode(view.window, 2);
+        textWriteMode_ = true;
+    }
+    const bool fontSent = sentText_.valid && sentText_.font == font_;
+    if (fontSent && (!forDrawing || sentText_.colour == colour_)) return;
+    L_Text_Settings(view.window, font_.face, colour_, clampShort(font_.size), 0, clampShort(font_.flags), 0, 1);
+    sentText_ = {font_, colour_, true};
 }
 
 void LCViewer::forgetFontHeights() {
     fonts_.clear();
-    fontNumber_ = -1;
+    fontNumber_ = otherFontNumber_ = -1;
     fontHeightKnown_ = false;
     sentText_.valid = false;
     textWriteMode_ = false;
+    wantTextMode_ = false;
 }
 
 LSFontHeight LCViewer::askFontHeight() {
@@ -49,6 +80,7 @@ LSFontHeight LCViewer::askFontHeight() {
         fontHeightKnown_ = true;
         return fontHeight_;
     }
+    sendText(false);
     int16_t ascent = 0, descent = 0;
     L_Get_Font_Height(view.window, &ascent, &descent);
     if (ascent <= 0) {
@@ -67,6 +99,7 @@ LSFontHeight LCViewer::askFontHeight() {
 void LCViewer::drawWord(int32_t x, int32_t y, int32_t height, const char* text) {
     if (measuring != 0 || text[0] == 0) return;
     if (!isVisible(y - view.scrollY, height)) return;
+    sendText(true);
     L_Text(view.window, clampShort(x - view.scrollX), clampShort(y - view.scrollY), text);
 }
 
@@ -94,7 +127,7 @@ void LCViewer::drawBitmap(c_bitmap* bitmap, const LSBox& box, int16_t mode) {
 void LCViewer::fillRect(const LSBox& box, int32_t colour) {
     if (measuring != 0 || !isVisible(box.y - view.scrollY, box.height)) return;
     L_Set_Writemode(view.window, 1);
-    textWriteMode_ = false;
+    textWriteMode_ = wantTextMode_ = false;
     L_Fill_Settings(view.window, clampShort(colour), 0, 0, 0);
     int32_t x = box.x - view.scrollX, y = box.y - view.scrollY;
     LpxRect r{clampShort(x), clampShort(y), clampShort(x + box.width), clampShort(y + box.height)};
@@ -110,7 +143,7 @@ void LCViewer::drawFrame3D(const LSBox& box, bool raised, int32_t lineWidth) {
     int16_t second = clampShort(raised ? colors_.dark : colors_.light);
     int16_t width = clampShort(lineWidth);
     L_Set_Writemode(view.window, 1);
-    textWriteMode_ = false;
+    textWriteMode_ = wantTextMode_ = false;
     L_Line_Settings(view.window, first, 1, width, 0, 0);
     L_Line(view.window, l, b, l, t);
     L_Line(view.window, l, t, r, t);

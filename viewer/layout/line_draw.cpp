@@ -1,6 +1,7 @@
 // The draw pass: the line just measured is aligned, its words are read again and drawn with
 // their measured advances, and the position moves on to the next line.
 #include <algorithm>
+#include <cstring>
 
 #include "layout/output.h"
 #include "layout/viewer.h"
@@ -15,10 +16,10 @@ int32_t LCViewer::drawLine() {
     s.current.ascent = measured.ascent;
     s.current.descent = measured.descent;
     output_.setReadPosition(s.lineStart.streamPosition);
-    applyFont(s.current.style);
+    chooseFont(s.current.style);
     if (backgroundTiled()) tileBackground();
     anchorLineStart();
-    drawWords(measured.x);
+    drawWords(measured.x, measured.streamPosition);
 
     if (lastSeparator_ == kOutEndDocument) {
         anchorLineEnd();
@@ -52,8 +53,30 @@ int32_t LCViewer::drawLine() {
     return 0;
 }
 
-void LCViewer::drawWords(int32_t endX) {
+bool LCViewer::lineHidden(int32_t endPosition) {
+    // Only a line just measured knows where it ends (a replay's snapshot does not).
+    if (lines.replaying || anchors_.get(openAnchor_) != nullptr) return false;
+    const LSLineSnapshot& s = context.line;
+    const uint8_t* d = output_.data();
+    const int32_t from = s.lineStart.streamPosition, to = std::min(endPosition, output_.length());
+    if (from >= to) return false;
+    // Without commands the words are all in the font the line starts with (applied by now),
+    // so they share one top; the end of the document must still be seen by the caller.
+    if (std::memchr(d + from, kOutCommand, size_t(to - from)) != nullptr) return false;
+    if (std::memchr(d + from, kOutEndDocument, size_t(to - from)) != nullptr) return false;
+    if (measuring != 0) return true;
+    const int32_t top = s.current.y + s.current.raise + s.current.ascent - fontHeight().ascent;
+    return !isVisible(top - view.scrollY, s.current.lineHeight);
+}
+
+void LCViewer::drawWords(int32_t endX, int32_t endPosition) {
     LSLineSnapshot& s = context.line;
+    // A line of text alone that is not shown, with no link open, draws nothing and changes
+    // nothing (what follows it starts from the measured state): its words are not read again.
+    if (lineHidden(endPosition)) {
+        lastSeparator_ = kOutEnd;
+        return;
+    }
     const int32_t align = s.lineStart.style.alignment;
     const int32_t extra = rightEdgeAt(s.current.y) - endX;
     int32_t per = 0, rest = 0;
@@ -75,13 +98,15 @@ void LCViewer::drawWords(int32_t endX) {
     lastSeparator_ = kOutEnd;
     int32_t wordIndex = 0;
     for (int32_t i = 0; i < s.wordCount; ++i) {
+        // Each word's top lies as far above the line's baseline as its own font's ascent. A
+        // word that is not drawn is only passed over.
+        const int32_t top = s.current.y + s.current.raise + s.current.ascent - fontHeight().ascent;
+        const bool drawn = measuring == 0 && isVisible(top - view.scrollY, s.current.lineHeight);
         int32_t n = 0;
-        uint8_t c = readWord(word, &n);
+        uint8_t c = readWord(drawn ? word : nullptr, &n);
         lastSeparator_ = c;
         if (c == kOutEnd && n == 0) break;
-        // Each word's top lies as far above the line's baseline as its own font's ascent.
-        const int32_t top = s.current.y + s.current.raise + s.current.ascent - fontHeight().ascent;
-        drawWord(s.current.x, top, s.current.lineHeight, word);
+        if (drawn) drawWord(s.current.x, top, s.current.lineHeight, word);
         const bool wordEnds = !(c == kOutCommand && gluedCommandAhead()) || i == s.wordCount - 1;
         int32_t gap = 0;
         if (justify && wordEnds) {

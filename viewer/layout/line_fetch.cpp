@@ -34,15 +34,16 @@ uint8_t LCViewer::readWord(char* word, int32_t* length) {
     int32_t n = 0;
     uint8_t c;
     for (;;) {
-        n += output_.readWordText(word + n, kWordChars - n, keepSpaces);
+        n += output_.readWordText(word ? word + n : nullptr, kWordChars - n, keepSpaces);
         c = output_.readChar();
         if (c == kOutEnd) break;
         bool text = c >= 33 || (c == ' ' && keepSpaces);
         // A character that does not fit a full word ends it and is dropped.
         if (!text || n >= kWordChars) break;
-        word[n++] = char(c);
+        if (word) word[n] = char(c);
+        ++n;
     }
-    word[n] = 0;
+    if (word) word[n] = 0;
     *length = n;
     return c;
 }
@@ -53,6 +54,7 @@ int32_t LCViewer::measureWord(const char* word, int32_t length) {
     if (length == 0) return 0;
     int32_t width = fonts_.width(fontNumber_, word, length);
     if (width >= 0) return width;
+    sendText(false);
     int16_t w = 0, h = 0;
     L_Get_Text_Size(view.window, word, &w, &h);
     width = std::max<int32_t>(w, 0);
@@ -123,7 +125,7 @@ int32_t LCViewer::fetchLine() {
         if (!endsWithoutSpace(c)) word[n++] = ' ';
         word[n] = 0;
 
-        s.saved = s.current;
+        // Every way out of the loop sets s.saved, the state the next line goes on from.
         const int32_t width = measureWord(word, n);
         // The words of a line share its baseline: the text is as high as the largest ascent
         // and the largest descent together, whatever sizes the words have. An empty piece

@@ -79,11 +79,11 @@ void LCOutput::trim() {
 }
 
 void LCOutput::releaseRecords() {
-    styles_.clear();
-    // The next document's table grows from nothing: a long page's room is not kept for a
-    // short one.
-    records_ = {};
-    recordTypes_ = {};
+    // Freshly made (clear() and "= {}" keep the room): a long page's buckets and table are
+    // not kept for a short one.
+    styles_ = decltype(styles_)();
+    records_ = decltype(records_)();
+    recordTypes_ = decltype(recordTypes_)();
     arena_.clear();
 }
 

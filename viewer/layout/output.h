@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -162,8 +163,9 @@ public:
     }
     // Copies the text at the read position that readChar would give byte for byte and that
     // belongs to a word (bytes above the space, and the space itself with keepSpaces) into
-    // `to`, at most `room` bytes, and moves on behind it. Stops at anything else (a space,
-    // break, command, reference or the end), which readChar then reads. Returns the count.
+    // `to` (null: nothing is copied), at most `room` bytes, and moves on behind it. Stops at
+    // anything else (a space, break, command, reference or the end), which readChar then
+    // reads. Returns the count.
     int32_t readWordText(char* to, int32_t room, bool keepSpaces) {
         if (!pending_.empty()) return 0;
         const uint8_t* p = data_.get() + readPosition_;
@@ -172,8 +174,8 @@ public:
         for (; n < left; ++n) {
             const uint8_t c = p[n];
             if (c == '&' || !(c > ' ' || (c == ' ' && keepSpaces))) break;
-            to[n] = char(c);
         }
+        if (to != nullptr) std::memcpy(to, p, size_t(n));
         readPosition_ += n;
         return n;
     }

@@ -42,8 +42,11 @@ public:
 
     // The number of the font in this pass, added when new. When the pass has used more fonts
     // than the table holds, everything is forgotten first and the font becomes number 0: a
-    // number from before that no longer counts (the caller keeps only the current one).
+    // number from before that no longer counts (count() is then 1).
     int32_t number(const LSFontKey& font);
+
+    // How many fonts have numbers now.
+    int32_t count() const { return int32_t(fonts_.size()); }
 
     // The height of a font, once stored.
     const LSFontHeight* height(int32_t font) const;

@@ -13,7 +13,7 @@ int32_t LCViewer::layoutDocument() {
     output_.setReadPosition(0);
     if (hooks.resetControls) hooks.resetControls(hooks.controlsOwner);
     anchors_.reset();
-    listedAnchors_ = {};  // its buckets too: the next document may be a short one
+    listedAnchors_ = decltype(listedAnchors_)();  // buckets too: the next page may be short
     openAnchor_ = -1;
     lines.reset();
     blockCount_ = 0;
@@ -37,7 +37,7 @@ int32_t LCViewer::layoutDocument() {
     styles_.getStyle(STYLE_DEFAULT, &start.style);
     s.lineStart = s.current = s.saved = start;
     s.paragraph = 1;
-    applyFont(start.style);
+    chooseFont(start.style);
     if (paged()) s.lineStart.y = s.current.y = s.saved.y = pages.header(pages.owner, *this);
 
     while (!s.ended) {
@@ -117,7 +117,7 @@ void LCViewer::giveBack(const LSBorrowedState& saved) {
     measuring = saved.measuring;
     blockStore = saved.blockStore;
     output_.setReadPosition(saved.readPosition);
-    applyFont(context.line.current.style);
+    chooseFont(context.line.current.style);
 }
 
 void LCViewer::growDocument(int32_t bottom) {

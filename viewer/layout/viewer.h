@@ -133,7 +133,13 @@ public:
     // Whether the band from window y to y + height meets the update band (edges included).
     bool isVisible(int32_t y, int32_t height) const;
 
-    // Makes the style's font and colour current in the window.
+    // Makes the style's font and colour the ones text is measured and drawn in. They reach the
+    // toolkit only when it is asked about text or draws it, and only what it does not have:
+    // most style commands change the paragraph alone, or a font for a few words whose widths
+    // are known already, or stand in lines that are not drawn.
+    void chooseFont(const LSTextStyle& style);
+    // Chooses the font and sends it to the window at once, for callers that measure or draw
+    // text with the toolkit themselves.
     void applyFont(const LSTextStyle& style);
     // Draws a word at document (x, y) unless a cell is measured or the band is not painted.
     void drawWord(int32_t x, int32_t y, int32_t height, const char* text);
@@ -172,8 +178,9 @@ public:
     LCMarginStore* blockStore = nullptr;
 
 private:
-    // Reads a word with the rules of the measure pass into word (kWordChars + 2 bytes); returns
-    // the character that ended it (0 at the end of the stream) and its length.
+    // Reads a word with the rules of the measure pass into word (kWordChars + 2 bytes; null:
+    // the word is only passed over); returns the character that ended it (0 at the end of the
+    // stream) and its length.
     uint8_t readWord(char* word, int32_t* length);
     // The width of a word of `length` bytes in the font applied last (0 for an empty one).
     int32_t measureWord(const char* word, int32_t length);
@@ -186,7 +193,12 @@ private:
     LSFontHeight fontHeight() { return fontHeightKnown_ ? fontHeight_ : askFontHeight(); }
     LSFontHeight askFontHeight();
     void addTabAdvance();
-    void drawWords(int32_t endX);
+    // Draws the words of the measured line, which ends at x endX and stream position
+    // endPosition.
+    void drawWords(int32_t endX, int32_t endPosition);
+    // Whether the line just measured (up to endPosition) holds nothing but text, none of it
+    // shown, and no link is open: drawing it would draw and change nothing.
+    bool lineHidden(int32_t endPosition);
     // The words of the line about to be drawn: its pieces, those parted only by a style change
     // counted as one. The read position is left where it was.
     int32_t wordsOfLine();
@@ -240,13 +252,21 @@ private:
     LCPassFonts fonts_;
     LSFontKey font_;
     int32_t fontNumber_ = -1;
+    LSFontKey otherFont_;  // the font chosen before font_ (-1: none)
+    int32_t otherFontNumber_ = -1;
     bool fontHeightKnown_ = false;
     LSFontHeight fontHeight_;
-    // The text settings last sent to the toolkit, so that sending the same again is left out.
-    // Invalid from the start of a pass until applyFont sends them, and whenever something
-    // else may have changed them (a form control measures its text in its own font).
+    // Sends the chosen font (and for drawing its colour and the write mode for text) where
+    // the toolkit does not have them: before every toolkit call that measures or draws text.
+    void sendText(bool forDrawing);
+    int16_t colour_ = 1;         // the colour chosen with font_
+    bool wantTextMode_ = false;  // a font was chosen after the last fill or frame
+    // The text settings last sent to the toolkit. Invalid from the start of a pass until they
+    // are sent, and whenever something else may have changed them (a form control measures its
+    // text in its own font).
     struct SentText {
-        int16_t colour = -1;  // with font_
+        LSFontKey font;
+        int16_t colour = -1;
         bool valid = false;
     };
     SentText sentText_;

@@ -88,10 +88,16 @@ void walk(const uint8_t* text, size_t length, LEEncoding encoding, Sink& sink) {
         return;
     case LEEncoding::Windows1252:
     case LEEncoding::Latin9:
-        for (; i < length; ++i) {
+        while (i < length) {
             uint8_t b = text[i];
-            if (b < 0x80) sink.byte(b);
-            else sink.text(toCp850(encoding == LEEncoding::Latin9 ? latin9ToUnicode(b) : windows1252ToUnicode(b)));
+            if (b < 0x80) {
+                size_t run = asciiRun(text + i, length - i);
+                sink.run(text + i, run);
+                i += run;
+                continue;
+            }
+            sink.text(toCp850(encoding == LEEncoding::Latin9 ? latin9ToUnicode(b) : windows1252ToUnicode(b)));
+            ++i;
         }
         return;
     case LEEncoding::Utf16Le:

@@ -105,9 +105,10 @@ int32_t* makePart(LCParser& p, LCTable& t, int32_t kind, bool header) {
         t.hasCaption = 1;
         t.captionAlign = attrAlign(p, "ALIGN");
         if (t.captionAlign == 0) t.captionAlign = kAlignTop;
-        t.caption.props = LSTableCellProps{};
-        t.caption.props.align = kAlignCenter;
-        return &t.caption.contentPosition;
+        LCTableCell& caption = t.makeCaption();
+        caption.props = LSTableCellProps{};
+        caption.props.align = kAlignCenter;
+        return &caption.contentPosition;
     }
     case PART_COLGROUP: {
         LCTableColgroup* g = t.newColgroup();
@@ -132,7 +133,7 @@ int32_t* makePart(LCParser& p, LCTable& t, int32_t kind, bool header) {
     }
     case PART_THEAD:
     case PART_TFOOT: {
-        LCTableGroup& g = kind == PART_THEAD ? t.head : t.foot;
+        LCTableGroup& g = kind == PART_THEAD ? t.headGroup() : t.footGroup();
         t.section = kind == PART_THEAD ? SECTION_HEAD : SECTION_FOOT;
         readAlignment(p, g);
         return &g.position;
@@ -166,7 +167,7 @@ void closeTable(LCParser& p) {
     p.env.output->putEndMark();
     t->props.endPosition = p.env.output->length();
     p.openTables[--p.tableDepth] = nullptr;
-    p.currentStyle = t->styleAtStart;
+    p.currentStyle = p.openTableStyles[p.tableDepth];
 }
 
 }  // namespace
@@ -183,7 +184,7 @@ int32_t handleTable(LCParser& p, int32_t element) {
     }
     p.readAttributes(element);
     readTableProps(p, t->props);
-    t->styleAtStart = p.currentStyle;
+    const LSTextStyle styleAtStart = p.currentStyle;
     // Text before the table ends its line there: that line is then drawn (and replayed) above
     // the table, and the table's own line starts at it.
     if (p.env.output->textOnLine()) p.env.output->putLineBreak();
@@ -196,6 +197,7 @@ int32_t handleTable(LCParser& p, int32_t element) {
         return -1;
     }
     t->props.startPosition = p.env.output->length();
+    p.openTableStyles[p.tableDepth] = styleAtStart;
     p.openTables[p.tableDepth++] = t;
     return 0;
 }

@@ -121,6 +121,7 @@ public:
     // frames on the screen, so its parse must not delete them.
     int32_t keepsUserColors = 0;
     LCTable* openTables[kTableDepth] = {};         // open tables, innermost last
+    LSTextStyle openTableStyles[kTableDepth] = {}; // the style in force where each began
     int32_t tableDepth = 0;                        // nesting of tables
     int32_t ignoredTables = 0;  // open TABLEs that were ignored (too deep, too many, no room)
     // The face and colour each open FONT replaced, restored by its end tag. FONTs nested

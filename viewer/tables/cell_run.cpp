@@ -62,7 +62,7 @@ LSCellExtent runCell(LCViewer& viewer, const LCStyleSheet& styles, LCTableCell& 
     viewer.repainting = mode == RUN_REPLAY ? 1 : 0;
     viewer.lines.replaying = mode == RUN_REPLAY;
     viewer.blockStore = &store;
-    viewer.applyFont(start.style);
+    viewer.chooseFont(start.style);
 
     while (!s.ended) {
         const int32_t before = s.current.streamPosition;

@@ -24,9 +24,9 @@ std::vector<LCTableRow*> gridRows(LCTable& t) {
             if (!r->cells.empty()) rows.push_back(r.get());
         }
     };
-    take(t.head);
+    if (t.head) take(*t.head);
     for (auto& body : t.bodies) take(*body);
-    take(t.foot);
+    if (t.foot) take(*t.foot);
     return rows;
 }
 

@@ -222,9 +222,9 @@ void LCTableLayout::measureNatural(LCViewer& viewer, LCTable& table, int32_t roo
     }
     columnBounds(g);
     if (table.hasCaption) {
-        LSCellExtent e = runCell(viewer, styles_, table.caption, 0, 0, room, RUN_NATURAL);
-        table.caption.measure.maxWidth = e.widestLine;
-        table.caption.measure.naturalHeight = e.height;
+        LSCellExtent e = runCell(viewer, styles_, *table.caption, 0, 0, room, RUN_NATURAL);
+        table.caption->measure.maxWidth = e.widestLine;
+        table.caption->measure.naturalHeight = e.height;
     }
 }
 
@@ -251,10 +251,10 @@ void LCTableLayout::fit(LCViewer& viewer, LCTable& table, int32_t available) {
     placeCells(g, 0);
     g.captionHeight = 0;
     if (table.hasCaption) {
-        LSCellMeasure& m = table.caption.measure;
+        LSCellMeasure& m = table.caption->measure;
         m.width = g.width;
         m.height = m.naturalHeight;
-        if (m.maxWidth > g.width) m.height = runCell(viewer, styles_, table.caption, 0, 0, g.width, RUN_WRAPPED).height;
+        if (m.maxWidth > g.width) m.height = runCell(viewer, styles_, *table.caption, 0, 0, g.width, RUN_WRAPPED).height;
         g.captionHeight = m.height;
     }
     if (g.captionHeight > 0 && !(table.captionAlign & kAlignBottom)) placeCells(g, g.captionHeight);

@@ -1,10 +1,29 @@
 #include "tables/table_model.h"
 
-LCTable::LCTable() {
-    head.table = this;
-    foot.table = this;
-    caption.table = this;
+LCTable::LCTable() = default;
+
+LCTableCell& LCTable::makeCaption() {
+    if (!caption) {
+        caption = std::make_unique<LCTableCell>();
+        caption->table = this;
+    }
+    return *caption;
 }
+
+namespace {
+
+LCTableGroup& groupOf(std::unique_ptr<LCTableGroup>& group, LCTable* table) {
+    if (!group) {
+        group = std::make_unique<LCTableGroup>();
+        group->table = table;
+    }
+    return *group;
+}
+
+}  // namespace
+
+LCTableGroup& LCTable::headGroup() { return groupOf(head, this); }
+LCTableGroup& LCTable::footGroup() { return groupOf(foot, this); }
 
 LCTableGroup* LCTable::newBodyGroup() {
     auto group = std::make_unique<LCTableGroup>();
@@ -28,8 +47,8 @@ LSTableColumn* LCTable::newColumn() {
 }
 
 LCTableGroup* LCTable::currentGroup() {
-    if (section == SECTION_HEAD) return &head;
-    if (section == SECTION_FOOT) return &foot;
+    if (section == SECTION_HEAD) return &headGroup();
+    if (section == SECTION_FOOT) return &footGroup();
     if (bodies.empty()) {
         // Rows outside any group go into a body group; the section stays as it was.
         int32_t kept = section;

@@ -189,6 +189,10 @@ class LCTable {
 public:
     LCTable();
 
+    // The caption cell, the head group and the foot group, made when first asked for.
+    LCTableCell& makeCaption();
+    LCTableGroup& headGroup();
+    LCTableGroup& footGroup();
     // A new TBODY group; the current section becomes the body.
     LCTableGroup* newBodyGroup();
     LCTableColgroup* newColgroup();
@@ -202,14 +206,15 @@ public:
 
     int32_t number = 0;  // index in the document's tables
     LSTableProps props;
-    LCTableCell caption;      // its content position is 0 while the table has no CAPTION
+    // The caption, the head and the foot are made when their tags come (most tables have
+    // none of them), by makeCaption, headGroup and footGroup.
+    std::unique_ptr<LCTableCell> caption;  // there when hasCaption is set
     int32_t captionAlign = kAlignTop;
     int32_t hasCaption = 0;
-    LCTableGroup head, foot;
+    std::unique_ptr<LCTableGroup> head, foot;
     std::vector<std::unique_ptr<LCTableGroup>> bodies;
     std::vector<std::unique_ptr<LCTableColgroup>> colgroups;
     int32_t section = SECTION_NONE;
-    LSTextStyle styleAtStart{};
     int32_t* cellBudget = nullptr;  // cells the document may still make
     LSTableGrid grid;
 

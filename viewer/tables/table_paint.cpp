@@ -60,7 +60,7 @@ void paintRows(LCViewer& viewer, const LCStyleSheet& styles, LCTable& table, con
         const int32_t y = captionBelow ? block.y + g.height : block.y;
         const bool shownHere = clipped({block.x, y, g.width, g.captionHeight}, clipTop, clipBottom).height > 0;
         if (shownHere && (full || viewer.isVisible(y - scrollY, g.captionHeight))) {
-            runCell(viewer, styles, table.caption, block.x, y, g.width, full ? RUN_PAINT : RUN_REPLAY);
+            runCell(viewer, styles, *table.caption, block.x, y, g.width, full ? RUN_PAINT : RUN_REPLAY);
         }
     }
     const int32_t pad = g.padding;
@@ -118,5 +118,5 @@ void paintTable(LCViewer& viewer, const LCStyleSheet& styles, LCTable& table, co
     view.scrollY = saved.scrollY;
     view.updateY = saved.updateY;
     view.updateHeight = saved.updateHeight;
-    viewer.applyFont(viewer.context.line.current.style);
+    viewer.chooseFont(viewer.context.line.current.style);
 }

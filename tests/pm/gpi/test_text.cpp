@@ -109,6 +109,35 @@ TEST(GpiText, ClassicFacesMapToInstalledFamilies) {
   EXPECT_FALSE(GpiSetCharSet(w.hps(), 7));
 }
 
+// Documents name faces of their own; after many names the process forgets the files it chose
+// for them (so they cannot pile up), and the faces asked for again are found as before.
+TEST(GpiText, ManyFaceNamesLeaveTheClassicFacesAsTheyWere) {
+  TestWindow w(10, 10);
+  auto family = [&](const std::string& face, LONG* width) {
+    FATTRS fat;
+    std::strncpy(fat.szFacename, face.c_str(), FACESIZE - 1);
+    LONG match = GpiCreateLogFont(w.hps(), nullptr, 1, &fat);
+    GpiSetCharSet(w.hps(), 1);
+    const FIXED em = (96 * 12 * 65536) / 72;
+    SIZEF box{em, em};
+    GpiSetCharBox(w.hps(), &box);
+    FONTMETRICS fm;
+    GpiQueryFontMetrics(w.hps(), sizeof fm, &fm);
+    if (width) *width = TextWidth(w.hps(), "Wortbreite");
+    return std::to_string(match) + " " + fm.szFamilyname;
+  };
+  LONG courier = 0, tms = 0;
+  const std::string courierFamily = family("Courier", &courier), tmsFamily = family("Tms Rmn", &tms);
+  for (int i = 0; i < 600; ++i) {
+    EXPECT_EQ(family("Schrift " + std::to_string(i), nullptr).substr(0, 2), std::to_string(FONT_DEFAULT) + " ");
+  }
+  LONG again = 0;
+  EXPECT_EQ(family("Courier", &again), courierFamily);
+  EXPECT_EQ(again, courier);
+  EXPECT_EQ(family("Tms Rmn", &again), tmsFamily);
+  EXPECT_EQ(again, tms);
+}
+
 // Each classic face draws ink inside its text box, and the measured width is the advance sum.
 TEST(GpiText, EachFaceDrawsWithinItsMeasuredBox) {
   for (const char* face : {"Helv", "Tms Rmn", "Courier", "System Proportional", "System Monospaced", "System"}) {

@@ -3,8 +3,9 @@
 // errors in sixteenths) to the nearest entry by the weighted distance 2 dr^2 + 3 dg^2 + db^2
 // (the lowest index among equals), one answer per 5-6-5 cell, the one for the colour that asked
 // first. The images have runs, noise, clamped extremes, see-through pixels, even areas that
-// pass no error on and one-pixel sizes.
+// pass no error on, shades over the whole colour space and one-pixel sizes.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -56,6 +57,13 @@ Image makeImage(const char* name, int w, int h, uint32_t seed, int kind) {
             std::memcpy(p, ground[(x / 40) % 2], 3);
             p[3] = y % 17 == 3 ? 0 : 255;
           }
+          break;
+        case 5:  // a photograph: smooth shades with grain, every region of colours asked often
+          for (int c = 0; c < 3; ++c) {
+            const double shade = 128 + 120 * std::sin(x * 0.03 * (c + 1) + y * 0.021 * (3 - c));
+            p[c] = uint8_t(std::clamp(int(shade) + int(rng() % 41) - 20, 0, 255));
+          }
+          p[3] = 255;
           break;
         default:  // at most 255 colours, some see-through
           p[0] = uint8_t((x * 3) % 17 * 15), p[1] = uint8_t(y % 15 * 17), p[2] = 9;
@@ -119,6 +127,7 @@ TEST_F(ColourQuantising, PixelsAreWhatThePlainDitheringOrTheExactColoursGive) {
       makeImage("drawing", 173, 64, 3, 2),    makeImage("few colours", 50, 40, 4, 3),
       makeImage("one column", 1, 300, 5, 0),  makeImage("one row", 300, 1, 6, 2),
       makeImage("one pixel", 1, 1, 7, 0),     makeImage("page", 230, 120, 8, 4),
+      makeImage("photograph", 240, 160, 9, 5),
   };
   for (const Image& im : images) {
     SCOPED_TRACE(im.name);

@@ -154,6 +154,27 @@ TEST_F(Commands, AnchorOverSeveralLinesHasAFirstLineABandAndALastLine) {
     EXPECT_EQ(before.rectCount, a.rectCount);
 }
 
+TEST_F(Commands, AnchorOutsideTheUpdateBandGetsTheRectanglesItGetsInIt) {
+    // Lines outside the band are not drawn, but a link's rectangles still follow its words.
+    std::string html = "Anfang <A HREF=weit.htm>";
+    for (int i = 0; i < 30; ++i) html += i % 3 ? "verlinkt " : "lang ";
+    html += "</A> Ende";
+    ASSERT_EQ(show(html, 200), 0);
+    const LSHotArea shown = *view->viewer.anchors().get(0);
+    ASSERT_EQ(shown.rectCount, 3);
+    view->viewer.view.updateY = 100000;
+    view->viewer.view.updateHeight = 10;
+    ASSERT_EQ(view->viewer.layoutDocument(), 0);
+    const LSHotArea& a = *view->viewer.anchors().get(0);
+    ASSERT_EQ(a.rectCount, shown.rectCount);
+    for (int i = 0; i < a.rectCount; ++i) {
+        EXPECT_EQ(a.rects[i].left, shown.rects[i].left) << i;
+        EXPECT_EQ(a.rects[i].right, shown.rects[i].right) << i;
+        EXPECT_EQ(a.rects[i].top, shown.rects[i].top) << i;
+        EXPECT_EQ(a.rects[i].bottom, shown.rects[i].bottom) << i;
+    }
+}
+
 TEST_F(Commands, ReplayDrawsOnlyTheLinesOfTheBandAndTheSamePixels) {
     std::string html;
     for (int i = 0; i < 12; ++i) html += "Zeile " + std::to_string(i) + " mit Text<BR>";
@@ -189,6 +210,27 @@ TEST_F(Commands, ScrolledReplayShowsTheDocumentFromTheScrollOffset) {
     v.updateAll();
     ASSERT_EQ(view->viewer.repaintFromCache(), 0);
     EXPECT_EQ(rows(0, h), line4);
+}
+
+TEST_F(Commands, AFullPassDrawsTheLinesThatTouchTheBandAndNoOthers) {
+    std::string html;
+    for (int i = 0; i < 8; ++i) html += "Zeile " + std::to_string(i) + "<BR>";
+    ASSERT_EQ(show(html), 0);
+    std::vector<const LSLineSnapshot*> lines = textLines();
+    ASSERT_GE(lines.size(), 6u);
+    // The band ends at the top of the fourth line and begins at the bottom of the second.
+    const int32_t top3 = lines[3]->lineStart.y, bottom1 = lines[1]->lineStart.y + lines[1]->current.lineHeight;
+    const int32_t height = lines[3]->current.lineHeight;
+    clearWindow();
+    LSViewArea& v = view->viewer.view;
+    v.updateY = bottom1;
+    v.updateHeight = top3 - bottom1;
+    ASSERT_EQ(view->viewer.layoutDocument(), 0);
+    for (int i = 0; i < 6; ++i) {
+        const LSLineSnapshot& l = *lines[size_t(i)];
+        const bool drawn = i >= 1 && i <= 3;
+        EXPECT_EQ(!ink(0, l.lineStart.y, kWinW, height).empty(), drawn) << "line " << i;
+    }
 }
 
 TEST_F(Commands, VisibilityCountsTouchingEdges) {

@@ -134,13 +134,14 @@ TEST(TableParse, RowsGoToTheirGroups) {
     // The TD without TR or TBODY made a body group and a row.
     ASSERT_EQ(t.bodies.size(), 3u);
     EXPECT_EQ(t.bodies[0]->rows.size(), 1u);
-    EXPECT_EQ(t.foot.rows.size(), 1u);
-    EXPECT_EQ(t.head.rows.size(), 1u);
+    ASSERT_TRUE(t.foot && t.head);
+    EXPECT_EQ(t.foot->rows.size(), 1u);
+    EXPECT_EQ(t.head->rows.size(), 1u);
     EXPECT_EQ(t.bodies[1]->rows.size(), 2u);
     EXPECT_EQ(t.bodies[2]->rows.size(), 1u);  // a TD right after TBODY made its row
     const uint8_t* d = h.output.data();
-    EXPECT_EQ(d[t.foot.rows[0]->cells[0]->contentPosition], 'f');
-    EXPECT_EQ(d[t.head.rows[0]->cells[0]->contentPosition], 'h');
+    EXPECT_EQ(d[t.foot->rows[0]->cells[0]->contentPosition], 'f');
+    EXPECT_EQ(d[t.head->rows[0]->cells[0]->contentPosition], 'h');
 }
 
 TEST(TableParse, ColumnsTakeWhatTheyLeaveOpenFromTheirGroup) {
