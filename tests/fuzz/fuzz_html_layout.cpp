@@ -15,6 +15,26 @@
 namespace {
 
 constexpr int kWidth = 320, kHeight = 240;
+// Drawing text is the slow part: a pass paints only this many rows at the top of the window,
+// so every line is laid out and drawn through the same code but few are rasterised.
+constexpr int kPaintBand = 24;
+
+// Lays an empty page out in the view: what every input finds there, before the first input as
+// after any other, and what frees everything an input's page allocated.
+void showEmptyPage(layouttest::HeadlessDocumentScreen& screen) {
+    screen.view->document.parseBuffer(" ", 1);
+    layouttest::PaintScope paint(screen.window);
+    screen.view->viewer.view.updateY = 0;
+    screen.view->viewer.view.updateHeight = kPaintBand;
+    screen.view->viewer.layoutDocument();
+}
+
+layouttest::HeadlessDocumentScreen& documentScreen() {
+    static layouttest::HeadlessDocumentScreen screen(640, 480, kWidth, kHeight);
+    static const bool ready = screen.view != nullptr && (showEmptyPage(screen), true);
+    if (!ready) __builtin_trap();
+    return screen;
+}
 
 }  // namespace
 
@@ -37,38 +57,38 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static layouttest::HeadlessDocumentScreen screen(640, 480, kWidth, kHeight);
-    if (screen.view == nullptr) __builtin_trap();
+    layouttest::HeadlessDocumentScreen& screen = documentScreen();
     // 64 KB reach the 4096-line limit many times over and keep one run within the time limit
     // of an instrumented build.
     if (size == 0 || size > 65536) return 0;
     LCDocumentView& view = *screen.view;
     view.document.showImages = data[0] & 1;
     LCViewer& v = view.viewer;
-    // Drawing text is the slow part: paint only a band of the window, so every line is laid
-    // out and drawn through the same code but few are rasterised.
     view.document.parseBuffer(reinterpret_cast<const char*>(data), int32_t(size));
-    // All drawing of the run goes to one presentation space, as in a paint.
-    layouttest::PaintScope paint(screen.window);
-    v.view.updateY = 0;
-    v.view.updateHeight = 24;
-    int32_t result = v.layoutDocument();
-    // A pass ends early only when memory is short, which a fuzzer's inputs cannot cause.
-    if (result != 0) __builtin_trap();
-    LSLineSnapshot s;
-    for (int32_t i = 0; i < v.lines.count(); ++i) {
-        if (!v.lines.restore(i, &s) || s.wordCount > kLineWords || s.marginCount > kMarginBlocks) __builtin_trap();
-        if (s.lineStart.streamPosition < 0 || s.lineStart.streamPosition > view.document.output.length()) {
-            __builtin_trap();
+    {
+        // All drawing of the run goes to one presentation space, as in a paint.
+        layouttest::PaintScope paint(screen.window);
+        v.view.updateY = 0;
+        v.view.updateHeight = kPaintBand;
+        int32_t result = v.layoutDocument();
+        // A pass ends early only when memory is short, which a fuzzer's inputs cannot cause.
+        if (result != 0) __builtin_trap();
+        LSLineSnapshot s;
+        for (int32_t i = 0; i < v.lines.count(); ++i) {
+            if (!v.lines.restore(i, &s) || s.wordCount > kLineWords || s.marginCount > kMarginBlocks) {
+                __builtin_trap();
+            }
+            if (s.lineStart.streamPosition < 0 || s.lineStart.streamPosition > view.document.output.length()) {
+                __builtin_trap();
+            }
         }
+        if (v.blockCount() > kMarginBlocks || v.anchors().count() > kAnchorLimit) __builtin_trap();
+        v.view.scrollY = v.view.documentHeight / 2;
+        v.repaintFromCache();
+        v.view.scrollY = 0;
     }
-    if (v.blockCount() > kMarginBlocks || v.anchors().count() > kAnchorLimit) __builtin_trap();
-    v.view.scrollY = v.view.documentHeight / 2;
-    v.repaintFromCache();
-    v.view.scrollY = 0;
-    // An empty page replaces the input's before the run ends, so every run frees what it
-    // allocated, as libFuzzer checks, and the next input starts from the same state.
-    view.document.parseBuffer(" ", 1);
-    v.layoutDocument();
+    // The run frees what it allocated, as libFuzzer checks, and leaves the state the next
+    // input expects.
+    showEmptyPage(screen);
     return 0;
 }

@@ -77,16 +77,21 @@ void wide(int type, uint8_t* row, const uint8_t* prior, size_t n) {
       }
       break;
     case kPaeth: {
+      // The three sums x + a, x + b, x + c are formed first and the choice picks one of
+      // them: only the distances and the choice wait for the pixel to the left.
       __m128i c = _mm_setzero_si128();
       for (size_t i = 0; i < n; i += B) {
-        const __m128i b = load<B>(prior + i);
-        const __m128i bc = _mm_sub_epi16(b, c), ac = _mm_sub_epi16(a, c);
-        const __m128i pa = absolute(bc), pb = absolute(ac), pc = absolute(_mm_add_epi16(bc, ac));
+        const __m128i b = load<B>(prior + i), x = load<B>(row + i);
+        const __m128i bc = _mm_sub_epi16(b, c), pa = absolute(bc);
+        const __m128i viaB = _mm_and_si128(_mm_add_epi16(x, b), byteMask);
+        const __m128i viaC = _mm_and_si128(_mm_add_epi16(x, c), byteMask);
+        const __m128i ac = _mm_sub_epi16(a, c);
+        const __m128i pb = absolute(ac), pc = absolute(_mm_add_epi16(ac, bc));
         // a unless pa exceeds the smaller of pb and pc; then b unless pb exceeds pc.
+        const __m128i viaBOrC = _mm_xor_si128(viaB, _mm_and_si128(_mm_cmpgt_epi16(pb, pc), _mm_xor_si128(viaB, viaC)));
+        const __m128i viaA = _mm_and_si128(_mm_add_epi16(x, a), byteMask);
         const __m128i notA = _mm_cmpgt_epi16(pa, _mm_min_epi16(pb, pc));
-        const __m128i bOrC = _mm_xor_si128(b, _mm_and_si128(_mm_cmpgt_epi16(pb, pc), _mm_xor_si128(b, c)));
-        const __m128i predicted = _mm_xor_si128(a, _mm_and_si128(notA, _mm_xor_si128(a, bOrC)));
-        a = _mm_and_si128(_mm_add_epi16(load<B>(row + i), predicted), byteMask);
+        a = _mm_xor_si128(viaA, _mm_and_si128(notA, _mm_xor_si128(viaA, viaBOrC)));
         store<B>(row + i, a);
         c = b;
       }

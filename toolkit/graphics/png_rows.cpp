@@ -1,7 +1,7 @@
 // PNG pixel rows through libdeflate. The IDAT chunks that follow each other form one zlib
 // stream whose inflated size the header gives: height x (1 filter byte + row bytes). The
 // stream is inflated in one call (libdeflate checks its Adler-32), then each row is
-// unfiltered in place against the one above and converted into the caller's row.
+// unfiltered in place against a copy of the one above and converted into the caller's row.
 //
 // The path accepts less than libpng does, never more: every IDAT's CRC must hold, the stream
 // must end exactly at the end of the image data and of the last IDAT read, and its header
@@ -197,7 +197,8 @@ bool Lpx_Png_Read_Rows(std::FILE* file, const LpxPngShape& shape, uint8_t* const
   {
     // Stored blocks add 5 bytes to each 65535; the zlib header and check 6.
     std::vector<uint8_t> data;
-    if (!pixelData(file, rawSize + rawSize / 1024 + 4096, &data) || !inflateAll(data.data(), data.size(), raw, rawSize)) return false;
+    if (!pixelData(file, rawSize + rawSize / 1024 + 4096, &data)) return false;
+    if (!inflateAll(data.data(), data.size(), raw, rawSize)) return false;
   }
   const int pixelBytes = std::max(1, channels(shape.colorType) * shape.depth / 8);
   for (uint32_t y = 0; y < shape.height; ++y) {

@@ -125,7 +125,7 @@ int32_t LCViewer::fetchLine() {
         if (!endsWithoutSpace(c)) word[n++] = ' ';
         word[n] = 0;
 
-        s.saved = s.current;
+        // Every way out of the loop sets s.saved, the state the next line goes on from.
         const int32_t width = measureWord(word, n);
         // The words of a line share its baseline: the text is as high as the largest ascent
         // and the largest descent together, whatever sizes the words have. An empty piece
