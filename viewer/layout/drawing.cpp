@@ -16,8 +16,9 @@ bool LCViewer::isVisible(int32_t y, int32_t height) const {
 namespace {
 
 bool isFontOf(const LSFontKey& font, const LSTextStyle& style, int16_t window) {
-    return font.size == style.size && font.flags == style.fontFlags && font.window == window &&
-           std::strncmp(font.face, style.face, kFaceSize) == 0;
+    if (font.size != style.size || font.flags != style.fontFlags || font.window != window) return false;
+    // Faces are mostly padded with zeros alike: the whole field compares at once.
+    return std::memcmp(font.face, style.face, kFaceSize) == 0 || std::strncmp(font.face, style.face, kFaceSize) == 0;
 }
 
 }  // namespace
