@@ -118,7 +118,8 @@ struct Placement {
   bool fillBox = false;                // the background mix draws the text box
 };
 
-// The rows [first, first + count) of the underscore and strikeout lines the font asks for.
+}  // namespace
+
 std::vector<std::pair<long long, long long>> DecorationRows(const FONTMETRICS& m, long long baseline) {
   std::vector<std::pair<long long, long long>> rows;
   if (m.fsSelection & FATTR_SEL_UNDERSCORE) rows.push_back({baseline + m.lUnderscorePosition - 1, m.lUnderscoreSize});
@@ -128,6 +129,7 @@ std::vector<std::pair<long long, long long>> DecorationRows(const FONTMETRICS& m
   return rows;
 }
 
+namespace {
 
 // The backgrounds of a string: the opaque rectangle, then the text box when the background
 // mix draws it; `fill(rect, ink)` fills one rectangle.

@@ -1,6 +1,7 @@
 // Text rendering shared by the text calls (text.cpp) and WinDrawText (draw_text.cpp).
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "gpi/font_catalog.h"
@@ -32,6 +33,10 @@ Layout LayOut(const PresentationSpace& ps, FontInstance& font, const char* text,
 // set (PATSYM_SOLID for plain text). Moves the current position unless CHS_LEAVEPOS.
 LONG DrawString(PresentationSpace& ps, const POINTL& at, const RECTL* rect, ULONG options, LONG count,
                 const char* text, const LONG* adx, LONG pattern);
+
+// The device rows [first, first + count) of the underscore and strikeout lines the font asks
+// for, for letters standing on `baseline` (the first device row below them).
+std::vector<std::pair<long long, long long>> DecorationRows(const FONTMETRICS& m, long long baseline);
 
 // A length in pixels as page units.
 LONG PageLength(const PresentationSpace& ps, long long px, bool vertical);

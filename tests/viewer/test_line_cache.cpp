@@ -146,5 +146,12 @@ TEST(LineCache, ExtremeValuesAndAnyOrderOfReadingComeBackExactly) {
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->savedY, want.saved.y);
         EXPECT_EQ(line->flags & kLineBreak, want.lineBreak ? kLineBreak : 0);
+        const LSLineBand* band = cache.band(i);
+        ASSERT_NE(band, nullptr);
+        EXPECT_EQ(band->savedY, want.saved.y);
+        EXPECT_EQ(band->savedLineHeight, std::clamp(want.saved.lineHeight, -32768, 32767));
+        EXPECT_EQ(band->flags, line->flags);
     }
+    EXPECT_EQ(cache.band(lines), nullptr);
+    EXPECT_EQ(cache.band(-1), nullptr);
 }

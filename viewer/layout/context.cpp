@@ -16,11 +16,11 @@ namespace {
 
 int16_t narrow(int32_t value) { return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX)); }
 
-// Lines are kept in blocks of this many bytes; a line takes at most kLineBytes of them (five
-// 32-bit values and the style in five bytes each, six 16-bit values in three, the word count,
-// margin count and flags, 128 advances in three bytes each).
+// Lines are kept in blocks of this many bytes; a line takes at most kLineBytes of them (four
+// 32-bit values and the style in five bytes each, five 16-bit values in three, the word count,
+// the margin count, 128 advances in three bytes each).
 constexpr uint32_t kBlockBytes = 4096;
-constexpr uint32_t kLineBytes = 6 * 5 + 6 * 3 + 2 + 1 + 1 + kLineWords * 3;
+constexpr uint32_t kLineBytes = 5 * 5 + 5 * 3 + 2 + 1 + kLineWords * 3;
 static_assert(kLineBytes <= kBlockBytes);
 // Every this many lines one is kept whole.
 constexpr int32_t kWholeEvery = 16;
@@ -54,31 +54,25 @@ void encode(uint8_t*& p, const LSCachedLine& line, const LSCachedLine& before, c
     putDifference(p, int64_t(line.y) - before.y);
     putDifference(p, int64_t(line.streamPosition) - before.streamPosition);
     putDifference(p, int64_t(line.endX) - line.x);
-    putDifference(p, int64_t(line.savedY) - line.y);
     putDifference(p, int64_t(line.style) - before.style);
     for (int16_t h : {line.lineHeight, line.raise, line.textHeight, line.ascent, line.descent}) putDifference(p, h);
-    putDifference(p, int64_t(line.savedLineHeight) - line.lineHeight);
     putNumber(p, line.wordCount);
     *p++ = line.marginCount;
-    *p++ = line.flags;
     for (uint16_t w = 0; w < line.wordCount; ++w) putNumber(p, advances[w]);
 }
 
-// The line after `before`; p is left at its advances.
+// The line after `before`, but for its band; p is left at its advances.
 void decode(const uint8_t*& p, LSCachedLine* line, const LSCachedLine& before) {
     line->x = int32_t(before.x + getDifference(p));
     line->y = int32_t(before.y + getDifference(p));
     line->streamPosition = int32_t(before.streamPosition + getDifference(p));
     line->endX = int32_t(line->x + getDifference(p));
-    line->savedY = int32_t(line->y + getDifference(p));
     line->style = uint32_t(before.style + getDifference(p));
     for (int16_t* h : {&line->lineHeight, &line->raise, &line->textHeight, &line->ascent, &line->descent}) {
         *h = int16_t(getDifference(p));
     }
-    line->savedLineHeight = int16_t(line->lineHeight + getDifference(p));
     line->wordCount = uint16_t(getNumber(p));
     line->marginCount = *p++;
-    line->flags = *p++;
 }
 
 }  // namespace
@@ -92,6 +86,7 @@ void LCLineCache::reset() {
     blocks_ = decltype(blocks_)();
     blockEnds_ = decltype(blockEnds_)();
     wholeLines_ = decltype(wholeLines_)();
+    bands_ = decltype(bands_)();
     count_ = 0;
     last_ = LSCachedLine{};
     cursor_.index = -1;
@@ -138,17 +133,26 @@ int32_t LCLineCache::store(const LSLineSnapshot& s) {
                          (s.ended ? kLineEnded : 0) | (s.lineStart.keepSpaces ? kLineKeepSpaces : 0));
     try {
         line.style = styleNumber(s.lineStart.style);
+        // Room first, so that memory running short leaves the lines stored as they were.
+        const bool whole = count_ % kWholeEvery == 0;
+        bands_.emplace_back();
+        if (whole && wholeLines_.size() == wholeLines_.capacity()) {
+            wholeLines_.reserve(wholeLines_.size() * 2 + 16);
+        }
         if (blocks_.empty() || blockEnds_.back() + kLineBytes > kBlockBytes) {
-            blocks_.push_back(std::make_unique<uint8_t[]>(kBlockBytes));
+            auto block = std::make_unique<uint8_t[]>(kBlockBytes);
+            if (blockEnds_.size() == blockEnds_.capacity()) blockEnds_.reserve(blockEnds_.size() * 2 + 4);
+            blocks_.push_back(std::move(block));
             blockEnds_.push_back(0);
         }
-        const bool whole = count_ % kWholeEvery == 0;
+        bands_.back() = {line.savedY, line.savedLineHeight, line.flags};
         if (whole) wholeLines_.push_back({uint32_t(blocks_.size() - 1), blockEnds_.back()});
         uint8_t* p = blocks_.back().get() + blockEnds_.back();
         const uint8_t* start = p;
         encode(p, line, whole ? LSCachedLine{} : last_, s.advances);
         blockEnds_.back() += uint32_t(p - start);
     } catch (const std::bad_alloc&) {
+        if (bands_.size() > size_t(count_)) bands_.pop_back();
         return -1;
     }
     last_ = line;
@@ -163,6 +167,10 @@ void LCLineCache::readNext() const {
     const uint8_t* p = blocks_[at.block].get() + at.offset;
     const int32_t index = cursor_.index + 1;
     decode(p, &cursor_.line, index % kWholeEvery == 0 ? LSCachedLine{} : cursor_.line);
+    const LSLineBand& band = bands_[size_t(index)];
+    cursor_.line.savedY = band.savedY;
+    cursor_.line.savedLineHeight = band.savedLineHeight;
+    cursor_.line.flags = band.flags;
     cursor_.index = index;
     const uint8_t* base = blocks_[at.block].get();
     cursor_.advances = {at.block, uint32_t(p - base)};

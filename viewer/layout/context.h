@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -90,6 +91,13 @@ struct LSCachedLine {
     uint8_t flags = 0;             // kLineParagraph | kLineBreak | kLineEnded | kLineKeepSpaces
 };
 
+// What a replay reads of every line to know whether it is to be drawn.
+struct LSLineBand {
+    int32_t savedY = 0;            // as in LSCachedLine
+    int16_t savedLineHeight = 0;
+    uint8_t flags = 0;
+};
+
 inline constexpr uint8_t kLineParagraph = 1;
 inline constexpr uint8_t kLineBreak = 2;
 inline constexpr uint8_t kLineEnded = 4;
@@ -99,7 +107,8 @@ inline constexpr uint8_t kLineKeepSpaces = 8;
 // thousands of lines, each much like the one before: a line is kept as the differences from
 // the line before it, in a few bytes of variable length (most values fit in one), its advances
 // behind it, in blocks that never move. Every 16th line is kept whole, so a line is found from
-// the nearest of those; reading the lines in order (as a replay does) reads each line once.
+// the nearest of those; reading the lines in order reads each line once. What a replay asks
+// of every line (its band) is kept apart, 8 bytes a line, so it reads no other.
 class LCLineCache {
 public:
     LCLineCache();
@@ -113,6 +122,10 @@ public:
     // The stored line, null beyond the stored ones. The record is the cache's own and holds
     // that line until line() or restore() is asked for another one.
     const LSCachedLine* line(int32_t index) const { return find(index) ? &cursor_.line : nullptr; }
+    // The band of a stored line, null beyond the stored ones.
+    const LSLineBand* band(int32_t index) const {
+        return index >= 0 && index < count_ ? &bands_[size_t(index)] : nullptr;
+    }
     // Puts a stored line back into a snapshot, ready for drawLine: positions, flags, words and
     // the margin count (the margin list itself is left as it is). False beyond the stored ones.
     bool restore(int32_t index, LSLineSnapshot* snapshot) const;
@@ -137,6 +150,7 @@ private:
     std::vector<std::unique_ptr<uint8_t[]>> blocks_;
     std::vector<uint32_t> blockEnds_;         // bytes in use of each block
     std::vector<LSLinePlace> wholeLines_;     // lines 0, 16, 32 ...: kept whole
+    std::deque<LSLineBand> bands_;
     int32_t count_ = 0;
     LSCachedLine last_;                       // the line stored last
     // The line read last (what line() hands out), where its advances are and where the next

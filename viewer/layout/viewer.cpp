@@ -70,14 +70,14 @@ int32_t LCViewer::repaintFromCache() {
     // Each line's margin blocks are the first ones of the pass's list, which stays whole.
     const int32_t margins = context.line.marginCount;
     for (int32_t i = 0;; ++i) {
-        const LSCachedLine* line = lines.line(i);
-        if (line == nullptr) break;
-        if (isVisible(line->savedY - view.scrollY, line->savedLineHeight)) {
+        const LSLineBand* band = lines.band(i);
+        if (band == nullptr) break;
+        if (isVisible(band->savedY - view.scrollY, band->savedLineHeight)) {
             lines.restore(i, &context.line);
             drawLine();
         }
         // The line that reached the end is drawn too; nothing after it belongs to the page.
-        if (line->flags & kLineEnded) break;
+        if (band->flags & kLineEnded) break;
     }
     context.line.marginCount = margins;
     lines.replaying = false;

@@ -19,11 +19,9 @@ LSTextStyle startStyle(const LCStyleSheet& styles, const LCTableCell& cell) {
     return style;
 }
 
-// Keeps the content area and the nested tables of the cell; its floats are made again.
+// Keeps the nested tables of the cell; its floats are made again.
 void dropFloats(LCMarginStore& store) {
-    if (store.empty()) return;
-    auto first = store.begin() + 1;
-    store.erase(std::remove_if(first, store.end(),
+    store.erase(std::remove_if(store.begin(), store.end(),
                                [](const std::unique_ptr<LSMarginBlock>& b) { return b->side != kMarginText; }),
                 store.end());
 }
@@ -37,8 +35,7 @@ LSCellExtent runCell(LCViewer& viewer, const LCStyleSheet& styles, LCTableCell& 
     LCMarginStore& store = cell.blocks;
     if (mode == RUN_NATURAL) store.clear();
     else if (mode != RUN_REPLAY) dropFloats(store);
-    if (store.empty()) store.push_back(std::make_unique<LSMarginBlock>());
-    LSMarginBlock& area = *store[0];
+    LSMarginBlock& area = cell.area;
     area = LSMarginBlock{};
     area.x = x;
     area.y = y;
@@ -46,6 +43,7 @@ LSCellExtent runCell(LCViewer& viewer, const LCStyleSheet& styles, LCTableCell& 
 
     LSLineSnapshot& s = viewer.context.line;
     s = LSLineSnapshot{};
+    s.margins[s.marginCount++] = &area;
     for (const auto& b : store) {
         if (s.marginCount >= kMarginBlocks) break;
         s.margins[s.marginCount++] = b.get();

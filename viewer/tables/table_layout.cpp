@@ -209,10 +209,10 @@ void LCTableLayout::measureNatural(LCViewer& viewer, LCTable& table, int32_t roo
         if (preferred >= 0) m.minWidth = m.maxWidth = std::max(m.minWidth, preferred);
         m.naturalHeight = m.height = e.height + 2 * pad;
         m.measuredWidth = -1;
-        m.paintAlways = cell->blocks.size() > 1 || holdsPlacedObjects(output_, cell->contentPosition, e.end);
+        m.paintAlways = !cell->blocks.empty() || holdsPlacedObjects(output_, cell->contentPosition, e.end);
         // The narrowest a nested table can be bounds the cell's minimum.
-        for (size_t i = 1; i < cell->blocks.size(); ++i) {
-            const LSMarginBlock& b = *cell->blocks[i];
+        for (const auto& block : cell->blocks) {
+            const LSMarginBlock& b = *block;
             if (b.side != kMarginText) continue;
             if (const LCTable* nested = tableOf(uint32_t(b.owner))) {
                 m.minWidth = std::max(m.minWidth, nested->grid.minWidth + 2 * pad);

@@ -90,8 +90,8 @@ struct LSCellMeasure {
 };
 
 // A TD, TH or the caption: its content lies in the stream from contentPosition to the next end
-// mark. Its margin blocks (entry 0 its content area, then its floats and nested tables) belong
-// to it.
+// mark. Its margin blocks (its content area, entry 0 of its margin list, then its floats and
+// nested tables) belong to it.
 class LCTableCell {
 public:
     LCTableRow* row = nullptr;
@@ -99,7 +99,8 @@ public:
     int32_t contentPosition = 0;
     LSTableCellProps props;
     LSCellMeasure measure;
-    LCMarginStore blocks;
+    LSMarginBlock area;    // its content area
+    LCMarginStore blocks;  // its floats and nested tables
 };
 
 class LCTableGroup;

@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "gpi/canvas.h"
+#include "gpi/pixel_rows.h"
+#include "gpi/text_render.h"
 #include "surface_fixture.h"
 
 namespace {
@@ -184,6 +186,84 @@ TEST(PaintPaths, StraightLineDrawsWhatTheSameLineInTwoPiecesDraws) {
         EXPECT_EQ(drawn[0], drawn[1]);
       }
     }
+  }
+}
+
+TEST(PaintPaths, TextDrawsTheJointCoverageOfItsLettersAndLinesOnce) {
+  // Whether letters are blended one by one or through a mask, each pixel gets the largest
+  // coverage of the letters and lines over it, blended once with the background: slanted
+  // and bold letters whose images overlap (some sharing pixels, some only touching), with and
+  // without underscore and strikeout.
+  struct Case {
+    const char* face;
+    USHORT selection;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"Tms Rmn", FATTR_SEL_ITALIC, "ffi AVAWAY Wolf fjord"},
+      {"Helv", FATTR_SEL_BOLD | FATTR_SEL_ITALIC, "jfk Tfy lf"},
+      {"Helv", FATTR_SEL_UNDERSCORE, "Haus im Tal, gyp"},
+      {"Tms Rmn", FATTR_SEL_ITALIC | FATTR_SEL_UNDERSCORE, "ffi jog"},
+      {"Courier", FATTR_SEL_STRIKEOUT | FATTR_SEL_BOLD, "Strike out"},
+      {"Helv", 0, "rn vw xy"},
+  };
+  constexpr int kW = 220, kH = 40;
+  constexpr std::uint32_t kBack = 0xE0D0C0, kInk = 0x203080;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.face << " " << c.selection << " " << c.text);
+    TestWindow w(kW, kH);
+    w.fill(kBack);
+    FATTRS fat;
+    std::strcpy(fat.szFacename, c.face);
+    fat.fsSelection = c.selection;
+    ASSERT_NE(GpiCreateLogFont(w.hps(), nullptr, 1, &fat), GPI_ERROR);
+    GpiSetCharSet(w.hps(), 1);
+    const SIZEF box{22 << 16, 22 << 16};
+    GpiSetCharBox(w.hps(), &box);
+    ASSERT_TRUE(GpiCreateLogColorTable(w.hps(), 0, LCOLF_RGB, 0, 0, nullptr));
+    GpiSetColor(w.hps(), static_cast<LONG>(kInk));
+    const LONG n = static_cast<LONG>(std::strlen(c.text));
+    const POINTL at = P(6, 14);
+    ASSERT_EQ(GpiCharStringAt(w.hps(), &at, n, c.text), GPI_OK);
+
+    // The coverage by definition: the text's letters from (6, 14) on, bottom-up, so the
+    // device row below them is kH - 14.
+    gpi::FontInstance* font = gpi::CurrentFont(*gpi::FindPS(w.hps()));
+    ASSERT_NE(font, nullptr);
+    std::vector<std::uint8_t> cov(kW * kH, 0);
+    const long long baseline = kH - 14;
+    long long x = 6;
+    for (LONG i = 0; i < n; ++i) {
+      const gpi::GlyphImage& g = font->glyph(static_cast<unsigned char>(c.text[i]));
+      for (int r = 0; r < g.rows; ++r) {
+        for (int k = 0; k < g.width; ++k) {
+          const long long px = x + g.left + k, py = baseline - g.top + r;
+          ASSERT_TRUE(px >= 0 && px < kW && py >= 0 && py < kH);
+          std::uint8_t& v = cov[static_cast<std::size_t>(py * kW + px)];
+          v = std::max(v, g.coverage[static_cast<std::size_t>(r * g.width + k)]);
+        }
+      }
+      x += font->advance(static_cast<unsigned char>(c.text[i]));
+    }
+    for (const auto& [first, rows] : gpi::DecorationRows(font->metrics(), baseline)) {
+      for (long long y = first; y < first + rows; ++y) {
+        for (long long px = 6; px < x; ++px) cov[static_cast<std::size_t>(y * kW + px)] = 255;
+      }
+    }
+    int mismatches = 0, covered = 0;
+    for (int y = 0; y < kH; ++y) {
+      for (int px = 0; px < kW; ++px) {
+        const std::uint8_t v = cov[static_cast<std::size_t>(y * kW + px)];
+        covered += v != 0;
+        const std::uint32_t expected = v == 0 ? kBack : gpi::BlendRgb(kBack, kInk, v);
+        if (w.device(px, y) != expected && ++mismatches <= 3) {
+          ADD_FAILURE() << "pixel " << px << ", " << y << ": " << std::hex << w.device(px, y) << " instead of "
+                        << expected;
+        }
+      }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(covered, 100);
   }
 }
 

@@ -25,7 +25,7 @@ protected:
     }
     // The block of a table nested in a cell of another table, or null.
     static const LSMarginBlock* nestedBlock(const LCTableCell& cell) {
-        for (size_t i = 1; i < cell.blocks.size(); ++i) {
+        for (size_t i = 0; i < cell.blocks.size(); ++i) {
             if (cell.blocks[i]->side == kMarginText) return cell.blocks[i].get();
         }
         return nullptr;

@@ -143,7 +143,7 @@ TEST_F(Hostile, ManyCellsWithFloatsAndNestedTablesDoNotRunOutOfBlocks) {
     int nested = 0, floats = 0;
     for (const LCTableCell* c : table(0).grid.cells) {
         nested += nestedBlock(*c) != nullptr;
-        for (size_t i = 1; i < c->blocks.size(); ++i) floats += c->blocks[i]->side == kMarginLeft;
+        for (size_t i = 0; i < c->blocks.size(); ++i) floats += c->blocks[i]->side == kMarginLeft;
     }
     EXPECT_EQ(table(0).grid.cells.size(), 500u);
     EXPECT_EQ(nested, 63);

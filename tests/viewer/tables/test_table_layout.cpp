@@ -195,8 +195,8 @@ TEST_F(Layout, FloatsAndNestedTablesOfCellsBelowTheWindowGetTheirPlaces) {
     const LSMarginBlock& b = *pageBlock(0);
     ASSERT_GT(b.y, 300);  // below the window: its cells are not drawn, but placed
     const LCTableCell& withFloat = *table(0).grid.cells.at(1);
-    ASSERT_EQ(withFloat.blocks.size(), 2u);
-    const LSMarginBlock& picture = *withFloat.blocks[1];
+    ASSERT_EQ(withFloat.blocks.size(), 1u);
+    const LSMarginBlock& picture = *withFloat.blocks[0];
     Box cell = cellBox(0, 1);
     EXPECT_GE(picture.x, cell.x);
     EXPECT_GE(picture.y, cell.y);
@@ -220,7 +220,7 @@ TEST_F(Layout, LayingOutAgainGivesTheSameSizes) {
     const LSMarginBlock& again = *pageBlock(0);
     EXPECT_EQ(again.width, first.width);
     EXPECT_EQ(again.height, first.height);
-    EXPECT_EQ(table(0).grid.cells.at(1)->blocks.size(), 2u);  // the nested table's block was made anew
+    EXPECT_EQ(table(0).grid.cells.at(1)->blocks.size(), 1u);  // the nested table's block was made anew
 }
 
 }  // namespace

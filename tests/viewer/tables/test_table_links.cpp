@@ -64,8 +64,8 @@ TEST_F(TableLinks, ALinkInANestedTableIsFollowed) {
     const LCTable& outer = *view(viewer).document.tables.get(0);
     const LCTable& inner = *view(viewer).document.tables.get(1);
     const LCTableCell& holder = *outer.grid.cells.at(0);
-    ASSERT_GE(holder.blocks.size(), 2u);
-    const LSMarginBlock& innerBlock = *holder.blocks[1];
+    ASSERT_GE(holder.blocks.size(), 1u);
+    const LSMarginBlock& innerBlock = *holder.blocks[0];
     auto [x, y] = cellPoint(viewer, *inner.grid.cells.at(1), innerBlock);
     click(viewer, x, y);
     ASSERT_EQ(calls.size(), 1u);
