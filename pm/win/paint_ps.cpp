@@ -19,6 +19,7 @@ void FillTarget(DrawTarget& t, const Window* w, const Region& clip) {
   t.width = w->cx;
   t.height = w->cy;
   t.clip.clear();
+  t.clip.reserve(clip.rects().size());
   for (const IRect& r : clip.rects()) t.clip.push_back(DeviceRect{r.x0, r.y0, r.x1, r.y1});
   t.changed = [](const DeviceRect& r) { ScreenChanged(IRect{r.x0, r.y0, r.x1, r.y1}); };
 }

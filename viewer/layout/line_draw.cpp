@@ -1,7 +1,6 @@
 // The draw pass: the line just measured is aligned, its words are read again and drawn with
 // their measured advances, and the position moves on to the next line.
 #include <algorithm>
-#include <cstring>
 
 #include "layout/output.h"
 #include "layout/viewer.h"
@@ -60,20 +59,31 @@ bool LCViewer::lineHidden(int32_t endPosition) {
     const uint8_t* d = output_.data();
     const int32_t from = s.lineStart.streamPosition, to = std::min(endPosition, output_.length());
     if (from >= to) return false;
-    // Without commands the words are all in the font the line starts with (applied by now),
-    // so they share one top; the end of the document must still be seen by the caller.
-    if (std::memchr(d + from, kOutCommand, size_t(to - from)) != nullptr) return false;
-    if (std::memchr(d + from, kOutEndDocument, size_t(to - from)) != nullptr) return false;
+    // Text, and commands that change only the style: anything else (a link's start or end, a
+    // picture, a table ...) has to be carried out; the end of the document must be seen.
+    for (int32_t i = from; i < to; ++i) {
+        if (d[i] == kOutEndDocument) return false;
+        if (d[i] != kOutCommand) continue;
+        if (i + 5 >= output_.length()) return false;
+        const uint8_t code = d[i + 1];
+        if (code != OUT_FONT && code != OUT_STYLE && code != OUT_NOP && code != OUT_PRE) return false;
+        i += 5;
+    }
     if (measuring != 0) return true;
-    const int32_t top = s.current.y + s.current.raise + s.current.ascent - fontHeight().ascent;
-    return !isVisible(top - view.scrollY, s.current.lineHeight);
+    // A word is drawn only when it has text, and the measure pass counted the ascent of every
+    // piece with text: each word's top lies between the line's text top and that plus its
+    // ascent.
+    const int32_t textTop = s.current.y + s.current.raise - view.scrollY;
+    return textTop + s.current.ascent + s.current.lineHeight < view.updateY ||
+           textTop > view.updateY + view.updateHeight;
 }
 
 void LCViewer::drawWords(int32_t endX, int32_t endPosition) {
     LSLineSnapshot& s = context.line;
-    // A line of text alone that is not shown, with no link open, draws nothing and changes
-    // nothing (what follows it starts from the measured state): its words are not read again.
+    // A line of text and style changes that is not shown, with no link open, draws nothing;
+    // what follows starts from the measured state, in the font chosen at the line's end.
     if (lineHidden(endPosition)) {
+        chooseFont(s.saved.style);
         lastSeparator_ = kOutEnd;
         return;
     }

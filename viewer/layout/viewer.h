@@ -196,8 +196,9 @@ private:
     // Draws the words of the measured line, which ends at x endX and stream position
     // endPosition.
     void drawWords(int32_t endX, int32_t endPosition);
-    // Whether the line just measured (up to endPosition) holds nothing but text, none of it
-    // shown, and no link is open: drawing it would draw and change nothing.
+    // Whether the line just measured (up to endPosition) holds nothing but text and style
+    // changes, none of it shown, and no link is open: drawing it would draw nothing and change
+    // nothing but the chosen font.
     bool lineHidden(int32_t endPosition);
     // The words of the line about to be drawn: its pieces, those parted only by a style change
     // counted as one. The read position is left where it was.

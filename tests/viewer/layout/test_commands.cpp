@@ -233,6 +233,42 @@ TEST_F(Commands, AFullPassDrawsTheLinesThatTouchTheBandAndNoOthers) {
     }
 }
 
+TEST_F(Commands, AWordOfAMixedLineIsDrawnWhenItsOwnTopTouchesTheBand) {
+    // The large word's top is the line's text top; the small words stand lower. A band that
+    // ends at the text top takes the large word and none of the small ones.
+    ASSERT_EQ(show("<SMALL>klein</SMALL> <BIG><BIG>GROSS</BIG></BIG> <SMALL>klein</SMALL>"), 0);
+    const LSLineSnapshot& first = line(0);
+    const int32_t textTop = first.lineStart.y + first.current.raise;
+    const int32_t height = first.current.lineHeight;
+    const int32_t small = first.advances[1];  // "klein " behind the empty piece of the style
+    const Ink whole = ink(0, 0, kWinW, height);
+    ASSERT_FALSE(whole.empty());
+    clearWindow();
+    LSViewArea& v = view->viewer.view;
+    v.updateY = textTop - 10;
+    v.updateHeight = 10;
+    ASSERT_EQ(view->viewer.layoutDocument(), 0);
+    EXPECT_TRUE(ink(0, 0, 10 + small - 2, height).empty()) << "the small word below the band";
+    EXPECT_FALSE(ink(10 + small, 0, kWinW - 10 - small, height).empty()) << "the large word touching it";
+
+    // A band that begins at the bottom of the small words' boxes (their tops lie as far below
+    // the text top as their font's ascent is smaller) takes them and not the large word.
+    int16_t smallAscent = 0, smallDescent = 0;
+    L_Text_Settings(window_, "Tms Rmn", 1, 10, 0, 0, 0, 1);  // SMALL: two points below 12
+    L_Get_Font_Height(window_, &smallAscent, &smallDescent);
+    ASSERT_GT(first.current.ascent, smallAscent);
+    clearWindow();
+    v.updateY = textTop + first.current.ascent - smallAscent + height;
+    v.updateHeight = 10;
+    ASSERT_EQ(view->viewer.layoutDocument(), 0);
+    EXPECT_FALSE(ink(0, 0, 10 + small - 2, kWinH).empty()) << "the small word touching the band";
+    // The large word stands between the two small ones.
+    const int32_t largeFrom = 10 + small + 2, largeTo = whole.x2 - small - 2;
+    ASSERT_GT(largeTo, largeFrom + 20);
+    EXPECT_TRUE(ink(largeFrom, 0, largeTo - largeFrom, kWinH).empty()) << "the large word above it";
+    EXPECT_FALSE(ink(largeTo, 0, kWinW - largeTo, kWinH).empty()) << "the second small word";
+}
+
 TEST_F(Commands, VisibilityCountsTouchingEdges) {
     LSViewArea& v = view->viewer.view;
     v.updateY = 100;
