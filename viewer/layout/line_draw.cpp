@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "layout/output.h"
+#include "layout/read_word.h"
 #include "layout/viewer.h"
 
 int32_t LCViewer::drawLine() {

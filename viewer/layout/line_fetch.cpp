@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "layout/output.h"
+#include "layout/read_word.h"
 #include "layout/viewer.h"
 #include "lpx/draw.h"
 
@@ -27,25 +28,6 @@ bool LCViewer::gluedCommandAhead() const {
     case OUT_PRE: return true;
     default: return false;
     }
-}
-
-uint8_t LCViewer::readWord(char* word, int32_t* length) {
-    const bool keepSpaces = context.line.current.keepSpaces != 0;
-    int32_t n = 0;
-    uint8_t c;
-    for (;;) {
-        n += output_.readWordText(word ? word + n : nullptr, kWordChars - n, keepSpaces);
-        c = output_.readChar();
-        if (c == kOutEnd) break;
-        bool text = c >= 33 || (c == ' ' && keepSpaces);
-        // A character that does not fit a full word ends it and is dropped.
-        if (!text || n >= kWordChars) break;
-        if (word) word[n] = char(c);
-        ++n;
-    }
-    if (word) word[n] = 0;
-    *length = n;
-    return c;
 }
 
 int32_t LCViewer::measureWord(const char* word, int32_t length) {
