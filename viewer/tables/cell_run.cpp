@@ -35,8 +35,9 @@ LSCellExtent runCell(LCViewer& viewer, const LCStyleSheet& styles, LCTableCell& 
     LCMarginStore& store = cell.blocks;
     if (mode == RUN_NATURAL) store.clear();
     else if (mode != RUN_REPLAY) dropFloats(store);
-    LSMarginBlock& area = cell.area;
-    area = LSMarginBlock{};
+    // The content area lives as long as the run: the margin list pointing at it is the
+    // borrowed context, given back before this returns.
+    LSMarginBlock area;
     area.x = x;
     area.y = y;
     area.width = std::max(width, 0);

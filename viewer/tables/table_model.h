@@ -90,8 +90,8 @@ struct LSCellMeasure {
 };
 
 // A TD, TH or the caption: its content lies in the stream from contentPosition to the next end
-// mark. Its margin blocks (its content area, entry 0 of its margin list, then its floats and
-// nested tables) belong to it.
+// mark. Its floats and nested tables are margin blocks of its own (its content area, entry 0
+// of its margin list while it runs, is made for each run).
 class LCTableCell {
 public:
     LCTableRow* row = nullptr;
@@ -99,7 +99,6 @@ public:
     int32_t contentPosition = 0;
     LSTableCellProps props;
     LSCellMeasure measure;
-    LSMarginBlock area;    // its content area
     LCMarginStore blocks;  // its floats and nested tables
 };
 
