@@ -48,9 +48,10 @@ public:
     size_t bytesHeld() const { return held_; }
 
 private:
-    // Blocks double from the first size up to the largest one, so a small page holds one small
-    // block and a long one wastes at most the end of its last block.
-    static constexpr size_t kFirstBlock = 2048;
+    // A new block adds a quarter of what is held (at least the first size, at most the
+    // largest), so a small page holds a block or two of 1 KB, and the room left unused at the
+    // end of the last block is at most 1 KB or a fifth of what is held.
+    static constexpr size_t kFirstBlock = 1024;
     static constexpr size_t kLargestBlock = 16384;
 
     struct Block {
@@ -66,7 +67,7 @@ private:
                 return blocks_.back().data.get() + start;
             }
         }
-        size_t size = blocks_.empty() ? kFirstBlock : std::min(blocks_.back().size * 2, kLargestBlock);
+        size_t size = std::clamp(held_ / 4, kFirstBlock, kLargestBlock);
         size = std::max(size, bytes);
         std::unique_ptr<std::byte[]> data(new (std::nothrow) std::byte[size]);
         if (!data) return nullptr;
