@@ -77,6 +77,23 @@ TEST(PassFonts, KeepsShortWordsOnlyAndForgetsThemWithThePass) {
     EXPECT_EQ(fonts.height(n), nullptr) << "a height of the last pass";
 }
 
+TEST(PassFonts, AReleasedTableForgetsAllAndServesTheNextPass) {
+    LCPassFonts fonts;
+    int32_t n = fonts.number(font("Helv", 10));
+    store(fonts, n, "eins ", 25);
+    fonts.storeHeight(n, {9, 3});
+    EXPECT_EQ(found(fonts, n, "noch "), -1);
+    fonts.release();
+    fonts.storeWidth(40);  // what was missed before is gone with the table
+    EXPECT_EQ(fonts.count(), 0);
+    n = fonts.number(font("Helv", 10));
+    EXPECT_EQ(found(fonts, n, "eins "), -1);
+    EXPECT_EQ(found(fonts, n, "noch "), -1);
+    EXPECT_EQ(fonts.height(n), nullptr);
+    store(fonts, n, "eins ", 26);
+    EXPECT_EQ(found(fonts, n, "eins "), 26);
+}
+
 TEST(PassFonts, AWordWaitingForItsWidthIsNotFound) {
     LCPassFonts fonts;
     const int32_t n = fonts.number(font("Helv", 10));

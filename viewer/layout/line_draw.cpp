@@ -1,6 +1,7 @@
 // The draw pass: the line just measured is aligned, its words are read again and drawn with
 // their measured advances, and the position moves on to the next line.
 #include <algorithm>
+#include <cstring>
 
 #include "layout/output.h"
 #include "layout/read_word.h"
@@ -62,13 +63,16 @@ bool LCViewer::lineHidden(int32_t endPosition) {
     if (from >= to) return false;
     // Text, and commands that change only the style: anything else (a link's start or end, a
     // picture, a table ...) has to be carried out; the end of the document must be seen.
-    for (int32_t i = from; i < to; ++i) {
-        if (d[i] == kOutEndDocument) return false;
-        if (d[i] != kOutCommand) continue;
-        if (i + 5 >= output_.length()) return false;
-        const uint8_t code = d[i + 1];
+    for (int32_t i = from; i < to;) {
+        // Text never holds the byte 27: each one starts a command of six bytes.
+        const void* command = std::memchr(d + i, kOutCommand, size_t(to - i));
+        const int32_t textEnd = command ? int32_t(static_cast<const uint8_t*>(command) - d) : to;
+        if (std::memchr(d + i, kOutEndDocument, size_t(textEnd - i)) != nullptr) return false;
+        if (command == nullptr) break;
+        if (textEnd + 5 >= output_.length()) return false;
+        const uint8_t code = d[textEnd + 1];
         if (code != OUT_FONT && code != OUT_STYLE && code != OUT_NOP && code != OUT_PRE) return false;
-        i += 5;
+        i = textEnd + 6;
     }
     if (measuring != 0) return true;
     // A word is drawn only when it has text, and the measure pass counted the ascent of every

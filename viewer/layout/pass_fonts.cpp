@@ -22,6 +22,12 @@ void LCPassFonts::clear() {
     }
 }
 
+void LCPassFonts::release() {
+    clear();
+    slots_.reset();
+    std::vector<Font>().swap(fonts_);
+}
+
 int32_t LCPassFonts::number(const LSFontKey& font) {
     for (size_t i = 0; i < fonts_.size(); ++i) {
         if (fonts_[i].key == font) return int32_t(i);

@@ -39,6 +39,9 @@ public:
 
     // Forgets every font, height and width.
     void clear();
+    // Forgets them and gives back the width table (made again by the next pass that measures),
+    // so that a page shown holds none of it.
+    void release();
 
     // The number of the font in this pass, added when new. When the pass has used more fonts
     // than the table holds, everything is forgotten first and the font becomes number 0: a

@@ -8,8 +8,20 @@
 LCViewer::LCViewer(LCOutput& output, const LCStyleSheet& styles, const LSViewColors& colors)
     : output_(output), styles_(styles), colors_(colors) {}
 
+// Ends a pass on every way out of it: the fonts and widths of the pass are given back.
+struct LCViewer::PassEnd {
+    LCViewer& viewer;
+    ~PassEnd() { viewer.endPass(); }
+};
+
+void LCViewer::endPass() {
+    forgetFontHeights();
+    fonts_.release();
+}
+
 int32_t LCViewer::layoutDocument() {
     forgetFontHeights();
+    const PassEnd end{*this};
     output_.setReadPosition(0);
     if (hooks.resetControls) hooks.resetControls(hooks.controlsOwner);
     anchors_.reset();
@@ -60,6 +72,7 @@ void LCViewer::nextPage() {
 
 int32_t LCViewer::repaintFromCache() {
     forgetFontHeights();
+    const PassEnd end{*this};
     if (backgroundTiled()) {
         view.tilingY = 0;
         tileBackground();

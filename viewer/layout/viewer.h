@@ -250,6 +250,9 @@ private:
     // The font applied last, its number among the fonts of this pass (-1 before the first
     // font of the pass: the toolkit may hold another one then) and what is known of it.
     void forgetFontHeights();
+    // Forgets them and gives back the pass's table of fonts and widths.
+    void endPass();
+    struct PassEnd;
     LCPassFonts fonts_;
     LSFontKey font_;
     int32_t fontNumber_ = -1;
