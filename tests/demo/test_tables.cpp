@@ -20,7 +20,7 @@ TEST_F(Tables, TheTablePageShowsItsGridAndItsLinksWork) {
   ASSERT_EQ(view.document.tables.count(), 1);
   const LSTableGrid& grid = view.document.tables.get(0)->grid;
   EXPECT_EQ(grid.columns, 3);
-  EXPECT_EQ(grid.slots.size(), 4u);
+  EXPECT_EQ(grid.rows, 4);
   // The three cells of a row stand side by side, the rows one below the other.
   const LSCellMeasure& a = grid.cells.at(3)->measure;
   const LSCellMeasure& b = grid.cells.at(4)->measure;

@@ -198,6 +198,7 @@ int32_t handleTable(LCParser& p, int32_t element) {
     }
     t->props.startPosition = p.env.output->length();
     p.openTableStyles[p.tableDepth] = styleAtStart;
+    std::fill(std::begin(p.openTableParts[p.tableDepth]), std::end(p.openTableParts[p.tableDepth]), LCOutput::kNoRecord);
     p.openTables[p.tableDepth++] = t;
     return 0;
 }
@@ -225,10 +226,15 @@ int32_t handleTablePart(LCParser& p, int32_t element) {
     p.env.output->putEndMark();
     int32_t* position = makePart(p, *t, kind, std::strcmp(name, "TH") == 0);
     if (position == nullptr && kind != PART_COL) return -1;
-    LSTablePartRef ref;
-    ref.kind = kind;
-    ref.table = t->number;
-    p.env.output->putRecord(OUT_CELLEND, ref);
+    // The record of this kind of part of this table, made for its first such part.
+    uint32_t& record = p.openTableParts[p.tableDepth - 1][kind];
+    if (record == LCOutput::kNoRecord) {
+        LSTablePartRef ref;
+        ref.kind = kind;
+        ref.table = t->number;
+        record = p.env.output->adopt(ref);
+    }
+    if (record != LCOutput::kNoRecord) p.env.output->putCommand(OUT_CELLEND, record);
     p.env.output->startRun();
     if (position) *position = p.env.output->length();
     return 0;

@@ -122,6 +122,10 @@ public:
     int32_t keepsUserColors = 0;
     LCTable* openTables[kTableDepth] = {};         // open tables, innermost last
     LSTextStyle openTableStyles[kTableDepth] = {}; // the style in force where each began
+    // The part records (OUT_CELLEND) each open table's parts share, one per kind of part:
+    // every TD of a table names the same {kind, table}, so a table keeps one record of each.
+    static constexpr int kPartKinds = 10;
+    uint32_t openTableParts[kTableDepth][kPartKinds] = {};
     int32_t tableDepth = 0;                        // nesting of tables
     int32_t ignoredTables = 0;  // open TABLEs that were ignored (too deep, too many, no room)
     // The face and colour each open FONT replaced, restored by its end tag. FONTs nested

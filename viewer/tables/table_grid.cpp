@@ -35,15 +35,20 @@ std::vector<LCTableRow*> gridRows(LCTable& t) {
 void buildGrid(LCTable& table, int64_t otherSlots) {
     LSTableGrid& g = table.grid;
     g.cells.clear();
-    g.slots.clear();
     g.columns = 0;
     std::vector<LCTableRow*> rows = gridRows(table);
     const int32_t rowCount = int32_t(rows.size());
-    g.slots.resize(size_t(rowCount));
+    g.rows = rowCount;
+    // Per grid row: the index into cells of each column's cell, -1 free. Only the placing
+    // needs it, so it is not kept with the grid.
+    std::vector<std::vector<int32_t>> slots(static_cast<size_t>(rowCount));
+    size_t cellCount = 0;
+    for (const LCTableRow* row : rows) cellCount += row->cells.size();
+    g.cells.reserve(cellCount);
     const int64_t budget = std::min(kGridSlotBudget, std::max<int64_t>(kDocumentSlotBudget - otherSlots, 0));
     int64_t used = 0;
     for (int32_t r = 0; r < rowCount; ++r) {
-        std::vector<int32_t>& row = g.slots[size_t(r)];
+        std::vector<int32_t>& row = slots[size_t(r)];
         int32_t column = 0;
         for (auto& owned : rows[size_t(r)]->cells) {
             LCTableCell& cell = *owned;
@@ -56,7 +61,7 @@ void buildGrid(LCTable& table, int64_t otherSlots) {
             const int32_t index = int32_t(g.cells.size());
             g.cells.push_back(&cell);
             for (int32_t rr = r; rr < r + rowspan; ++rr) {
-                std::vector<int32_t>& below = g.slots[size_t(rr)];
+                std::vector<int32_t>& below = slots[size_t(rr)];
                 if (int32_t(below.size()) < column + colspan) {
                     used += column + colspan - int32_t(below.size());
                     below.resize(size_t(column + colspan), -1);
@@ -72,5 +77,5 @@ void buildGrid(LCTable& table, int64_t otherSlots) {
         }
     }
     g.slotCount = used;
-    for (const auto& row : g.slots) g.columns = std::max(g.columns, int32_t(row.size()));
+    for (const auto& row : slots) g.columns = std::max(g.columns, int32_t(row.size()));
 }

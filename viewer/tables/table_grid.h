@@ -12,7 +12,7 @@ inline constexpr int64_t kGridSlotBudget = int64_t(1) << 20;
 inline constexpr int64_t kDocumentSlotBudget = int64_t(1) << 21;
 inline constexpr int32_t kMaxColspan = 1000;
 
-// Fills table.grid.cells, slots and columns and each cell's first and last slot; rows without
+// Fills table.grid.cells, rows and columns and each cell's first and last slot; rows without
 // cells make no grid row. Cells take ALIGN and VALIGN from their row, rows from their group,
 // where they have none.
 // `otherSlots` are the slots the document's other tables hold.

@@ -48,7 +48,7 @@ int32_t preferredWidth(const LCTableCell& cell, int64_t room, int32_t scale, int
 
 // What the WIDTH percentages of the cells starting in each grid row add up to.
 std::vector<int64_t> rowPercents(const LSTableGrid& g) {
-    std::vector<int64_t> sums(g.slots.size(), 0);
+    std::vector<int64_t> sums(size_t(g.rows), 0);
     for (const LCTableCell* cell : g.cells) {
         const LSTableCellProps& p = cell->props;
         const size_t row = size_t(cell->measure.gridRow);

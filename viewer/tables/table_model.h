@@ -58,13 +58,14 @@ struct LSTableProps {
     int32_t noflow = 0;
 };
 
-// The attributes of a TD or TH.
+// The attributes of a TD or TH. Flags and alignments are kept in the bits they need: a page
+// of tables holds hundreds of cells.
 struct LSTableCellProps {
-    int32_t header = 0;  // 1 for TH
     LCRGBColor bgcolor;
-    int32_t align = 0;
-    int32_t valign = 0;
-    int32_t charCode = kCharUnset;
+    uint16_t align = 0;   // kAlign flags
+    uint16_t valign = 0;
+    uint8_t header = 0;   // 1 for TH
+    uint8_t charCode = kCharUnset;
     int32_t charOff = kCharOffUnset;
     int32_t colspan = -1;  // -1 absent
     int32_t rowspan = -1;
@@ -84,9 +85,33 @@ struct LSCellMeasure {
     int32_t gridColumn = 0, gridRow = 0;  // first slot
     int32_t lastColumn = 0, lastRow = 0;  // last slot
     int32_t x = 0, y = 0;      // offset of its box from the table block's top left
-    int32_t fixedWidth = 0;    // its WIDTH fixed its width: a wider table widens other columns
-    int32_t paintAlways = 1;   // the full pass runs it even outside the update band: it holds
+    uint8_t fixedWidth = 0;    // its WIDTH fixed its width: a wider table widens other columns
+    uint8_t paintAlways = 1;   // the full pass runs it even outside the update band: it holds
                                // links, controls, floats or tables that get their places there
+};
+
+// The margin blocks of a cell: its floats and nested tables. Most cells hold none, so the
+// store is made only while the cell runs and kept only when it holds blocks.
+class LCCellBlocks {
+public:
+    using Entry = std::unique_ptr<LSMarginBlock>;
+    // The store the cell's run adds its blocks to (made when missing).
+    LCMarginStore& store() {
+        if (!store_) store_ = std::make_unique<LCMarginStore>();
+        return *store_;
+    }
+    // Gives the store back when the run left it empty.
+    void dropIfEmpty() {
+        if (store_ && store_->empty()) store_.reset();
+    }
+    size_t size() const { return store_ ? store_->size() : 0; }
+    bool empty() const { return size() == 0; }
+    const Entry& operator[](size_t i) const { return (*store_)[i]; }
+    const Entry* begin() const { return store_ ? store_->data() : nullptr; }
+    const Entry* end() const { return store_ ? store_->data() + store_->size() : nullptr; }
+
+private:
+    std::unique_ptr<LCMarginStore> store_;
 };
 
 // A TD, TH or the caption: its content lies in the stream from contentPosition to the next end
@@ -99,7 +124,7 @@ public:
     int32_t contentPosition = 0;
     LSTableCellProps props;
     LSCellMeasure measure;
-    LCMarginStore blocks;  // its floats and nested tables
+    LCCellBlocks blocks;  // its floats and nested tables
 };
 
 class LCTableGroup;
@@ -108,12 +133,12 @@ class LCTableGroup;
 class LCTableRow {
 public:
     LCTableGroup* group = nullptr;
-    int32_t position = 0;
     std::vector<std::unique_ptr<LCTableCell>> cells;
+    int32_t position = 0;
     LCRGBColor bgcolor;
-    int32_t align = 0;
-    int32_t valign = 0;
-    int32_t charCode = kCharUnset;
+    uint16_t align = 0;
+    uint16_t valign = 0;
+    uint8_t charCode = kCharUnset;
     int32_t charOff = kCharOffUnset;
 };
 
@@ -121,12 +146,12 @@ public:
 class LCTableGroup {
 public:
     LCTable* table = nullptr;
-    int32_t position = 0;
     std::vector<std::unique_ptr<LCTableRow>> rows;
+    int32_t position = 0;
     LCRGBColor bgcolor;
-    int32_t align = 0;
-    int32_t valign = 0;
-    int32_t charCode = kCharUnset;
+    uint16_t align = 0;
+    uint16_t valign = 0;
+    uint8_t charCode = kCharUnset;
     int32_t charOff = kCharOffUnset;
 };
 
@@ -169,11 +194,11 @@ struct LSTablePagePart {
 
 struct LSTableGrid {
     std::vector<LCTableCell*> cells;         // every cell in iteration order
-    std::vector<std::vector<int32_t>> slots; // per grid row: index into cells per column, -1 free
     std::vector<int32_t> colMin, colMax, colWidth, colX;
     std::vector<uint8_t> colFixed;           // a cell of its own fixed the column's width
     std::vector<int32_t> rowHeight, rowY;
     int32_t columns = 0;
+    int32_t rows = 0;        // grid rows (rows with cells)
     int64_t slotCount = 0;   // slots the grid holds
     int32_t border = 0, spacing = 0, padding = 0;  // after the defaults
     int32_t minWidth = 0;    // narrowest the table can be

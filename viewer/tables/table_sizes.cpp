@@ -119,7 +119,7 @@ int32_t spannedWidth(const LSTableGrid& g, int32_t first, int32_t last) {
 }
 
 void placeCells(LSTableGrid& g, int32_t top) {
-    const int32_t rows = int32_t(g.slots.size());
+    const int32_t rows = g.rows;
     g.rowHeight.assign(size_t(rows), 0);
     for (int pass = 0; pass < 2; ++pass) {
         for (const LCTableCell* cell : g.cells) {

@@ -54,13 +54,11 @@ std::vector<HostileCase> cases() {
 
 void expectGridInBounds(const LCTable& t, const char* name) {
     const LSTableGrid& g = t.grid;
-    int64_t slots = 0;
-    for (const auto& row : g.slots) slots += int64_t(row.size());
-    EXPECT_LE(slots, kGridSlotBudget + int64_t(g.cells.size()) + kMaxColspan) << name;
+    EXPECT_LE(g.slotCount, kGridSlotBudget + int64_t(g.cells.size()) + kMaxColspan) << name;
     for (const LCTableCell* c : g.cells) {
         const LSCellMeasure& m = c->measure;
         ASSERT_LT(m.lastColumn, g.columns) << name;
-        ASSERT_LT(m.lastRow, int32_t(g.slots.size())) << name;
+        ASSERT_LT(m.lastRow, g.rows) << name;
         ASSERT_GE(m.width, 0) << name;
         ASSERT_GE(m.finalHeight, 0) << name;
     }
@@ -97,7 +95,7 @@ TEST_F(Hostile, HugeSpansKeepTheGridWithinItsBudget) {
               0);
     const LSTableGrid& g = table(0).grid;
     EXPECT_EQ(g.cells.size(), 3000u);
-    EXPECT_EQ(g.slots.size(), 30u);
+    EXPECT_EQ(g.rows, 30);
     EXPECT_EQ(g.cells[0]->measure.lastColumn, kMaxColspan - 1);
     EXPECT_EQ(g.cells[0]->measure.lastRow, 29);
     const LSCellMeasure& last = g.cells.back()->measure;

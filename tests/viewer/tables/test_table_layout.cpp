@@ -87,13 +87,13 @@ TEST_F(Layout, SpansAreLimitedAndZeroCountsAsOne) {
     EXPECT_EQ(g.cells[1]->measure.gridColumn, 1000);
     EXPECT_EQ(g.cells[1]->measure.lastColumn, 1000);
     EXPECT_EQ(g.cells[2]->measure.gridColumn, 1000);  // right of the 1000 reserved columns
-    EXPECT_EQ(g.slots.size(), 2u);
+    EXPECT_EQ(g.rows, 2);
 }
 
 TEST_F(Layout, FootWrittenFirstIsPaintedAfterTheBody) {
     ASSERT_EQ(show("<TABLE><TFOOT><TR><TD>Fuss<THEAD><TR><TD>Kopf<TBODY><TR><TD>Rumpf<TR><TD>mehr</TABLE>"), 0);
     const LSTableGrid& g = table(0).grid;
-    ASSERT_EQ(g.slots.size(), 4u);
+    ASSERT_EQ(g.rows, 4);
     Box head = cellBox(0, 0), body = cellBox(0, 1), more = cellBox(0, 2), foot = cellBox(0, 3);
     EXPECT_LT(head.y, body.y);
     EXPECT_LT(body.y, more.y);
@@ -115,7 +115,7 @@ TEST_F(Layout, HeaderCellsAreBoldAndCellsIgnoreTheHeadingAroundThem) {
 TEST_F(Layout, EmptyCellsAndEmptyRows) {
     ASSERT_EQ(show("<TABLE><TR><TD></TD><TD>x</TD></TR><TR></TR></TABLE>"), 0);
     const LSTableGrid& g = table(0).grid;
-    EXPECT_EQ(g.slots.size(), 1u);  // the empty TR makes no row
+    EXPECT_EQ(g.rows, 1);  // the empty TR makes no row
     EXPECT_EQ(cellBox(0, 0).w, 2);
     EXPECT_EQ(cellBox(0, 0).h, cellBox(0, 1).h);
 }
