@@ -32,7 +32,8 @@ LSCellExtent runCell(LCViewer& viewer, const LCStyleSheet& styles, LCTableCell& 
                      int32_t width, LECellRun mode, std::vector<int32_t>* lineTops) {
     LSBorrowedState saved;
     viewer.borrowForCell(&saved);
-    LCMarginStore& store = cell.blocks.store();
+    LCMarginStore scratch;
+    LCMarginStore& store = cell.blocks.storeOr(scratch);
     if (mode == RUN_NATURAL) store.clear();
     else if (mode != RUN_REPLAY) dropFloats(store);
     // The content area lives as long as the run: the margin list pointing at it is the
@@ -98,6 +99,6 @@ LSCellExtent runCell(LCViewer& viewer, const LCStyleSheet& styles, LCTableCell& 
         }
     }
     viewer.giveBack(saved);
-    cell.blocks.dropIfEmpty();
+    cell.blocks.settle(scratch);
     return extent;
 }

@@ -90,19 +90,18 @@ struct LSCellMeasure {
                                // links, controls, floats or tables that get their places there
 };
 
-// The margin blocks of a cell: its floats and nested tables. Most cells hold none, so the
-// store is made only while the cell runs and kept only when it holds blocks.
+// The margin blocks of a cell: its floats and nested tables. Most cells hold none, so a store
+// is kept only while it holds blocks: a run without one adds to a store of its own, which the
+// cell then takes over.
 class LCCellBlocks {
 public:
     using Entry = std::unique_ptr<LSMarginBlock>;
-    // The store the cell's run adds its blocks to (made when missing).
-    LCMarginStore& store() {
-        if (!store_) store_ = std::make_unique<LCMarginStore>();
-        return *store_;
-    }
-    // Gives the store back when the run left it empty.
-    void dropIfEmpty() {
-        if (store_ && store_->empty()) store_.reset();
+    // The store kept, or `scratch` (empty) when there is none.
+    LCMarginStore& storeOr(LCMarginStore& scratch) { return store_ ? *store_ : scratch; }
+    // After a run: takes the blocks a run added to `scratch`, gives back a store left empty.
+    void settle(LCMarginStore& scratch) {
+        if (!scratch.empty()) store_ = std::make_unique<LCMarginStore>(std::move(scratch));
+        else if (store_ && store_->empty()) store_.reset();
     }
     size_t size() const { return store_ ? store_->size() : 0; }
     bool empty() const { return size() == 0; }
