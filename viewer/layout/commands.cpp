@@ -65,10 +65,9 @@ void LCViewer::styleCommand(uint32_t value, bool wholeStyle) {
 
 void LCViewer::anchorCommand(const LSAnchor* anchor) {
     const LSLinePos& c = context.line.current;
-    if (auto listed = listedAnchors_.find(anchor); listed != listedAnchors_.end()) {
+    if (LSHotArea* a = anchors_.get(anchor->listedAt); a != nullptr && a->anchor == anchor) {
         // The second command of an anchor ends it: its last line gets a rectangle of its own.
-        if (openAnchor_ == listed->second) openAnchor_ = -1;
-        LSHotArea* a = anchors_.get(listed->second);
+        if (openAnchor_ == anchor->listedAt) openAnchor_ = -1;
         if (a->rectCount == 2) {
             a->rects[2].left = a->rects[1].left;
             a->rects[1].bottom = c.y;
@@ -88,7 +87,7 @@ void LCViewer::anchorCommand(const LSAnchor* anchor) {
     area.rects[0] = {c.x, c.y, c.x, c.y + c.lineHeight};
     area.streamPosition = c.streamPosition;
     int32_t index = anchors_.append(area);
-    listedAnchors_.emplace(anchor, index);
+    anchor->listedAt = index;
     if (!anchor->nameOnly) openAnchor_ = index;
 }
 

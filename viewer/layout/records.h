@@ -54,6 +54,11 @@ struct LSAnchor {
     const char* href = "";       // for a named place: its NAME or ID
     const char* target = "";
     int32_t nameOnly = 0;
+    // Where the last full layout pass listed it among its anchors (LCViewer::anchors), or -1.
+    // Only a hint: a pass trusts it when that entry of its own list names this record, so a
+    // stale one (an earlier pass, another viewer of the same stream) reads as not listed. It
+    // takes the record's padding, so an anchor stays 24 bytes.
+    mutable int32_t listedAt = -1;
 };
 
 // An anchor as the full layout pass found it: the stream position of its start and its hot

@@ -25,7 +25,6 @@ int32_t LCViewer::layoutDocument() {
     output_.setReadPosition(0);
     if (hooks.resetControls) hooks.resetControls(hooks.controlsOwner);
     anchors_.reset();
-    listedAnchors_ = decltype(listedAnchors_)();  // buckets too: the next page may be short
     openAnchor_ = -1;
     lines.reset();
     blockCount_ = 0;

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 
 #include "layout/context.h"
 #include "layout/list.h"
@@ -241,8 +240,6 @@ private:
     const LCStyleSheet& styles_;
     const LSViewColors& colors_;
     LCList<LSHotArea> anchors_{64, 64};
-    // The index in anchors_ of each anchor listed, found without a search.
-    std::unordered_map<const LSAnchor*, int32_t> listedAnchors_;
     int32_t openAnchor_ = -1;  // index in anchors_ of the link whose end has not come yet
     LSMarginBlock blocks_[kMarginBlocks];
     int32_t blockCount_ = 0;
