@@ -191,11 +191,22 @@ struct LSTablePagePart {
     bool newPage = false;
 };
 
+// A column of a grid: its narrowest and natural width, the width it was fitted to, its offset
+// from the table block's left, and whether a cell of its own fixed its width.
+struct LSGridColumn {
+    int32_t min = 0, max = 0, width = 0, x = 0;
+    uint8_t fixed = 0;
+};
+
+// A row of a grid: its height and its offset from the table block's top.
+struct LSGridRow {
+    int32_t height = 0, y = 0;
+};
+
 struct LSTableGrid {
     std::vector<LCTableCell*> cells;         // every cell in iteration order
-    std::vector<int32_t> colMin, colMax, colWidth, colX;
-    std::vector<uint8_t> colFixed;           // a cell of its own fixed the column's width
-    std::vector<int32_t> rowHeight, rowY;
+    std::vector<LSGridColumn> columnSizes;   // one per column
+    std::vector<LSGridRow> rowSizes;         // one per grid row
     int32_t columns = 0;
     int32_t rows = 0;        // grid rows (rows with cells)
     int64_t slotCount = 0;   // slots the grid holds

@@ -18,7 +18,7 @@ int32_t bandEnd(const std::vector<int32_t>& reach, int32_t first) {
 
 int32_t planPages(LSTableGrid& g, int32_t height, const LSPageRoom& room, const LFBandCut& cut) {
     g.pageParts.clear();
-    const int32_t rows = int32_t(g.rowHeight.size());
+    const int32_t rows = int32_t(g.rowSizes.size());
     if (rows == 0 || room.bottom <= room.firstLineY) return room.top + height;
     std::vector<int32_t> reach(static_cast<size_t>(rows));
     for (int32_t j = 0; j < rows; ++j) reach[size_t(j)] = j;
@@ -29,7 +29,7 @@ int32_t planPages(LSTableGrid& g, int32_t height, const LSPageRoom& room, const 
     // Every part is closed by the spacing and the border below its last row, and the next one
     // opens with them above its first row.
     const int32_t edge = g.spacing + g.border;
-    auto rowBottom = [&](int32_t j) { return g.rowY[size_t(j)] + g.rowHeight[size_t(j)] + edge; };
+    auto rowBottom = [&](int32_t j) { return g.rowSizes[size_t(j)].y + g.rowSizes[size_t(j)].height + edge; };
     auto fits = [&](const LSTablePagePart& p, int32_t end) { return int64_t(p.pageY) + end - p.top <= room.bottom; };
 
     LSTablePagePart part;
@@ -42,7 +42,7 @@ int32_t planPages(LSTableGrid& g, int32_t height, const LSPageRoom& room, const 
             first = last + 1;
             continue;
         }
-        const int32_t bandTop = first == 0 ? 0 : g.rowY[size_t(first)] - edge;
+        const int32_t bandTop = first == 0 ? 0 : g.rowSizes[size_t(first)].y - edge;
         const bool holdsRows = part.lastRow >= part.firstRow;
         if (holdsRows || (!part.newPage && part.pageY > room.firstLineY)) {
             // Down the page: a band that fits a page of its own starts the next one; a taller

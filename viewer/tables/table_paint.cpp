@@ -41,16 +41,16 @@ void paintRows(LCViewer& viewer, const LCStyleSheet& styles, LCTable& table, con
     const LSTableGrid& g = table.grid;
     const bool full = viewer.repainting == 0;
     const int32_t scrollY = viewer.view.scrollY;
-    const int32_t rows = int32_t(g.rowHeight.size());
+    const int32_t rows = int32_t(g.rowSizes.size());
     const int32_t clipTop = block.y + shown.top, clipBottom = block.y + shown.bottom;
     const bool captionBelow = (table.captionAlign & kAlignBottom) != 0;
     const int32_t gridTop = block.y + (captionBelow ? 0 : g.captionHeight);
     // The grid's box around the rows shown: a table printed in parts is framed on every page.
     const int32_t edge = g.spacing + g.border;
-    const int32_t frameTop = shown.first <= 0 ? gridTop : block.y + g.rowY[size_t(shown.first)] - edge;
+    const int32_t frameTop = shown.first <= 0 ? gridTop : block.y + g.rowSizes[size_t(shown.first)].y - edge;
     const int32_t frameBottom = shown.last >= rows - 1
                                     ? gridTop + g.height
-                                    : block.y + g.rowY[size_t(shown.last)] + g.rowHeight[size_t(shown.last)] + edge;
+                                    : block.y + g.rowSizes[size_t(shown.last)].y + g.rowSizes[size_t(shown.last)].height + edge;
     const LSBox gridBox = clipped({block.x, frameTop, g.width, frameBottom - frameTop}, clipTop, clipBottom);
 
     if (table.props.bgcolor.index() >= 0 && gridBox.height > 0) viewer.fillRect(gridBox, table.props.bgcolor.index());
@@ -92,7 +92,7 @@ int32_t contentOffset(const LCTableCell& cell) {
 
 void paintTable(LCViewer& viewer, const LCStyleSheet& styles, LCTable& table, const LSMarginBlock& block) {
     const LSTableGrid& g = table.grid;
-    const int32_t rows = int32_t(g.rowHeight.size());
+    const int32_t rows = int32_t(g.rowSizes.size());
     const int32_t height = g.height + g.captionHeight;
     if (g.pageParts.empty() || !viewer.paged() || viewer.blockStore != nullptr) {
         if (viewer.repainting != 0 && !viewer.isVisible(block.y - viewer.view.scrollY, height)) return;

@@ -10,7 +10,7 @@ struct LSTableGrid;
 // Pixels a table adds around and between its columns (or rows) besides their sizes.
 int32_t gridOverhead(const LSTableGrid& g, int32_t count);
 
-// colMin and colMax from the cells: single-span cells first, then each spanning cell widens the
+// The columns' min and max from the cells: single-span cells first, then each spanning cell widens the
 // columns it spans evenly by what it still lacks. Sets minWidth and naturalWidth.
 void columnBounds(LSTableGrid& g);
 

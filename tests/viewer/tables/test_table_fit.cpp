@@ -39,10 +39,10 @@ TEST_F(Fit, ColumnsShrinkInProportionToWhatTheyCanGiveUp) {
     ASSERT_EQ(g.columns, 2);
     // Both lie between their minimum and maximum; the second could give up more and did.
     for (int i = 0; i < 2; ++i) {
-        EXPECT_GE(g.colWidth[size_t(i)], g.colMin[size_t(i)]);
-        EXPECT_LT(g.colWidth[size_t(i)], g.colMax[size_t(i)]);
+        EXPECT_GE(g.columnSizes[size_t(i)].width, g.columnSizes[size_t(i)].min);
+        EXPECT_LT(g.columnSizes[size_t(i)].width, g.columnSizes[size_t(i)].max);
     }
-    EXPECT_GT(g.colMax[1] - g.colWidth[1], g.colMax[0] - g.colWidth[0]);
+    EXPECT_GT(g.columnSizes[1].max - g.columnSizes[1].width, g.columnSizes[0].max - g.columnSizes[0].width);
     EXPECT_EQ(pageBlock(0)->width, kTextWidth);
 }
 
@@ -134,7 +134,7 @@ TEST_F(Fit, AWordOfPiecesPartedByAStyleChangeIsAsWideAsTheNarrowestColumn) {
     // "fett," cannot break between the bold word and its comma; "fett ," can.
     auto narrowest = [&](const std::string& cell) {
         EXPECT_EQ(show("<TABLE><TR><TD>" + cell + "<TD>x</TABLE>"), 0);
-        return table(0).grid.colMin[0];
+        return table(0).grid.columnSizes[0].min;
     };
     const int32_t glued = narrowest("aa <B>fett</B>, bb");
     const int32_t parted = narrowest("aa <B>fett</B> , bb");

@@ -23,12 +23,12 @@ public:
     Grid(const std::vector<int32_t>& heights, const std::vector<Span>& spans = {}) {
         g.border = 1;
         g.spacing = 2;
-        g.rowHeight = heights;
         int32_t y = g.border + g.spacing;
         for (int32_t h : heights) {
-            g.rowY.push_back(y);
+            g.rowSizes.push_back({h, y});
             y += h + g.spacing;
         }
+        g.rows = int32_t(heights.size());
         g.height = y + g.border;
         for (int32_t j = 0; j < int32_t(heights.size()); ++j) add(j, j);
         for (const Span& s : spans) add(s.first, s.last);
@@ -64,7 +64,7 @@ void ExpectSound(const LSTableGrid& g, const LSPageRoom& room, int32_t end) {
     }
     EXPECT_EQ(g.pageParts.front().firstRow, 0);
     EXPECT_EQ(g.pageParts.front().top, 0);
-    EXPECT_EQ(g.pageParts.back().lastRow, int32_t(g.rowHeight.size()) - 1);
+    EXPECT_EQ(g.pageParts.back().lastRow, int32_t(g.rowSizes.size()) - 1);
     EXPECT_EQ(g.pageParts.back().bottom, g.height);
     EXPECT_EQ(end, g.pageParts.back().pageY + g.height - g.pageParts.back().top);
 }
@@ -96,14 +96,14 @@ TEST(TablePages, LongTableBreaksBetweenRowsThatNoCellSpans) {
         for (const LSTablePagePart& p : grid.g.pageParts) {
             // A part ends after a whole row, closed by the spacing and the border.
             if (&p != &grid.g.pageParts.back()) {
-                EXPECT_EQ(p.bottom, grid.g.rowY[size_t(p.lastRow)] + 20 + 3);
+                EXPECT_EQ(p.bottom, grid.g.rowSizes[size_t(p.lastRow)].y + 20 + 3);
             }
             for (const Span& s : c.spans) EXPECT_FALSE(p.firstRow > s.first && p.firstRow <= s.last) << p.firstRow;
         }
         // Pages are filled: without spans, the row after the first part would not have fitted.
         const LSTablePagePart& first = grid.g.pageParts[0];
         if (c.spans.empty()) {
-            EXPECT_GT(50 + grid.g.rowY[size_t(first.lastRow) + 1] + 20 + 3, 200);
+            EXPECT_GT(50 + grid.g.rowSizes[size_t(first.lastRow) + 1].y + 20 + 3, 200);
         }
     }
 }
