@@ -5,6 +5,7 @@
 #include "paint/frame_cell.h"
 #include "startup.h"
 #include "tables/table_model.h"
+#include "tables/table_sizes.h"
 
 namespace vtdemoos::testing {
 namespace {
@@ -22,12 +23,12 @@ TEST_F(Tables, TheTablePageShowsItsGridAndItsLinksWork) {
   EXPECT_EQ(grid.columns, 3);
   EXPECT_EQ(grid.rows, 4);
   // The three cells of a row stand side by side, the rows one below the other.
-  const LSCellMeasure& a = grid.cells.at(3)->measure;
-  const LSCellMeasure& b = grid.cells.at(4)->measure;
-  const LSCellMeasure& below = grid.cells.at(6)->measure;
+  const LSCellBox a = cellBox(grid, grid.cells.at(3)->measure);
+  const LSCellBox b = cellBox(grid, grid.cells.at(4)->measure);
+  const LSCellBox below = cellBox(grid, grid.cells.at(6)->measure);
   EXPECT_GT(b.x, a.x + a.width - 1);
   EXPECT_EQ(b.y, a.y);
-  EXPECT_GT(below.y, a.y + a.finalHeight - 1);
+  EXPECT_GT(below.y, a.y + a.height - 1);
 
   // "Listen" is the link in the first cell of the third row.
   const LCViewer& v = view.viewer;
@@ -36,8 +37,8 @@ TEST_F(Tables, TheTablePageShowsItsGridAndItsLinksWork) {
     if (v.block(i).side == kMarginText) block = &v.block(i);
   }
   ASSERT_NE(block, nullptr);
-  const LSCellMeasure& listen = grid.cells.at(6)->measure;
-  Drive(ClickViewer(block->x + listen.x + 8, block->y + listen.y + listen.finalHeight / 2 - v.view.scrollY) +
+  const LSCellBox listen = cellBox(grid, grid.cells.at(6)->measure);
+  Drive(ClickViewer(block->x + listen.x + 8, block->y + listen.y + listen.height / 2 - v.view.scrollY) +
         "wait 700\n");
   EXPECT_EQ(StatusLine(), "Listen");
 }

@@ -165,8 +165,9 @@ int32_t LCTableLayout::bandCut(LCViewer& viewer, LCTable& table, LSBandLines& ba
             const LSCellMeasure& m = cell->measure;
             if (m.gridRow < first || m.gridRow > last) continue;
             std::vector<int32_t> lines;
-            runCell(viewer, styles_, *cell, 0, 0, std::max(m.width - 2 * g.padding, 0), RUN_WRAPPED, &lines);
-            const int32_t top = m.y + g.padding + contentOffset(*cell);
+            const LSCellBox box = cellBox(g, m);
+            runCell(viewer, styles_, *cell, 0, 0, std::max(box.width - 2 * g.padding, 0), RUN_WRAPPED, &lines);
+            const int32_t top = box.y + g.padding + contentOffset(*cell, box.height);
             for (int32_t& t : lines) t += top;
             band.tops.insert(band.tops.end(), lines.begin(), lines.end());
             band.cells.push_back(std::move(lines));
@@ -252,7 +253,6 @@ void LCTableLayout::fit(LCViewer& viewer, LCTable& table, int32_t available) {
     g.captionHeight = 0;
     if (table.hasCaption) {
         LSCellMeasure& m = table.caption->measure;
-        m.width = g.width;
         m.height = m.naturalHeight;
         if (m.maxWidth > g.width) m.height = runCell(viewer, styles_, *table.caption, 0, 0, g.width, RUN_WRAPPED).height;
         g.captionHeight = m.height;

@@ -73,18 +73,16 @@ struct LSTableCellProps {
     int32_t widthUnit = WIDTH_UNSET;
 };
 
-// The layout results of a cell or caption (filled by the table layout).
+// The layout results of a cell or caption (filled by the table layout). Its box follows from
+// the grid's columns and rows (cellBox, table_sizes.h).
 struct LSCellMeasure {
     int32_t minWidth = 0;      // widest word (or nested table minimum) plus the padding
     int32_t maxWidth = 0;      // widest line plus the padding
     int32_t naturalHeight = 0; // content height at the natural width plus the padding
     int32_t height = 0;        // content height at the final width plus the padding
     int32_t measuredWidth = -1;  // content width of the last wrapped measure (-1: none)
-    int32_t width = 0;         // final width
-    int32_t finalHeight = 0;   // final height (its rows)
     int32_t gridColumn = 0, gridRow = 0;  // first slot
     int32_t lastColumn = 0, lastRow = 0;  // last slot
-    int32_t x = 0, y = 0;      // offset of its box from the table block's top left
     uint8_t fixedWidth = 0;    // its WIDTH fixed its width: a wider table widens other columns
     uint8_t paintAlways = 1;   // the full pass runs it even outside the update band: it holds
                                // links, controls, floats or tables that get their places there

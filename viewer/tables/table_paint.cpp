@@ -5,6 +5,7 @@
 #include "layout/viewer.h"
 #include "tables/cell_run.h"
 #include "tables/table_model.h"
+#include "tables/table_sizes.h"
 
 namespace {
 
@@ -69,22 +70,22 @@ void paintRows(LCViewer& viewer, const LCStyleSheet& styles, LCTable& table, con
     for (LCTableCell* cell : g.cells) {
         const LSCellMeasure& m = cell->measure;
         if (m.gridRow < shown.first || m.gridRow > shown.last) continue;
-        const LSBox box{block.x + m.x, block.y + m.y, m.width, m.finalHeight};
+        const LSCellBox cb = cellBox(g, m);
+        const LSBox box{block.x + cb.x, block.y + cb.y, cb.width, cb.height};
         if (!(full && m.paintAlways) && !viewer.isVisible(box.y - scrollY, box.height)) continue;
         const LSBox part = clipped(box, clipTop, clipBottom);
         int32_t colour = cellColour(*cell);
         if (colour >= 0 && part.height > 0) viewer.fillRect(part, colour);
         if (g.border >= 1) drawFrames(viewer, part, false, frame);
-        runCell(viewer, styles, *cell, box.x + pad, box.y + pad + contentOffset(*cell), std::max(box.width - 2 * pad, 0),
+        runCell(viewer, styles, *cell, box.x + pad, box.y + pad + contentOffset(*cell, cb.height), std::max(box.width - 2 * pad, 0),
                 full ? RUN_PAINT : RUN_REPLAY);
     }
 }
 
 }  // namespace
 
-int32_t contentOffset(const LCTableCell& cell) {
-    const LSCellMeasure& m = cell.measure;
-    const int32_t room = std::max(m.finalHeight - m.height, 0);
+int32_t contentOffset(const LCTableCell& cell, int32_t boxHeight) {
+    const int32_t room = std::max(boxHeight - cell.measure.height, 0);
     if (cell.props.valign & kAlignBottom) return room;
     if (cell.props.valign & kAlignMiddle) return room / 2;
     return 0;

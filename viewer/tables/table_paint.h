@@ -17,6 +17,6 @@ class LCViewer;
 // starts a new one.
 void paintTable(LCViewer& viewer, const LCStyleSheet& styles, LCTable& table, const LSMarginBlock& block);
 
-// How far below the cell's top (padding left out) its content starts: at the top, or with
-// VALIGN in the middle or at the bottom of the cell.
-int32_t contentOffset(const LCTableCell& cell);
+// How far below the cell's top (padding left out) its content starts in a box `boxHeight`
+// high: at the top, or with VALIGN in the middle or at the bottom of the cell.
+int32_t contentOffset(const LCTableCell& cell, int32_t boxHeight);

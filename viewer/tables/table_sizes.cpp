@@ -125,6 +125,17 @@ int32_t spannedWidth(const LSTableGrid& g, int32_t first, int32_t last) {
     return int32_t(std::min<int64_t>(w, kLargestSize));
 }
 
+LSCellBox cellBox(const LSTableGrid& g, const LSCellMeasure& m) {
+    LSCellBox box;
+    box.x = g.columnSizes[size_t(m.gridColumn)].x;
+    box.y = g.rowSizes[size_t(m.gridRow)].y;
+    box.width = spannedWidth(g, m.gridColumn, m.lastColumn);
+    int64_t h = int64_t(m.lastRow - m.gridRow) * g.spacing;
+    for (int32_t j = m.gridRow; j <= m.lastRow; ++j) h += g.rowSizes[size_t(j)].height;
+    box.height = int32_t(std::min<int64_t>(h, kLargestSize));
+    return box;
+}
+
 void placeCells(LSTableGrid& g, int32_t top) {
     const int32_t rows = g.rows;
     std::vector<LSGridRow>& rowSizes = g.rowSizes;
@@ -153,15 +164,6 @@ void placeCells(LSTableGrid& g, int32_t top) {
     for (LSGridRow& r : rowSizes) {
         r.y = int32_t(std::min<int64_t>(y, kLargestSize));
         y += r.height + g.spacing;
-    }
-    for (LCTableCell* cell : g.cells) {
-        LSCellMeasure& m = cell->measure;
-        m.x = g.columnSizes[size_t(m.gridColumn)].x;
-        m.y = rowSizes[size_t(m.gridRow)].y;
-        m.width = spannedWidth(g, m.gridColumn, m.lastColumn);
-        int64_t h = int64_t(m.lastRow - m.gridRow) * g.spacing;
-        for (int32_t j = m.gridRow; j <= m.lastRow; ++j) h += rowSizes[size_t(j)].height;
-        m.finalHeight = int32_t(std::min<int64_t>(h, kLargestSize));
     }
     g.width = int32_t(
         std::min<int64_t>(sum(g.columnSizes, &LSGridColumn::width) + gridOverhead(g, g.columns), kLargestSize));

@@ -3,6 +3,7 @@
 
 #include "layout/layout_harness.h"
 #include "tables/table_model.h"
+#include "tables/table_sizes.h"
 
 namespace tabletest {
 
@@ -32,8 +33,9 @@ protected:
     }
     // The box of the index-th cell (in the order head, bodies, foot) inside a block.
     Box cellBox(int number, int index, const LSMarginBlock& block) const {
-        const LSCellMeasure& m = table(number).grid.cells.at(size_t(index))->measure;
-        return {block.x + m.x, block.y + m.y, m.width, m.finalHeight};
+        const LSTableGrid& g = table(number).grid;
+        const LSCellBox b = ::cellBox(g, g.cells.at(size_t(index))->measure);
+        return {block.x + b.x, block.y + b.y, b.width, b.height};
     }
     Box cellBox(int number, int index) const { return cellBox(number, index, *pageBlock(number)); }
     // The width the default style gives a text, and the bold one.

@@ -59,8 +59,9 @@ void expectGridInBounds(const LCTable& t, const char* name) {
         const LSCellMeasure& m = c->measure;
         ASSERT_LT(m.lastColumn, g.columns) << name;
         ASSERT_LT(m.lastRow, g.rows) << name;
-        ASSERT_GE(m.width, 0) << name;
-        ASSERT_GE(m.finalHeight, 0) << name;
+        const LSCellBox b = cellBox(g, m);
+        ASSERT_GE(b.width, 0) << name;
+        ASSERT_GE(b.height, 0) << name;
     }
 }
 

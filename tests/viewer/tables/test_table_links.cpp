@@ -7,6 +7,7 @@
 #include "api/instance.h"
 #include "lpx/windows.h"
 #include "paint/frame_cell.h"
+#include "tables/table_sizes.h"
 
 using namespace viewertest;
 
@@ -35,9 +36,9 @@ protected:
     }
     // The work-area point in the middle of a cell's first line.
     static std::pair<int, int> cellPoint(LCInstance* viewer, const LCTableCell& cell, const LSMarginBlock& block) {
-        const LSCellMeasure& m = cell.measure;
+        const LSCellBox b = cellBox(cell.table->grid, cell.measure);
         const int pad = cell.table->grid.padding;
-        return {block.x + m.x + m.width / 2, block.y + m.y + pad + 6 - scrollY(viewer)};
+        return {block.x + b.x + b.width / 2, block.y + b.y + pad + 6 - scrollY(viewer)};
     }
 };
 
