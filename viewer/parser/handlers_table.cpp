@@ -166,6 +166,7 @@ void closeTable(LCParser& p) {
     p.env.output->putEndMark();
     p.env.output->putEndMark();
     t->props.endPosition = p.env.output->length();
+    t->complete();
     p.openTables[--p.tableDepth] = nullptr;
     p.currentStyle = p.openTableStyles[p.tableDepth];
 }

@@ -50,8 +50,7 @@ void buildGrid(LCTable& table, int64_t otherSlots) {
     for (int32_t r = 0; r < rowCount; ++r) {
         std::vector<int32_t>& row = slots[size_t(r)];
         int32_t column = 0;
-        for (auto& owned : rows[size_t(r)]->cells) {
-            LCTableCell& cell = *owned;
+        for (LCTableCell& cell : rows[size_t(r)]->cells) {
             inherit(cell.props, *rows[size_t(r)]);
             while (column < int32_t(row.size()) && row[size_t(column)] != -1) ++column;
             int32_t colspan = std::clamp(cell.props.colspan, 1, kMaxColspan);

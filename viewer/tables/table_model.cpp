@@ -70,12 +70,20 @@ LCTableCell* LCTable::newCell() {
     if (cellBudget && *cellBudget <= 0) return nullptr;
     LCTableGroup* group = currentGroup();
     LCTableRow* row = group->rows.empty() ? newRow() : group->rows.back().get();
-    auto cell = std::make_unique<LCTableCell>();
-    cell->row = row;
-    cell->table = this;
-    row->cells.push_back(std::move(cell));
+    LCTableCell& cell = row->cells.emplace_back();
+    cell.row = row;
+    cell.table = this;
     if (cellBudget) --*cellBudget;
-    return row->cells.back().get();
+    return &cell;
+}
+
+void LCTable::complete() {
+    auto fit = [](LCTableGroup& g) {
+        for (auto& row : g.rows) row->cells.shrink_to_fit();
+    };
+    if (head) fit(*head);
+    for (auto& body : bodies) fit(*body);
+    if (foot) fit(*foot);
 }
 
 LCTable* LCTables::newTable() {

@@ -126,11 +126,12 @@ public:
 
 class LCTableGroup;
 
-// A TR.
+// A TR. Its cells are kept by value; they stay where they are once their table is complete
+// (LCTable::complete), before any layout takes their addresses.
 class LCTableRow {
 public:
     LCTableGroup* group = nullptr;
-    std::vector<std::unique_ptr<LCTableCell>> cells;
+    std::vector<LCTableCell> cells;
     int32_t position = 0;
     LCRGBColor bgcolor;
     uint16_t align = 0;
@@ -236,6 +237,9 @@ public:
     // A cell in the last row of that group (a row is made when needed); null beyond the budget
     // of cells of a document.
     LCTableCell* newCell();
+    // The table's end tag (or the end of the input) came: the rows give back the room they
+    // kept for more cells.
+    void complete();
 
     int32_t number = 0;  // index in the document's tables
     LSTableProps props;

@@ -51,7 +51,7 @@ TEST(TableParse, PositionsPointAtTheContentAndBehindTheTable) {
     const LCTable& t = *h.document.tables.get(0);
     const uint8_t* d = h.output.data();
     ASSERT_EQ(t.bodies.size(), 1u);
-    const LCTableCell& cell = *t.bodies[0]->rows.at(0)->cells.at(0);
+    const LCTableCell& cell = t.bodies[0]->rows.at(0)->cells.at(0);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(d) + cell.contentPosition, 5), "Zelle");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(d) + t.props.endPosition, 4), "nach");
     EXPECT_EQ(d[t.props.startPosition], kOutEndDocument);  // the TR's end mark follows OUT_TABLE
@@ -106,15 +106,15 @@ TEST(TableParse, CellAttributes) {
     EXPECT_EQ(row.align, kAlignRight);
     EXPECT_GE(row.bgcolor.index(), 0);
     ASSERT_EQ(row.cells.size(), 4u);
-    const LSTableCellProps& th = row.cells[0]->props;
+    const LSTableCellProps& th = row.cells[0].props;
     EXPECT_EQ(th.header, 1);
     EXPECT_EQ(th.align, kAlignCenter);  // a TH without ALIGN is centred
     EXPECT_EQ(th.colspan, -1);
-    const LSTableCellProps& td = row.cells[1]->props;
+    const LSTableCellProps& td = row.cells[1].props;
     EXPECT_EQ(td.header, 0);
     EXPECT_EQ(td.align, 0);  // a TD without ALIGN keeps 0 (it takes its row's at layout)
     EXPECT_EQ(td.charCode, kCharUnset);
-    const LSTableCellProps& x = row.cells[2]->props;
+    const LSTableCellProps& x = row.cells[2].props;
     EXPECT_EQ(x.align, kAlignLeft);
     EXPECT_EQ(x.valign, kAlignBottom);
     EXPECT_EQ(x.colspan, 3);
@@ -124,7 +124,7 @@ TEST(TableParse, CellAttributes) {
     EXPECT_EQ(x.width, 120);
     EXPECT_EQ(x.widthUnit, WIDTH_PIXELS);
     EXPECT_GE(x.bgcolor.index(), 0);
-    EXPECT_EQ(row.cells[3]->props.charCode, '.');
+    EXPECT_EQ(row.cells[3].props.charCode, '.');
 }
 
 TEST(TableParse, RowsGoToTheirGroups) {
@@ -140,8 +140,8 @@ TEST(TableParse, RowsGoToTheirGroups) {
     EXPECT_EQ(t.bodies[1]->rows.size(), 2u);
     EXPECT_EQ(t.bodies[2]->rows.size(), 1u);  // a TD right after TBODY made its row
     const uint8_t* d = h.output.data();
-    EXPECT_EQ(d[t.foot->rows[0]->cells[0]->contentPosition], 'f');
-    EXPECT_EQ(d[t.head->rows[0]->cells[0]->contentPosition], 'h');
+    EXPECT_EQ(d[t.foot->rows[0]->cells[0].contentPosition], 'f');
+    EXPECT_EQ(d[t.head->rows[0]->cells[0].contentPosition], 'h');
 }
 
 TEST(TableParse, ColumnsTakeWhatTheyLeaveOpenFromTheirGroup) {
@@ -173,7 +173,7 @@ TEST(TableParse, NinthNestedTableIsIgnoredWithAllItsParts) {
     // TD after the last one is outside any table.
     const LCTable& inner = *h.document.tables.get(7);
     const uint8_t* d = h.output.data();
-    EXPECT_EQ(d[inner.bodies.at(0)->rows.at(0)->cells.at(0)->contentPosition], 't');
+    EXPECT_EQ(d[inner.bodies.at(0)->rows.at(0)->cells.at(0).contentPosition], 't');
     EXPECT_EQ(inner.bodies[0]->rows.size(), 1u);
     const std::string described = h.describe();
     EXPECT_NE(described.find("{1}draussen"), std::string::npos) << described;
