@@ -5,7 +5,6 @@ LCTable::LCTable() = default;
 LCTableCell& LCTable::makeCaption() {
     if (!caption) {
         caption = std::make_unique<LCTableCell>();
-        caption->table = this;
     }
     return *caption;
 }
@@ -72,7 +71,6 @@ LCTableCell* LCTable::newCell() {
     LCTableRow* row = group->rows.empty() ? newRow() : group->rows.back().get();
     LCTableCell& cell = row->cells.emplace_back();
     cell.row = row;
-    cell.table = this;
     if (cellBudget) --*cellBudget;
     return &cell;
 }

@@ -116,8 +116,7 @@ private:
 // of its margin list while it runs, is made for each run).
 class LCTableCell {
 public:
-    LCTableRow* row = nullptr;
-    LCTable* table = nullptr;
+    LCTableRow* row = nullptr;  // null for a caption
     int32_t contentPosition = 0;
     LSTableCellProps props;
     LSCellMeasure measure;

@@ -35,9 +35,10 @@ protected:
         return none;
     }
     // The work-area point in the middle of a cell's first line.
-    static std::pair<int, int> cellPoint(LCInstance* viewer, const LCTableCell& cell, const LSMarginBlock& block) {
-        const LSCellBox b = cellBox(cell.table->grid, cell.measure);
-        const int pad = cell.table->grid.padding;
+    static std::pair<int, int> cellPoint(LCInstance* viewer, const LCTable& table, size_t index,
+                                         const LSMarginBlock& block) {
+        const LSCellBox b = cellBox(table.grid, table.grid.cells.at(index)->measure);
+        const int pad = table.grid.padding;
         return {block.x + b.x + b.width / 2, block.y + b.y + pad + 6 - scrollY(viewer)};
     }
 };
@@ -47,14 +48,14 @@ TEST_F(TableLinks, ALinkInACellIsFollowedWhereItIsDrawn) {
         "Oben<BR>Text<P><TABLE><TR><TD>links<TD><A HREF=app:zelle>zelle</A></TABLE>unten");
     const LSMarginBlock& block = firstBlock(viewer);
     const LCTable& table = *view(viewer).document.tables.get(0);
-    auto [x, y] = cellPoint(viewer, *table.grid.cells.at(1), block);
+    auto [x, y] = cellPoint(viewer, table, 1, block);
     EXPECT_TRUE(hasInk(viewer, y - 3, 6, kWhite));
     click(viewer, x, y);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], "click 3 app: zelle");
     // The neighbouring cell is no link.
     calls.clear();
-    auto [lx, ly] = cellPoint(viewer, *table.grid.cells.at(0), block);
+    auto [lx, ly] = cellPoint(viewer, table, 0, block);
     click(viewer, lx, ly);
     EXPECT_TRUE(calls.empty());
 }
@@ -67,7 +68,7 @@ TEST_F(TableLinks, ALinkInANestedTableIsFollowed) {
     const LCTableCell& holder = *outer.grid.cells.at(0);
     ASSERT_GE(holder.blocks.size(), 1u);
     const LSMarginBlock& innerBlock = *holder.blocks[0];
-    auto [x, y] = cellPoint(viewer, *inner.grid.cells.at(1), innerBlock);
+    auto [x, y] = cellPoint(viewer, inner, 1, innerBlock);
     click(viewer, x, y);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], "click 3 app: innen");
@@ -87,7 +88,7 @@ TEST_F(TableLinks, ALinkInACellIsFollowedAfterScrolling) {
     // Replays drew the cell again but made no second anchor and moved none.
     EXPECT_EQ(view(viewer).viewer.anchors().count(), anchors);
     const LCTable& table = *view(viewer).document.tables.get(0);
-    auto [x, y] = cellPoint(viewer, *table.grid.cells.at(1), firstBlock(viewer));
+    auto [x, y] = cellPoint(viewer, table, 1, firstBlock(viewer));
     ASSERT_GT(y, 0);
     EXPECT_TRUE(hasInk(viewer, y - 3, 6, kWhite));
     calls.clear();
