@@ -19,9 +19,9 @@ void inherit(Part& part, const Parent& parent) {
 std::vector<LCTableRow*> gridRows(LCTable& t) {
     std::vector<LCTableRow*> rows;
     auto take = [&rows](LCTableGroup& g) {
-        for (auto& r : g.rows) {
-            inherit(*r, g);
-            if (!r->cells.empty()) rows.push_back(r.get());
+        for (LCTableRow& r : g.rows) {
+            inherit(r, g);
+            if (!r.cells.empty()) rows.push_back(&r);
         }
     };
     if (t.head) take(*t.head);
@@ -52,6 +52,7 @@ void buildGrid(LCTable& table, int64_t otherSlots) {
         int32_t column = 0;
         for (LCTableCell& cell : rows[size_t(r)]->cells) {
             inherit(cell.props, *rows[size_t(r)]);
+            cell.measure.rowColour = rows[size_t(r)]->bgcolor.index();
             while (column < int32_t(row.size()) && row[size_t(column)] != -1) ++column;
             int32_t colspan = std::clamp(cell.props.colspan, 1, kMaxColspan);
             int32_t rowspan = std::clamp(cell.props.rowspan, 1, rowCount - r);

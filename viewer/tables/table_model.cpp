@@ -59,25 +59,22 @@ LCTableGroup* LCTable::currentGroup() {
 
 LCTableRow* LCTable::newRow() {
     LCTableGroup* group = currentGroup();
-    auto row = std::make_unique<LCTableRow>();
-    row->group = group;
-    group->rows.push_back(std::move(row));
-    return group->rows.back().get();
+    return &group->rows.emplace_back();
 }
 
 LCTableCell* LCTable::newCell() {
     if (cellBudget && *cellBudget <= 0) return nullptr;
     LCTableGroup* group = currentGroup();
-    LCTableRow* row = group->rows.empty() ? newRow() : group->rows.back().get();
+    LCTableRow* row = group->rows.empty() ? newRow() : &group->rows.back();
     LCTableCell& cell = row->cells.emplace_back();
-    cell.row = row;
     if (cellBudget) --*cellBudget;
     return &cell;
 }
 
 void LCTable::complete() {
     auto fit = [](LCTableGroup& g) {
-        for (auto& row : g.rows) row->cells.shrink_to_fit();
+        for (LCTableRow& row : g.rows) row.cells.shrink_to_fit();
+        g.rows.shrink_to_fit();
     };
     if (head) fit(*head);
     for (auto& body : bodies) fit(*body);

@@ -86,6 +86,7 @@ struct LSCellMeasure {
     uint8_t fixedWidth = 0;    // its WIDTH fixed its width: a wider table widens other columns
     uint8_t paintAlways = 1;   // the full pass runs it even outside the update band: it holds
                                // links, controls, floats or tables that get their places there
+    int16_t rowColour = -1;    // its row's BGCOLOR (a colour number), taken when the grid is built
 };
 
 // The margin blocks of a cell: its floats and nested tables. Most cells hold none, so a store
@@ -116,7 +117,6 @@ private:
 // of its margin list while it runs, is made for each run).
 class LCTableCell {
 public:
-    LCTableRow* row = nullptr;  // null for a caption
     int32_t contentPosition = 0;
     LSTableCellProps props;
     LSCellMeasure measure;
@@ -125,11 +125,10 @@ public:
 
 class LCTableGroup;
 
-// A TR. Its cells are kept by value; they stay where they are once their table is complete
-// (LCTable::complete), before any layout takes their addresses.
+// A TR. Rows and their cells are kept by value; cells stay where they are once their table is
+// complete (LCTable::complete), before any layout takes their addresses.
 class LCTableRow {
 public:
-    LCTableGroup* group = nullptr;
     std::vector<LCTableCell> cells;
     int32_t position = 0;
     LCRGBColor bgcolor;
@@ -143,7 +142,7 @@ public:
 class LCTableGroup {
 public:
     LCTable* table = nullptr;
-    std::vector<std::unique_ptr<LCTableRow>> rows;
+    std::vector<LCTableRow> rows;
     int32_t position = 0;
     LCRGBColor bgcolor;
     uint16_t align = 0;

@@ -12,7 +12,7 @@ namespace {
 // The background of a cell: its own BGCOLOR, else its row's (the table's fills the block).
 int32_t cellColour(const LCTableCell& cell) {
     if (cell.props.bgcolor.index() >= 0) return cell.props.bgcolor.index();
-    if (cell.row && cell.row->bgcolor.index() >= 0) return cell.row->bgcolor.index();
+    if (cell.measure.rowColour >= 0) return cell.measure.rowColour;
     return -1;
 }
 

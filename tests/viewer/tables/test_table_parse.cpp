@@ -51,7 +51,7 @@ TEST(TableParse, PositionsPointAtTheContentAndBehindTheTable) {
     const LCTable& t = *h.document.tables.get(0);
     const uint8_t* d = h.output.data();
     ASSERT_EQ(t.bodies.size(), 1u);
-    const LCTableCell& cell = t.bodies[0]->rows.at(0)->cells.at(0);
+    const LCTableCell& cell = t.bodies[0]->rows.at(0).cells.at(0);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(d) + cell.contentPosition, 5), "Zelle");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(d) + t.props.endPosition, 4), "nach");
     EXPECT_EQ(d[t.props.startPosition], kOutEndDocument);  // the TR's end mark follows OUT_TABLE
@@ -102,7 +102,7 @@ TEST(TableParse, CellAttributes) {
     ParseHarness h;
     h.parse("<TABLE><TR ALIGN=right BGCOLOR=blue><TH>h<TD>d<TD ALIGN=left VALIGN=bottom COLSPAN=3 ROWSPAN=2 "
             "CHAR=. CHAROFF=4 WIDTH=120 BGCOLOR=#00ff00>x<TD CHAR=46>y</TABLE>");
-    const LCTableRow& row = *h.document.tables.get(0)->bodies.at(0)->rows.at(0);
+    const LCTableRow& row = h.document.tables.get(0)->bodies.at(0)->rows.at(0);
     EXPECT_EQ(row.align, kAlignRight);
     EXPECT_GE(row.bgcolor.index(), 0);
     ASSERT_EQ(row.cells.size(), 4u);
@@ -140,8 +140,8 @@ TEST(TableParse, RowsGoToTheirGroups) {
     EXPECT_EQ(t.bodies[1]->rows.size(), 2u);
     EXPECT_EQ(t.bodies[2]->rows.size(), 1u);  // a TD right after TBODY made its row
     const uint8_t* d = h.output.data();
-    EXPECT_EQ(d[t.foot->rows[0]->cells[0].contentPosition], 'f');
-    EXPECT_EQ(d[t.head->rows[0]->cells[0].contentPosition], 'h');
+    EXPECT_EQ(d[t.foot->rows[0].cells[0].contentPosition], 'f');
+    EXPECT_EQ(d[t.head->rows[0].cells[0].contentPosition], 'h');
 }
 
 TEST(TableParse, ColumnsTakeWhatTheyLeaveOpenFromTheirGroup) {
@@ -173,7 +173,7 @@ TEST(TableParse, NinthNestedTableIsIgnoredWithAllItsParts) {
     // TD after the last one is outside any table.
     const LCTable& inner = *h.document.tables.get(7);
     const uint8_t* d = h.output.data();
-    EXPECT_EQ(d[inner.bodies.at(0)->rows.at(0)->cells.at(0).contentPosition], 't');
+    EXPECT_EQ(d[inner.bodies.at(0)->rows.at(0).cells.at(0).contentPosition], 't');
     EXPECT_EQ(inner.bodies[0]->rows.size(), 1u);
     const std::string described = h.describe();
     EXPECT_NE(described.find("{1}draussen"), std::string::npos) << described;
