@@ -12,16 +12,18 @@
 // Memory is measured for each page in a child process forked from the started viewer after an
 // empty page (so no page inherits what an earlier one left; --no-heap leaves the children out,
 // for profiling the timed part alone), as the heap in use while the page is shown beyond that
-// state, twice:
+// state, in three ways:
 // - "heap": the page shown first. This includes what the process keeps for every later page
 //   once a page needed it: fonts realised, their glyph images and advance tables.
 // - "own": the page shown again after going back to the empty page, so those caches are warm
 //   and what is counted is what the page itself holds (its stream, records, lines, pictures).
 //   The viewer gives a document's storage back when the next one is shown, so the empty page
 //   in between holds nothing of the page.
-// - "pictures": the part of "own" that is the pixels and palettes of the page's decoded
-//   pictures (a picture takes its width times its height at 8 bits a pixel, whatever the size
-//   of its file), so that what the document itself holds can be told apart.
+// - "pictures": what of "own" the page's pictures take: own less the heap of the page shown
+//   once more with pictures off (placeholders instead). That is their pixels and palettes and
+//   the toolkit memory their loading takes beside them (a small block such as a palette opens
+//   a 16 KB toolkit memory pool when none has room), so that what the document itself holds
+//   can be told apart.
 // The summary gives these as multiples of the HTML size, over all pages and over the pages of
 // 100 KB or more, and the peak resident size of the whole process.
 #include <malloc.h>
@@ -37,11 +39,7 @@
 #include <string>
 #include <vector>
 
-#include "api/instance.h"
-#include "layout/url.h"
-#include "lpx/bitmap.h"
 #include "page_window.h"
-#include "paint/frame_cell.h"
 #include "parser/input.h"
 
 namespace {
@@ -61,26 +59,13 @@ constexpr uintmax_t kSmallPage = 320 * 1024;
 struct PageHeap {
     double first = -1;     // the page shown first
     double own = -1;       // shown again after the empty page, with the process-wide caches warm
-    double pictures = 0;   // of that: the pixels and palettes of its decoded pictures
+    double pictures = 0;   // of that: what its pictures add (own less the page shown without them)
     double document() const { return own - pictures; }
 };
 
-// Bytes of pixels and palettes of the pictures the viewer's image list holds (the built-in
-// placeholder is no picture of the page).
-double pictureBytes(LCInstance* viewer) {
-    if (viewer == nullptr || !viewer->frameCell) return 0;
-    const LCUrl& url = viewer->frameCell->url();
-    double bytes = 0;
-    for (int32_t i = 0; i < url.imageCount(); ++i) {
-        const c_bitmap* b = url.image(i)->bitmap;
-        if (b == nullptr || b->data == placeholderBitmap().data) continue;
-        bytes += double(b->data_size) + 4.0 * b->palette_count;
-    }
-    return bytes;
-}
-
-// Shows the page, the empty page and the page again in a forked child that reports through a
-// pipe; both figures -1 when the child failed.
+// Shows the page, the empty page and the page again, then the empty page and the page without
+// pictures, in a forked child that reports through a pipe; the figures -1 when the child
+// failed.
 PageHeap heapOfPage(vdrender::PageWindow& window, const std::string& path, const std::string& emptyPage) {
     PageHeap heap;
     int pipeEnds[2];
@@ -97,7 +82,13 @@ PageHeap heapOfPage(vdrender::PageWindow& window, const std::string& path, const
                 size_t between = heapInUse();
                 if (window.show(path, path, &message)) {
                     measured.own = double(heapInUse()) - double(between);
-                    measured.pictures = pictureBytes(window.viewer());
+                    // The same once more without pictures: what the document itself holds.
+                    L_setHTMLShowImage(window.viewer(), 0);
+                    if (window.show(emptyPage, emptyPage, &message)) {
+                        size_t bare = heapInUse();
+                        if (window.show(path, path, &message))
+                            measured.pictures = std::max(0.0, measured.own - (double(heapInUse()) - double(bare)));
+                    }
                 }
             }
         }
