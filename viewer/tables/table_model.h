@@ -123,32 +123,29 @@ public:
     LCCellBlocks blocks;  // its floats and nested tables
 };
 
-class LCTableGroup;
-
-// A TR. Rows and their cells are kept by value; cells stay where they are once their table is
-// complete (LCTable::complete), before any layout takes their addresses.
-class LCTableRow {
-public:
-    std::vector<LCTableCell> cells;
+// What a TR, THEAD, TBODY or TFOOT gives the cells it holds that leave it open: its alignments
+// and CHAR (table_grid.cpp), and where its content begins.
+struct LSTablePartAttrs {
     int32_t position = 0;
-    LCRGBColor bgcolor;
     uint16_t align = 0;
     uint16_t valign = 0;
     uint8_t charCode = kCharUnset;
     int32_t charOff = kCharOffUnset;
 };
 
+// A TR. Rows and their cells are kept by value; cells stay where they are once their table is
+// complete (LCTable::complete), before any layout takes their addresses.
+class LCTableRow : public LSTablePartAttrs {
+public:
+    std::vector<LCTableCell> cells;
+    LCRGBColor bgcolor;
+};
+
 // A THEAD, TBODY or TFOOT.
-class LCTableGroup {
+class LCTableGroup : public LSTablePartAttrs {
 public:
     LCTable* table = nullptr;
     std::vector<LCTableRow> rows;
-    int32_t position = 0;
-    LCRGBColor bgcolor;
-    uint16_t align = 0;
-    uint16_t valign = 0;
-    uint8_t charCode = kCharUnset;
-    int32_t charOff = kCharOffUnset;
 };
 
 // A COL.
