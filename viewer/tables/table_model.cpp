@@ -11,22 +11,18 @@ LCTableCell& LCTable::makeCaption() {
 
 namespace {
 
-LCTableGroup& groupOf(std::unique_ptr<LCTableGroup>& group, LCTable* table) {
-    if (!group) {
-        group = std::make_unique<LCTableGroup>();
-        group->table = table;
-    }
+LCTableGroup& groupOf(std::unique_ptr<LCTableGroup>& group) {
+    if (!group) group = std::make_unique<LCTableGroup>();
     return *group;
 }
 
 }  // namespace
 
-LCTableGroup& LCTable::headGroup() { return groupOf(head, this); }
-LCTableGroup& LCTable::footGroup() { return groupOf(foot, this); }
+LCTableGroup& LCTable::headGroup() { return groupOf(head); }
+LCTableGroup& LCTable::footGroup() { return groupOf(foot); }
 
 LCTableGroup* LCTable::newBodyGroup() {
     auto group = std::make_unique<LCTableGroup>();
-    group->table = this;
     bodies.push_back(std::move(group));
     section = SECTION_BODY;
     return bodies.back().get();
@@ -34,7 +30,6 @@ LCTableGroup* LCTable::newBodyGroup() {
 
 LCTableColgroup* LCTable::newColgroup() {
     auto group = std::make_unique<LCTableColgroup>();
-    group->table = this;
     colgroups.push_back(std::move(group));
     return colgroups.back().get();
 }

@@ -144,7 +144,6 @@ public:
 // A THEAD, TBODY or TFOOT.
 class LCTableGroup : public LSTablePartAttrs {
 public:
-    LCTable* table = nullptr;
     std::vector<LCTableRow> rows;
 };
 
@@ -162,7 +161,6 @@ struct LSTableColumn {
 // A COLGROUP.
 class LCTableColgroup {
 public:
-    LCTable* table = nullptr;
     int32_t position = 0;
     std::vector<LSTableColumn> columns;
     int32_t span = -1;
