@@ -103,7 +103,6 @@ int32_t* makePart(LCParser& p, LCTable& t, int32_t kind, bool header) {
     switch (kind) {
     case PART_CAPTION: {
         LCTableCell& caption = t.makeCaption();
-        t.hasCaption = 1;
         t.captionAlign = attrAlign(p, "ALIGN");
         if (t.captionAlign == 0) t.captionAlign = kAlignTop;
         caption.props = LSTableCellProps{};

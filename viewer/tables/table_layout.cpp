@@ -222,7 +222,7 @@ void LCTableLayout::measureNatural(LCViewer& viewer, LCTable& table, int32_t roo
         m.maxWidth = std::max(m.maxWidth, m.minWidth);
     }
     columnBounds(g);
-    if (table.hasCaption) {
+    if (table.caption) {
         LSCellExtent e = runCell(viewer, styles_, *table.caption, 0, 0, room, RUN_NATURAL);
         table.caption->measure.maxWidth = e.widestLine;
         table.caption->measure.naturalHeight = e.height;
@@ -251,7 +251,7 @@ void LCTableLayout::fit(LCViewer& viewer, LCTable& table, int32_t available) {
     // The grid's width first (its rows hang below the caption, whose height follows the width).
     placeCells(g, 0);
     g.captionHeight = 0;
-    if (table.hasCaption) {
+    if (table.caption) {
         LSCellMeasure& m = table.caption->measure;
         m.height = m.naturalHeight;
         if (m.maxWidth > g.width) m.height = runCell(viewer, styles_, *table.caption, 0, 0, g.width, RUN_WRAPPED).height;

@@ -238,9 +238,8 @@ public:
     LSTableProps props;
     // The caption, the head and the foot are made when their tags come (most tables have
     // none of them), by makeCaption, headGroup and footGroup.
-    std::unique_ptr<LCTableCell> caption;  // there when hasCaption is set
+    std::unique_ptr<LCTableCell> caption;  // there when the table has a CAPTION
     int32_t captionAlign = kAlignTop;
-    int32_t hasCaption = 0;
     std::unique_ptr<LCTableGroup> head, foot;
     std::vector<std::unique_ptr<LCTableGroup>> bodies;
     std::vector<std::unique_ptr<LCTableColgroup>> colgroups;

@@ -57,7 +57,7 @@ void paintRows(LCViewer& viewer, const LCStyleSheet& styles, LCTable& table, con
     if (table.props.bgcolor.index() >= 0 && gridBox.height > 0) viewer.fillRect(gridBox, table.props.bgcolor.index());
     drawFrames(viewer, gridBox, true, g.border);
 
-    if (table.hasCaption) {
+    if (table.caption) {
         const int32_t y = captionBelow ? block.y + g.height : block.y;
         const bool shownHere = clipped({block.x, y, g.width, g.captionHeight}, clipTop, clipBottom).height > 0;
         if (shownHere && (full || viewer.isVisible(y - scrollY, g.captionHeight))) {
