@@ -19,14 +19,19 @@ constexpr int kWidth = 320, kHeight = 240;
 // so every line is laid out and drawn through the same code but few are rasterised.
 constexpr int kPaintBand = 24;
 
+// A full pass over the document that draws the top band of the window; the pass's result.
+int32_t layOutTopBand(LCViewer& v) {
+    v.view.updateY = 0;
+    v.view.updateHeight = kPaintBand;
+    return v.layoutDocument();
+}
+
 // Lays an empty page out in the view: what every input finds there, before the first input as
 // after any other, and what frees everything an input's page allocated.
 void showEmptyPage(layouttest::HeadlessDocumentScreen& screen) {
     screen.view->document.parseBuffer(" ", 1);
     layouttest::PaintScope paint(screen.window);
-    screen.view->viewer.view.updateY = 0;
-    screen.view->viewer.view.updateHeight = kPaintBand;
-    screen.view->viewer.layoutDocument();
+    layOutTopBand(screen.view->viewer);
 }
 
 layouttest::HeadlessDocumentScreen& documentScreen() {
@@ -68,11 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         // All drawing of the run goes to one presentation space, as in a paint.
         layouttest::PaintScope paint(screen.window);
-        v.view.updateY = 0;
-        v.view.updateHeight = kPaintBand;
-        int32_t result = v.layoutDocument();
         // A pass ends early only when memory is short, which a fuzzer's inputs cannot cause.
-        if (result != 0) __builtin_trap();
+        if (layOutTopBand(v) != 0) __builtin_trap();
         LSLineSnapshot s;
         for (int32_t i = 0; i < v.lines.count(); ++i) {
             if (!v.lines.restore(i, &s) || s.wordCount > kLineWords || s.marginCount > kMarginBlocks) {

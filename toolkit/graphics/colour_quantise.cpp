@@ -268,10 +268,15 @@ class NearestColour {
     int g, r, b, index;
   };
   static constexpr int kRegionShift[3] = {5, 4, 5};  // region sides 32, 16, 32
-  static constexpr long kWeight[3] = {2, 3, 1};
+  static constexpr int kWeight[3] = {2, 3, 1};
   // Searches in a region by walking the green order before its candidates are listed: a
   // drawing asks a few cells of many regions, a photograph many cells of each.
   static constexpr int kWalksPerRegion = 8;
+
+  // The weighted distance of a difference in red, green and blue: 2 dr^2 + 3 dg^2 + db^2.
+  static long distance(long dr, long dg, long db) {
+    return kWeight[0] * dr * dr + kWeight[1] * dg * dg + kWeight[2] * db * db;
+  }
 
   [[gnu::noinline]] int search(int r, int g, int b) {
     const int region = (r >> 5) * 128 + (g >> 4) * 8 + (b >> 5);
@@ -282,8 +287,7 @@ class NearestColour {
     int best = 0;
     for (uint8_t i : list) {  // in order of index: the first of equals stays
       const Colour& e = palette_[i];
-      const long dr = e.r - r, dg = e.g - g, db = e.b - b;
-      const long d = 2 * dr * dr + 3 * dg * dg + db * db;
+      const long d = distance(e.r - r, e.g - g, e.b - b);
       if (bestDistance < 0 || d < bestDistance) {
         bestDistance = d;
         best = i;
@@ -303,16 +307,14 @@ class NearestColour {
     long bestDistance = -1;
     int best = 0;
     auto consider = [&](const Entry& e) {
-      long dr = e.r - r, dg = e.g - g, db = e.b - b;
-      long d = 2 * dr * dr + 3 * dg * dg + db * db;
+      const long d = distance(e.r - r, e.g - g, e.b - b);
       if (bestDistance < 0 || d < bestDistance || (d == bestDistance && e.index < best)) {
         bestDistance = d;
         best = e.index;
       }
     };
     auto within = [&](const Entry& e) {
-      long dg = e.g - g;
-      return bestDistance < 0 || 3 * dg * dg <= bestDistance;
+      return bestDistance < 0 || distance(0, e.g - g, 0) <= bestDistance;
     };
     while (up < n || down >= 0) {
       if (up < n) {
@@ -349,7 +351,7 @@ class NearestColour {
     int least[256] = {}, most[256] = {};
     for (int c = 0; c < 3; ++c) {
       const int* v = channels_[c];
-      const int w = int(kWeight[c]), l = lo[c], h = hi[c];
+      const int w = kWeight[c], l = lo[c], h = hi[c];
       for (int i = 0; i < n; ++i) {
         const int outside = std::max(0, std::max(l - v[i], v[i] - h));
         const int far = std::max(v[i] - l, h - v[i]);

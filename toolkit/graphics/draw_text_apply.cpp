@@ -154,14 +154,15 @@ bool makeFont(HPS hps, SpaceFonts& space, int slot, LpxSettings* s) {
   return true;
 }
 
-void selectFont(HPS hps, LpxSettings* s) {
+// Selects the settings' font in the space, made there the first time; the space's record.
+SpaceFonts& selectFont(HPS hps, LpxSettings* s) {
   SpaceFonts& space = spaceFonts(hps);
   int slot = 0;
   while (slot < kFontSlots && !(space.used[slot] && space.fonts[slot].matches(s))) ++slot;
   // Made before and still there (a reset of the space may have deleted it).
   if (slot < kFontSlots && GpiSetCharSet(hps, idOf(slot))) {
     if (!space.fonts[slot].catalogued) setCharBox(hps, space, s, 1);
-    return;
+    return space;
   }
   if (slot == kFontSlots) {
     slot = 0;
@@ -173,6 +174,7 @@ void selectFont(HPS hps, LpxSettings* s) {
   }
   // A font that cannot be made leaves the space's current font.
   if (makeFont(hps, space, slot, s)) GpiSetCharSet(hps, idOf(slot));
+  return space;
 }
 
 }  // namespace
@@ -186,9 +188,9 @@ void Lpx_Apply_Text(HPS hps, int16_t instance, LpxSettings* s) {
 void Lpx_Apply_Font(HPS hps, LpxSettings* s) {
   if (s->textApplied) return;
   s->textApplied = 1;
-  selectFont(hps, s);
+  SpaceFonts& space = selectFont(hps, s);
   GpiSetTextAlignment(hps, horizontal(s->hAlign), vertical(s->vAlign));
-  if (s->textMode) setCharBox(hps, g_spaces[0], s, 100);
+  if (s->textMode) setCharBox(hps, space, s, 100);
 }
 
 void Lpx_Release_Font(HPS hps) {

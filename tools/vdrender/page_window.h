@@ -52,8 +52,8 @@ private:
     int16_t findDrawingWindow() const;
     // Finds the page on the screen; false when it is not there whole.
     bool measurePage();
-    // Grows the windows by what borders and scroll bars take from the page as last measured;
-    // false when they take nothing.
+    // Grows or shrinks the windows by what borders and scroll bars take from the viewer's work
+    // area now; false when the work area already has the size asked for.
     bool fit();
     // The drawing window's size handler: fits the windows, then passes the change to the
     // viewer's own handler.
