@@ -289,14 +289,23 @@ constexpr long long kMaxSourceSide = gpi::kMaxBitmapSide;
 
 bool ValidRop(LONG rop) { return rop >= 0 && rop <= 0xFF; }
 
-LONG BlitFromSurface(PresentationSpace& target, cairo_surface_t* surface, int originX, int originY, bool mono,
-                     LONG count, const POINTL* aptl, LONG rop, ULONG options) {
+// Blits the source rectangle of aptl (SourceRect) as the image `take(x0, y0, x1, y1)` makes of
+// it; a rectangle too large is an error, an empty one draws nothing.
+template <typename Take>
+LONG BlitSource(PresentationSpace& target, LONG count, const POINTL* aptl, LONG rop, ULONG options, Take take) {
   long long x0, y0, x1, y1;
   SourceRect(target, aptl, count, x0, y0, x1, y1);
   if (x1 - x0 > kMaxSourceSide || y1 - y0 > kMaxSourceSide) return GPI_ERROR;
   if (x1 == x0 || y1 == y0) return GPI_OK;
-  const PixelImage img = Snapshot(surface, originX, originY, x0, y0, x1, y1, mono);
+  const PixelImage img = take(x0, y0, x1, y1);
   return BlitInto(target, &img, aptl, rop, options);
+}
+
+LONG BlitFromSurface(PresentationSpace& target, cairo_surface_t* surface, int originX, int originY, bool mono,
+                     LONG count, const POINTL* aptl, LONG rop, ULONG options) {
+  return BlitSource(target, count, aptl, rop, options, [&](long long x0, long long y0, long long x1, long long y1) {
+    return Snapshot(surface, originX, originY, x0, y0, x1, y1, mono);
+  });
 }
 
 }  // namespace
@@ -343,21 +352,23 @@ LONG GpiDrawBits(HPS hps, const void* pBits, const BITMAPINFO2* pbmiInfoTable, L
   // The part of the bits the source rectangle takes is decoded straight into the blit's
   // source image, as a snapshot of the bits turned into a bitmap would hold it.
   const int width = static_cast<int>(hdr.cx), height = static_cast<int>(hdr.cy);
-  long long x0, y0, x1, y1;
-  SourceRect(*target, aptlPoints, lCount, x0, y0, x1, y1);
-  if (x1 - x0 > kMaxSourceSide || y1 - y0 > kMaxSourceSide) return GPI_ERROR;
-  if (x1 == x0 || y1 == y0) return GPI_OK;
-  PixelImage img = SourceFrame(width, height, 0, height - 1, x0, y0, x1, y1, hdr.cBitCount == 1);
   const gpi::BitmapRowDecoder decoder(hdr.cBitCount, gpi::ReadPalette(pbmiInfoTable, hdr.cBitCount), 0);
   const std::size_t rowBytes = BitmapRowBytes(hdr.cx, hdr.cBitCount);
   const auto* bits = static_cast<const BYTE*>(pBits);
-  const int columns = img.x1 - img.x0;
-  for (int r = img.y0; r < img.y1; ++r) {
-    // Image row r is the bitmap's row y1 - 1 - r counted from the bottom, as the bits are.
-    decoder.decode(bits + static_cast<std::size_t>(y1 - 1 - r) * rowBytes, static_cast<int>(x0 + img.x0), columns,
-                   img.px.data() + static_cast<std::size_t>(r - img.y0) * static_cast<std::size_t>(columns));
-  }
-  return BlitInto(*target, &img, aptlPoints, lRop, flOptions);
+  return BlitSource(*target, lCount, aptlPoints, lRop, flOptions,
+                    [&](long long x0, long long y0, long long x1, long long y1) {
+                      PixelImage img = SourceFrame(width, height, 0, height - 1, x0, y0, x1, y1, hdr.cBitCount == 1);
+                      const int columns = img.x1 - img.x0;
+                      for (int r = img.y0; r < img.y1; ++r) {
+                        // Image row r is the bitmap's row y1 - 1 - r counted from the bottom, as
+                        // the bits are.
+                        decoder.decode(bits + static_cast<std::size_t>(y1 - 1 - r) * rowBytes,
+                                       static_cast<int>(x0 + img.x0), columns,
+                                       img.px.data() + static_cast<std::size_t>(r - img.y0) *
+                                                           static_cast<std::size_t>(columns));
+                      }
+                      return img;
+                    });
 }
 
 }  // namespace pm

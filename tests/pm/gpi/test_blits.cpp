@@ -162,8 +162,6 @@ TEST(GpiBlit, MonochromeSourceUsesImageColours) {
   }
 }
 
-// The toolkit's transparent drawing: copy the window area into a work bitmap, XOR the image,
-// AND a mask that is white at the transparent index, XOR the image again, copy back.
 TEST(GpiBlit, DrawingBitsDrawsWhatTheSameBitsInABitmapDraw) {
   // Bits drawn straight from memory against the same bits made into a bitmap and blitted:
   // every bit count, source rectangles inside the bits, across their edges (starting on an odd
@@ -205,6 +203,8 @@ TEST(GpiBlit, DrawingBitsDrawsWhatTheSameBitsInABitmapDraw) {
   }
 }
 
+// The toolkit's transparent drawing: copy the window area into a work bitmap, XOR the image,
+// AND a mask that is white at the transparent index, XOR the image again, copy back.
 TEST(GpiBlit, TransparentDrawingThroughXorAndMask) {
   TestWindow w(4, 1);
   for (int x = 0; x < 4; ++x) w.setDevice(x, 0, 0x00FF00 + static_cast<std::uint32_t>(x));
